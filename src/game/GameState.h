@@ -1,0 +1,118 @@
+#pragma once
+// Every variable of the game: the program-wide ones, the running game and its seven tables.
+// One instance lives in the form; a test builds as many as it likes.
+
+#include <cstdint>
+#include <string>
+
+#include "game/EntityTable.h"
+#include "game/Sprite.h"
+
+namespace tw::game {
+
+enum TGameScreen : uint8_t {
+  gsMainMenu = 0,
+  gsPlay = 1,
+  gsBriefing = 2,
+  gsGameOver = 3,
+  gsCredits = 4,
+  gsHelp = 5,
+  gsBestScores = 6,
+  gsOptions = 7,
+  gsShop = 8,
+  gsSlots = 9,
+};
+
+constexpr int kTableSize = 4201;  // slots 0 .. 4200
+constexpr int kLastSlot = 4200;
+constexpr int kBonusSlots = 11;     // 0 .. 10
+constexpr int kExplosionSlots = 6;  // 0 .. 5
+
+// Millisecond time stamps; -1 is "not running" and always counts as expired.
+using Timer = int64_t;
+constexpr Timer kNotRunning = -1;
+// More than `ms` have passed since `timer` (equal is not enough).
+inline bool Elapsed(Timer timer, int64_t now, int64_t ms) {
+  return now - timer > ms;
+}
+// The clock widened without sign.
+inline int64_t NowMs(platform::Clock& clock) {
+  return static_cast<int64_t>(clock.Now());
+}
+
+struct GameState {
+  // The screen shown; a value above 9 draws an empty frame.
+  uint8_t GameScreen = gsMainMenu;
+
+  // Program-wide.
+  int MouseX = 0, MouseY = 0;
+  bool UseKeyboard = true;
+  bool UseJoystick = false;
+  bool GameInProgress = false;
+  bool QuitConfirm = false;
+  int SlotIndex = 5;
+  int HelpPage = 0;
+  std::string DifficultyName;
+
+  // The running game.
+  int Level = 0;
+  int Score = 0;
+  int Air = 0;
+  int ShipsToSink = 0;
+  int Lives = 0;
+  int Health = 0;
+  bool CanFire = false;
+  bool CanBomb = false;
+  bool PlayerDying = false;
+
+  EntityTable<TSprite, kTableSize> Ships;  // slot 0: the submarine
+  EntityTable<TSprite, kTableSize> PlayerShots;
+  EntityTable<TSprite, kTableSize> LaserBeams;
+  EntityTable<TSprite, kTableSize> EnemyShots;
+  EntityTable<TSprite, kBonusSlots> AirBonuses;
+  EntityTable<TSprite, kBonusSlots> MoneyBonuses;
+  EntityTable<TSprite, kExplosionSlots> Explosions;
+
+  int Missiles = 0;
+  int Speed = 0;
+  int Fuel = 0;
+  int Money = 0;
+  int AirRaids = 0;
+  int Invincibilities = 0;
+  int Specials = 0;
+  int SuperFasts = 0;
+  int Lasers = 0;
+  int SubModel = 0;
+  int ScrollX = 0;
+  int BossCount = 0;
+  int BossX = 0, BossY = 0;
+  bool FireSimple = false, FireDouble = false, FireTriple = false, FireQuad = false;
+  bool FireDown = false;
+  bool OwnsDouble = false, OwnsTriple = false, OwnsQuad = false, OwnsDown = false;
+  bool InvincibleActive = false;
+  bool SuperFastActive = false;
+  bool LaserActive = false;
+  bool DeathNoHealth = false, DeathNoAir = false, DeathNoAmmo = false, DeathCollision = false;
+  bool GameEnding = false;
+  bool GameWon = false;
+  bool WinnerSoundPlayed = false;
+  bool Paused = false;
+  bool Moving = false;
+  platform::JoyReading JoyInfo{};
+  uint16_t JoyX = 0, JoyY = 0;
+
+  Timer BriefingTimer = kNotRunning;
+  Timer AirDrainTimer = kNotRunning;
+  Timer AirRefillTimer = kNotRunning;
+  Timer FuelTimer = kNotRunning;
+  Timer DeathTimer = kNotRunning;
+  Timer InvincibleTimer = 0;
+  Timer SuperFastTimer = 0;
+  Timer LaserTimer = 0;
+  Timer LevelEndTimer = kNotRunning;
+  Timer GameEndTimer = 0;
+
+  TSprite* Submarine() const { return Ships[0]; }
+};
+
+}  // namespace tw::game

@@ -1,0 +1,47 @@
+#include "game/Sprite.h"
+
+namespace tw::game {
+
+namespace {
+constexpr int kScreenHeight = 600;
+constexpr int kPlayTop = 70;
+}  // namespace
+
+void TSprite::Move() {
+  X += DX;
+  Y += DY;
+  if (Y > kScreenHeight - Height) {
+    Y = kScreenHeight;
+    Alive = false;
+  } else if (Y < kPlayTop) {
+    Y = 0;
+    Alive = false;
+  }
+  HitRect = {X + HitBox.left, Y + HitBox.top, X + HitBox.right, Y + HitBox.bottom};
+}
+
+void TExplosion::Move() {
+  if (Frame + 1 >= FrameCount) Alive = false;
+}
+
+void TSprite::Draw(platform::Surface& backBuffer, const platform::Surface& sheet,
+                   platform::Clock& clock) {
+  // Unsigned difference: correct across the wrap of the millisecond clock.
+  if (clock.Now() - LastFrameTime > FrameDelay) {
+    ++Frame;
+    if (Frame >= FrameCount) Frame = 0;
+    LastFrameTime = clock.Now();
+  }
+  Rect source{SheetX + Width * Frame, SheetY, SheetX + Width * Frame + Width, SheetY + Height};
+  int y = Y;
+  if (Y < 0) {
+    source.top -= Y;
+    y = 0;
+  } else if (Y > kScreenHeight - Height) {
+    source.bottom = source.top + (kScreenHeight - Y);
+  }
+  platform::BltFast(backBuffer, X, y, sheet, source,
+                    platform::kBltSrcColorKey | platform::kBltWait);
+}
+
+}  // namespace tw::game

@@ -1,0 +1,41 @@
+#pragma once
+// The moving objects of the play screen.
+
+#include <cstdint>
+
+#include "platform/Platform.h"
+#include "platform/Surface.h"
+
+namespace tw::game {
+
+using platform::Rect;
+
+class TSprite {
+ public:
+  virtual ~TSprite() = default;
+
+  int X = 0, Y = 0;
+  int DX = 0, DY = 0;
+  int FrameCount = 0, Frame = 0;
+  int Width = 0, Height = 0;
+  int SheetX = 0, SheetY = 0;
+  Rect HitBox{};   // relative to (X, Y)
+  Rect HitRect{};  // on the screen, recomputed by Move
+  bool Alive = false;
+  uint32_t LastFrameTime = 0;
+  uint32_t FrameDelay = 0;
+
+  // Steps the position; a sprite that leaves the play band (70 .. 600 - Height) dies.
+  virtual void Move();
+  // Advances the animation by the clock, then blits the frame, clipped vertically only.
+  virtual void Draw(platform::Surface& backBuffer, const platform::Surface& sheet,
+                    platform::Clock& clock);
+};
+
+// Dies after showing its last frame; never moves.
+class TExplosion : public TSprite {
+ public:
+  void Move() override;
+};
+
+}  // namespace tw::game

@@ -1,0 +1,107 @@
+#include "platform/Headless.h"
+
+#include <filesystem>
+
+namespace tw::platform {
+
+void Headless::HoldKey(int virtualKey) {
+  held_.insert(virtualKey);
+  events_.push_back(Event{Event::KeyPress, virtualKey});
+}
+
+void Headless::ReleaseKey(int virtualKey) {
+  held_.erase(virtualKey);
+}
+
+void Headless::MoveMouse(int x, int y) {
+  events_.push_back(Event{Event::MouseMove, 0, x, y});
+}
+
+void Headless::ClickMouse() {
+  events_.push_back(Event{Event::Click});
+}
+
+bool Headless::Open() {
+  open_ = displayAvailable;
+  return open_;
+}
+
+void Headless::Present(const Surface& frame, const PaletteEntries& colors) {
+  // 1000/60 ms a frame, kept exact over time.
+  frameRemainder_ += 1000000;
+  micros_ += frameRemainder_ / 60;
+  frameRemainder_ %= 60;
+  shown_ = frame;
+  colors_ = colors;
+  ++presents_;
+}
+
+void Headless::Init(int mixRate, int channels) {
+  audioLog.push_back("Init " + std::to_string(mixRate) + " " + std::to_string(channels));
+}
+
+SoundHandle Headless::LoadSample(const std::string& path) {
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(path, error)) return 0;
+  sounds_.push_back(std::filesystem::path(path).filename().string());
+  return static_cast<SoundHandle>(sounds_.size() - 1);
+}
+
+SoundHandle Headless::OpenStream(const std::string& path) {
+  return LoadSample(path);
+}
+
+const std::string& Headless::SoundName(SoundHandle handle) const {
+  if (handle <= 0 || handle >= static_cast<int>(sounds_.size())) return sounds_[0];
+  return sounds_[handle];
+}
+
+void Headless::PlaySound(SoundHandle sample) {
+  if (sample) audioLog.push_back("PlaySound " + SoundName(sample));
+}
+
+void Headless::StopSound(int channel) {
+  audioLog.push_back("StopSound " + std::to_string(channel));
+}
+
+void Headless::StreamPlay(int channel, SoundHandle stream) {
+  if (!stream) return;
+  playing_.insert(stream);
+  audioLog.push_back("StreamPlay " + std::to_string(channel) + " " + SoundName(stream));
+}
+
+void Headless::StreamStop(SoundHandle stream) {
+  if (!stream) return;
+  playing_.erase(stream);
+  audioLog.push_back("StreamStop " + SoundName(stream));
+}
+
+void Headless::SetVolume(int channel, int volume) {
+  if (channel >= 0 && channel < 33) channelVolume[channel] = volume;
+  audioLog.push_back("SetVolume " + std::to_string(channel) + " " + std::to_string(volume));
+}
+
+void Headless::SetSFXMasterVolume(int volume) {
+  sfxVolume = volume;
+  audioLog.push_back("SetSFXMasterVolume " + std::to_string(volume));
+}
+
+bool Headless::PollEvent(Event& event) {
+  if (events_.empty()) return false;
+  event = events_.front();
+  events_.pop_front();
+  return true;
+}
+
+bool Headless::WaitEvent(Event& event) {
+  if (PollEvent(event)) return true;
+  // Nobody else can produce an event meanwhile: a frame's time passes and nothing comes.
+  Sleep(16);
+  return false;
+}
+
+void Headless::MessageBox(std::string_view caption, std::string_view text) {
+  messageBoxes.push_back(std::string(caption) + ": " + std::string(text));
+}
+
+}  // namespace tw::platform

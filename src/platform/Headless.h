@@ -1,0 +1,93 @@
+#pragma once
+// The back end without a window: a virtual clock that advances 1000/60 ms per presented frame
+// and by every Sleep, input given by the caller, sound calls and message boxes kept in logs.
+// Tests and the simulator run the real game on it, deterministically and at full speed.
+
+#include <deque>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/Platform.h"
+
+namespace tw::platform {
+
+class Headless final : public Screen, public Audio, public Input, public Clock, public Dialogs {
+ public:
+  Headless() : platform_{*this, *this, *this, *this, *this} {}
+  Platform& platform() { return platform_; }
+
+  // What the test or the simulator does.
+  bool displayAvailable = true;
+  void HoldKey(int virtualKey);  // also delivers a key press, as the keyboard would
+  void ReleaseKey(int virtualKey);
+  void MoveMouse(int x, int y);
+  void ClickMouse();
+  void SetJoystick(const JoyReading& reading) { joystick_ = reading; }
+  void Post(const Event& event) { events_.push_back(event); }
+
+  // What the game did.
+  std::vector<std::string> audioLog;      // one line per sound call
+  std::vector<std::string> messageBoxes;  // "caption: text"
+  const Surface& LastFrame() const { return shown_; }
+  const PaletteEntries& LastColors() const { return colors_; }
+  int Presents() const { return presents_; }
+  Pointer pointer = Pointer::Arrow;
+  int sfxVolume = 255;
+  int channelVolume[33] = {};
+
+  // Screen
+  bool Open() override;
+  bool IsOpen() const override { return open_; }
+  void Present(const Surface& frame, const PaletteEntries& colors) override;
+  void Repaint(const PaletteEntries& colors) override { colors_ = colors; }
+  void SetPointer(Pointer p) override { pointer = p; }
+  void ToggleFullscreen() override {}
+  void Close() override { open_ = false; }
+
+  // Audio
+  void Init(int mixRate, int channels) override;
+  SoundHandle LoadSample(const std::string& path) override;
+  SoundHandle OpenStream(const std::string& path) override;
+  void PlaySound(SoundHandle sample) override;
+  void StopSound(int channel) override;
+  void StreamPlay(int channel, SoundHandle stream) override;
+  void StreamStop(SoundHandle stream) override;
+  void SetVolume(int channel, int volume) override;
+  void SetSFXMasterVolume(int volume) override;
+  void Shutdown() override { audioLog.push_back("Shutdown"); }
+  // The names of the sounds that loaded, by handle (handle 0 is "nothing").
+  const std::string& SoundName(SoundHandle handle) const;
+  // The streams now sounding, by handle.
+  bool StreamPlaying(SoundHandle stream) const { return playing_.count(stream) != 0; }
+
+  // Input
+  bool KeyDown(int virtualKey) override { return held_.count(virtualKey) != 0; }
+  JoyReading ReadJoystick() override { return joystick_; }
+  bool PollEvent(Event& event) override;
+  bool WaitEvent(Event& event) override;
+
+  // Clock
+  uint32_t Now() override { return static_cast<uint32_t>(micros_ / 1000); }
+  void Sleep(uint32_t ms) override { micros_ += static_cast<uint64_t>(ms) * 1000; }
+  uint64_t Micros() const { return micros_; }
+
+  // Dialogs
+  void MessageBox(std::string_view caption, std::string_view text) override;
+
+ private:
+  Platform platform_;
+  bool open_ = false;
+  Surface shown_;
+  PaletteEntries colors_{};
+  int presents_ = 0;
+  uint64_t micros_ = 0;
+  uint64_t frameRemainder_ = 0;
+  std::set<int> held_;
+  std::deque<Event> events_;
+  JoyReading joystick_;
+  std::vector<std::string> sounds_{""};
+  std::set<SoundHandle> playing_;
+};
+
+}  // namespace tw::platform

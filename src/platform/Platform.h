@@ -1,0 +1,112 @@
+#pragma once
+// Everything the game asks of the machine. Two back ends implement it: SDL for the real game
+// and a headless one (virtual clock, scripted input, logged sound) for tests and the simulator.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/Surface.h"
+
+namespace tw::platform {
+
+// --- Display: an 800 x 600 8-bit flip chain with a 256-entry palette -------------------------
+
+enum class Pointer { Arrow, Hidden };
+
+class Screen {
+ public:
+  virtual ~Screen() = default;
+  // Opens the 800 x 600 display; false when it cannot be had.
+  virtual bool Open() = 0;
+  virtual bool IsOpen() const = 0;
+  // Shows `frame` through `colors`. Waits for the next 1/60 s tick first, so frames are paced
+  // at 60 Hz whatever the monitor does.
+  virtual void Present(const Surface& frame, const PaletteEntries& colors) = 0;
+  // Shows the last presented frame again, with new colours, without waiting (palette fades).
+  virtual void Repaint(const PaletteEntries& colors) = 0;
+  virtual void SetPointer(Pointer pointer) = 0;
+  virtual void ToggleFullscreen() = 0;
+  virtual void Close() = 0;
+};
+
+// --- Sound: samples on free channels, streams on fixed channels ------------------------------
+
+using SoundHandle = int;  // 0: nothing loaded (a missing file stays silent)
+
+class Audio {
+ public:
+  virtual ~Audio() = default;
+  virtual void Init(int mixRate, int channels) = 0;
+  virtual SoundHandle LoadSample(const std::string& path) = 0;
+  virtual SoundHandle OpenStream(const std::string& path) = 0;  // loops while it plays
+  virtual void PlaySound(SoundHandle sample) = 0;               // any free channel, never 17 or 18
+  virtual void StopSound(int channel) = 0;
+  virtual void StreamPlay(int channel, SoundHandle stream) = 0;
+  virtual void StreamStop(SoundHandle stream) = 0;
+  virtual void SetVolume(int channel, int volume) = 0;  // 0..255
+  virtual void SetSFXMasterVolume(int volume) = 0;      // 0..255
+  virtual void Shutdown() = 0;
+};
+
+// --- Input ----------------------------------------------------------------------------------
+
+// Virtual-key codes keep their Windows values.
+namespace vk {
+constexpr int Back = 8, Return = 13, Control = 17, Escape = 27, Space = 32;
+constexpr int Left = 37, Up = 38, Right = 39, Down = 40;
+constexpr int Numpad0 = 96;  // Numpad0 .. Numpad0 + 9
+constexpr int F2 = 113, F3 = 114;
+constexpr int Letter(char upper) {
+  return upper;
+}  // 'A'..'Z' = 65..90
+}  // namespace vk
+
+struct JoyReading {
+  uint16_t x = 0, y = 0;  // 0..65535
+  bool button1 = false, button2 = false;
+};
+
+struct Event {
+  enum Kind { KeyPress, MouseMove, Click, FocusLost, FocusGained, SurfacesLost, Quit } kind;
+  int key = 0;       // KeyPress: the virtual-key code
+  int x = 0, y = 0;  // MouseMove: window pixels of the 800 x 600 frame
+};
+
+class Input {
+ public:
+  virtual ~Input() = default;
+  // Polled key state: true while the key is held at the moment of the call.
+  virtual bool KeyDown(int virtualKey) = 0;
+  virtual JoyReading ReadJoystick() = 0;
+  virtual bool PollEvent(Event& event) = 0;
+  // Waits for an event while the window has no focus; false when none came.
+  virtual bool WaitEvent(Event& event) = 0;
+};
+
+// --- Clock and dialogs ----------------------------------------------------------------------
+
+class Clock {
+ public:
+  virtual ~Clock() = default;
+  virtual uint32_t Now() = 0;  // milliseconds, wraps like timeGetTime
+  virtual void Sleep(uint32_t ms) = 0;
+};
+
+class Dialogs {
+ public:
+  virtual ~Dialogs() = default;
+  virtual void MessageBox(std::string_view caption, std::string_view text) = 0;
+};
+
+// One back end's set of services. The game reaches the machine only through these.
+struct Platform {
+  Screen& screen;
+  Audio& audio;
+  Input& input;
+  Clock& clock;
+  Dialogs& dialogs;
+};
+
+}  // namespace tw::platform
