@@ -101,7 +101,7 @@ bool Headless::WaitEvent(Event& event) {
 }
 
 void Headless::MessageBox(std::string_view caption, std::string_view text) {
-  messageBoxes.push_back(std::string(caption) + ": " + std::string(text));
+  messageBoxes.push_back({std::string(caption), std::string(text)});
 }
 
 }  // namespace tw::platform

@@ -27,8 +27,11 @@ class Headless final : public Screen, public Audio, public Input, public Clock, 
   void Post(const Event& event) { events_.push_back(event); }
 
   // What the game did.
-  std::vector<std::string> audioLog;      // one line per sound call
-  std::vector<std::string> messageBoxes;  // "caption: text"
+  std::vector<std::string> audioLog;  // one line per sound call
+  struct Box {
+    std::string caption, text;
+  };
+  std::vector<Box> messageBoxes;
   const Surface& LastFrame() const { return shown_; }
   const PaletteEntries& LastColors() const { return colors_; }
   int Presents() const { return presents_; }

@@ -1,0 +1,43 @@
+#pragma once
+// The ten game slots, kept in memory as texts and stored one value per line, 27 lines a slot.
+
+#include <array>
+#include <string>
+
+namespace tw::persist {
+
+constexpr int kSlotCount = 10;
+constexpr int kSlotColumns = 16;
+constexpr int kSlotFlags = 9;
+constexpr int kLinesPerSlot = kSlotColumns + 2 + kSlotFlags;
+
+// The 26 values a save stores, in file order without column 0: columns 1 to 15, the title,
+// the difficulty name, then flags 0 to 8.
+using SlotValues = std::array<std::string, kLinesPerSlot - 1>;
+
+class SauvegardePartie {
+ public:
+  explicit SauvegardePartie(std::string path) : path_(std::move(path)) {}
+
+  std::array<std::array<std::string, kSlotColumns>, kSlotCount> SlotColumns{};
+  std::array<std::array<std::string, 2>, kSlotCount> SlotTexts{};  // title, difficulty name
+  std::array<std::array<std::string, kSlotFlags>, kSlotCount> SlotFlags{};
+
+  // The defaults of the three difficulty groups, then the file is written.
+  void ResetSlots();
+  void WriteSlotsFile() const;
+  // Reads the file into the tables; lines past the end of a short file read as empty texts.
+  void ReadSlotsFile();
+  // Stores one slot (column 0 keeps its text) and rewrites the file.
+  void SaveSlot(int slot, const SlotValues& values);
+
+  const std::string& Path() const { return path_; }
+
+ private:
+  std::string path_;
+};
+
+bool TextToFlag(const std::string& text);
+std::string FlagToText(bool flag);
+
+}  // namespace tw::persist

@@ -1,0 +1,35 @@
+#pragma once
+// The ten best results and their file, rewritten whole after every change.
+
+#include <array>
+#include <string>
+
+namespace tw::persist {
+
+struct BestScoreRow {
+  int BestScore = 0;
+  std::string BestName = "Vide";
+  std::string BestLevel = "-";
+};
+
+class Score {
+ public:
+  explicit Score(std::string path) : path_(std::move(path)) {}
+
+  std::array<BestScoreRow, 10> BestScores{};
+  int LastRank = 0;  // row of the last insertion; -1 after a reset
+
+  // Read once at start-up. Throws EInOutError or EConvertError; missing rows stay empty rows.
+  void LoadBestScores();
+  void SaveBestScores() const;
+  // A result below row 9 inserts nothing and leaves LastRank alone.
+  void InsertBestScore(int points, const std::string& name, const std::string& levelText);
+  void ResetBestScores();
+
+  const std::string& Path() const { return path_; }
+
+ private:
+  std::string path_;
+};
+
+}  // namespace tw::persist

@@ -1,0 +1,177 @@
+#include "persist/TextFile.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <charconv>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+
+#include "platform/Errors.h"
+
+namespace tw::persist {
+
+namespace {
+
+// Code points of bytes 0x80..0x9F; 0 where the code page leaves the byte undefined.
+constexpr std::array<char32_t, 32> kHighControls = {
+    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
+
+void AppendUtf8(std::string& out, char32_t c) {
+  if (c < 0x80) {
+    out += static_cast<char>(c);
+  } else if (c < 0x800) {
+    out += static_cast<char>(0xC0 | (c >> 6));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  } else {
+    out += static_cast<char>(0xE0 | (c >> 12));
+    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  }
+}
+
+EInOutError ErrorFor(int error) {
+  switch (error) {
+    case ENOENT:
+    case ENOTDIR:
+      return EInOutError("Fichier introuvable", 2);
+    case EACCES:
+    case EPERM:
+    case EROFS:
+    case EISDIR:
+      return EInOutError("Accès au fichier refusé", 5);
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG:
+      return EInOutError("Disque plein", 101);
+    default: {
+      const int code = error == 0 ? 100 : error;
+      return EInOutError("Erreur E/S " + std::to_string(code), code);
+    }
+  }
+}
+
+}  // namespace
+
+std::string FromWindows1252(std::string_view bytes) {
+  std::string out;
+  out.reserve(bytes.size());
+  for (unsigned char b : bytes) {
+    char32_t c = b;
+    if (b >= 0x80 && b < 0xA0) c = kHighControls[b - 0x80] ? kHighControls[b - 0x80] : b;
+    AppendUtf8(out, c);
+  }
+  return out;
+}
+
+std::string ToWindows1252(std::string_view utf8) {
+  std::string out;
+  out.reserve(utf8.size());
+  for (size_t i = 0; i < utf8.size();) {
+    const unsigned char b = utf8[i];
+    char32_t c = b;
+    size_t length = 1;
+    if (b >= 0xF0) {
+      length = 4;
+      c = 0x110000;  // beyond the code page
+    } else if (b >= 0xE0 && i + 2 < utf8.size()) {
+      length = 3;
+      c = ((b & 0x0F) << 12) | ((utf8[i + 1] & 0x3F) << 6) | (utf8[i + 2] & 0x3F);
+    } else if (b >= 0xC0 && i + 1 < utf8.size()) {
+      length = 2;
+      c = ((b & 0x1F) << 6) | (utf8[i + 1] & 0x3F);
+    } else if (b >= 0x80) {
+      c = 0x110000;
+    }
+    i += length;
+    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) {
+      out += static_cast<char>(c);
+      continue;
+    }
+    char mapped = '?';
+    for (size_t k = 0; k < kHighControls.size(); ++k) {
+      if (kHighControls[k] == c && c != 0) mapped = static_cast<char>(0x80 + k);
+    }
+    // Bytes 0x80..0x9F that the code page leaves undefined were read as themselves.
+    if (c >= 0x80 && c < 0xA0 && kHighControls[c - 0x80] == 0) mapped = static_cast<char>(c);
+    out += mapped;
+  }
+  return out;
+}
+
+std::vector<std::string> ReadLines(const std::string& path) {
+  errno = 0;
+  std::ifstream in(path, std::ios::binary);
+  if (!in) throw ErrorFor(errno);
+  std::ostringstream content;
+  content << in.rdbuf();
+  if (in.bad()) throw ErrorFor(errno);
+  const std::string bytes = content.str();
+  std::vector<std::string> lines;
+  size_t start = 0;
+  while (start < bytes.size()) {
+    size_t end = bytes.find('\n', start);
+    const bool last = end == std::string::npos;
+    if (last) end = bytes.size();
+    size_t stop = end;
+    if (stop > start && bytes[stop - 1] == '\r') --stop;
+    lines.push_back(FromWindows1252(std::string_view(bytes).substr(start, stop - start)));
+    start = end + 1;
+  }
+  return lines;
+}
+
+void WriteLines(const std::string& path, const std::vector<std::string>& lines) {
+  std::string bytes;
+  for (const auto& line : lines) {
+    bytes += ToWindows1252(line);
+    bytes += "\r\n";
+  }
+  const std::string temporary = path + ".tmp";
+  const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd < 0) throw ErrorFor(errno);
+  size_t written = 0;
+  while (written < bytes.size()) {
+    const ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      const int error = errno;
+      ::close(fd);
+      ::unlink(temporary.c_str());
+      throw ErrorFor(error);
+    }
+    written += static_cast<size_t>(n);
+  }
+  if (::fsync(fd) != 0 || ::close(fd) != 0) {
+    const int error = errno;
+    ::unlink(temporary.c_str());
+    throw ErrorFor(error);
+  }
+  if (::rename(temporary.c_str(), path.c_str()) != 0) {
+    const int error = errno;
+    ::unlink(temporary.c_str());
+    throw ErrorFor(error);
+  }
+}
+
+int StrToInt(std::string_view text) {
+  size_t i = 0;
+  while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
+  std::string_view digits = text.substr(i);
+  const bool plus = !digits.empty() && digits[0] == '+';
+  if (plus) digits.remove_prefix(1);
+  int value = 0;
+  const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+  if (digits.empty() || error != std::errc() || end != digits.data() + digits.size() ||
+      (plus && digits[0] == '-')) {
+    throw EConvertError("'" + std::string(text) + "' n'est pas une valeur entière correcte");
+  }
+  return value;
+}
+
+}  // namespace tw::persist

@@ -1,0 +1,8 @@
+#include "screens/Screens.h"
+#include "screens/Tidewolf.h"
+
+namespace tw::screens {
+
+void GameOverFrame(TMainForm&) {}
+
+}  // namespace tw::screens

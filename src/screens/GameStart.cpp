@@ -1,0 +1,63 @@
+#include "screens/GameStart.h"
+
+#include "persist/TextFile.h"
+#include "screens/Tidewolf.h"
+
+namespace tw::screens {
+
+void StartGame(TMainForm& f, const StartValues& v) {
+  auto& g = f.G;
+  // A won game stopped the music; a new game brings it back.
+  if (g.GameWon) f.Cx.StreamPlay(shell::MusicChannel, shell::StreamMusic);
+  f.Cx.PlaySound(shell::SndDive);
+  g.Level = v.Level;
+  g.Score = v.Score;
+  g.Lives = v.Lives;
+  g.ShipsToSink = v.ShipsToSink;
+  g.Health = v.Health;
+  g.Air = v.Air;
+  g.Fuel = v.Fuel;
+  g.Missiles = v.Missiles;
+  g.AirRaids = v.AirRaids;
+  g.Invincibilities = v.Invincibilities;
+  g.Specials = v.Specials;
+  g.SuperFasts = v.SuperFasts;
+  g.Lasers = v.Lasers;
+  g.Money = v.Money;
+  g.Speed = v.Speed;
+  g.SubModel = v.SubModel;
+  g.GameEndTimer = game::kNotRunning;
+  f.Keys.ShopCodeText.clear();
+  if (g.SlotIndex >= 0 && g.SlotIndex < persist::kSlotCount) {
+    g.DifficultyName = f.Slots.SlotTexts[g.SlotIndex][1];
+  }
+  g.GameEnding = false;
+  g.GameWon = false;
+  g.InvincibleActive = v.InvincibleActive;
+  g.SuperFastActive = v.SuperFastActive;
+  g.LaserActive = v.LaserActive;
+  g.FireDown = v.FireDown;
+  g.OwnsDown = v.OwnsDown;
+  g.FireSimple = v.FireSimple;
+  g.FireDouble = v.FireDouble;
+  g.OwnsDouble = v.OwnsDouble;
+  g.FireTriple = v.FireTriple;
+  g.OwnsTriple = v.OwnsTriple;
+  g.FireQuad = v.FireQuad;
+  g.OwnsQuad = v.OwnsQuad;
+  g.DeathNoAir = g.DeathNoHealth = g.DeathCollision = g.DeathNoAmmo = false;
+  g.WinnerSoundPlayed = false;
+  g.GameScreen = game::gsBriefing;
+}
+
+StartValues SlotStartValues(const persist::SauvegardePartie& slots, int slot) {
+  const auto& c = slots.SlotColumns[slot];
+  const auto& fl = slots.SlotFlags[slot];
+  auto n = [&](int column) { return persist::StrToInt(c[column]); };
+  auto b = [&](int flag) { return persist::TextToFlag(fl[flag]); };
+  return StartValues{n(1),  n(2),  n(4),  n(5), n(6), n(7),  n(8),  n(9),  n(10), n(11),
+                     n(12), n(13), n(14), n(3), 4,    n(15), false, false, false, b(0),
+                     b(1),  b(2),  b(3),  b(4), b(5), b(6),  b(7),  b(8)};
+}
+
+}  // namespace tw::screens

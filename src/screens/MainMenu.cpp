@@ -1,0 +1,66 @@
+#include "persist/Read_key.h"
+#include "screens/Screens.h"
+#include "screens/Tidewolf.h"
+
+namespace tw::screens {
+
+namespace {
+
+using platform::Rect;
+
+constexpr Rect kMenuPicture{0, 431, 800, 1030};
+constexpr Rect kTitle{803, 431, 1282, 675};
+constexpr Rect kMenuArt{803, 681, 954, 883};
+
+// A highlight drawn while the mouse is inside its zone (bounds inclusive).
+struct Highlight {
+  int xMin, xMax, yMin, yMax;
+  Rect source;
+  int x, y;
+};
+constexpr Highlight kHighlights[] = {
+    {407, 479, 296, 356, {0, 201, 74, 263}, 406, 290},    // Play
+    {711, 782, 296, 356, {0, 269, 75, 340}, 707, 293},    // Help
+    {645, 708, 332, 424, {98, 215, 175, 366}, 645, 320},  // Quit / Back
+};
+
+}  // namespace
+
+void DrawMenuHighlights(TMainForm& f, bool oneLower) {
+  for (size_t i = 0; i < std::size(kHighlights); ++i) {
+    const Highlight& h = kHighlights[i];
+    if (f.G.MouseX < h.xMin || f.G.MouseX > h.xMax || f.G.MouseY < h.yMin || f.G.MouseY > h.yMax) {
+      continue;
+    }
+    const int lower = oneLower && i < 2 ? 1 : 0;
+    f.Cx.BlitKey(h.source, h.x, h.y + lower);
+  }
+}
+
+void DrawMenuBackdrop(TMainForm& f, bool oneLower) {
+  f.Cx.BlitKey(kMenuPicture, 0, 0);
+  DrawMenuHighlights(f, oneLower);
+}
+
+void MainMenuFrame(TMainForm& f) {
+  auto& g = f.G;
+  f.Cx.SetPointer(platform::Pointer::Arrow);
+  f.Cx.BlitKey(kMenuPicture, 0, 0);
+  if (!g.QuitConfirm) f.Cx.BlitKey(kTitle, 84, 42);
+  f.Cx.BlitKey(kMenuArt, 575, 60);
+  DrawMenuHighlights(f);
+  f.Keys.PlayerName += persist::ReadTypedKey(f.Keys, f.Cx.pf.input, f.Cx.pf.clock);
+
+  auto canvas = f.Cx.TextCanvas();
+  canvas.SetFont("Times", 13, platform::FontStyle::Bold, platform::color::Silver);
+  canvas.TextOut(350, 42, f.Keys.PlayerName);
+  if (g.QuitConfirm) {
+    canvas.SetFont("Times", 15, platform::FontStyle::Bold, platform::color::Lime);
+    canvas.TextOut(200, 125, "Etes vous sûr de vouloir quitter ?");
+    canvas.TextOut(255, 155, "OUI");
+    canvas.TextOut(335, 155, "NON");
+  }
+  g.GameInProgress = false;
+}
+
+}  // namespace tw::screens

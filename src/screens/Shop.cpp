@@ -1,0 +1,10 @@
+#include "screens/Screens.h"
+#include "screens/Tidewolf.h"
+
+namespace tw::screens {
+
+void ShopFrame(TMainForm&) {}
+
+void ShopClick(TMainForm&) {}
+
+}  // namespace tw::screens

@@ -1,0 +1,123 @@
+#include "screens/Tidewolf.h"
+
+#include "screens/GameStart.h"
+#include "screens/Screens.h"
+
+namespace tw::screens {
+
+namespace {
+
+using game::gsBestScores;
+using game::gsCredits;
+using game::gsHelp;
+using game::gsMainMenu;
+using game::gsOptions;
+using game::gsPlay;
+using game::gsSlots;
+
+// A click zone; each bound is strict or inclusive as the zone's rule says.
+struct Zone {
+  int xMin, xMax, yMin, yMax;  // inclusive
+  bool Holds(int x, int y) const { return x >= xMin && x <= xMax && y >= yMin && y <= yMax; }
+};
+
+// Written as inclusive ranges: 407 < x < 480 is 408..479.
+constexpr Zone kPlay{408, 479, 299, 343};
+constexpr Zone kOptions{299, 849, 409, 493};
+constexpr Zone kHelp{711, 782, 300, 350};
+constexpr Zone kBestScores{6, 203, 405, 476};
+constexpr Zone kSlots{0, 165, 313, 387};
+constexpr Zone kCredits{639, 770, 49, 239};
+constexpr Zone kBack{660, 708, 332, 459};
+constexpr Zone kNon{336, 374, 150, 180};
+constexpr Zone kOui{256, 294, 150, 180};
+constexpr Zone kSlotsReset{633, 757, 10, 62};
+constexpr Zone kBestScoresReset{633, 757, 251, 301};
+
+bool MenuScreen(uint8_t screen) {
+  return screen == gsMainMenu || (screen >= gsCredits && screen <= gsOptions) || screen == gsSlots;
+}
+
+}  // namespace
+
+TMainForm::TMainForm(platform::Platform& pf, platform::Fonts& fonts, std::string dataDir)
+    : Cx{pf, fonts, dataDir, {}, {}, platform::Random{}},
+      state(std::make_unique<game::GameState>()),
+      G(*state),
+      Scores(dataDir + "MeilleurScore.txt"),
+      Slots(dataDir + "Partie.txt") {}
+
+void TMainForm::FormCreate(uint32_t seed) {
+  shell::StartAudio(Cx.pf.audio, Cx.sounds, Cx.dataDir);
+  Cx.rnd.Seed(seed);
+  G.GameScreen = gsMainMenu;
+}
+
+void TMainForm::FormKeyDown(int key) {
+  if (key == platform::vk::Escape) CloseWithFade();
+}
+
+void TMainForm::FormMouseMove(int x, int y) {
+  G.MouseX = x;
+  G.MouseY = y;
+  if (G.MouseX + 32 > shell::kScreenWidth) G.MouseX = 768;
+  if (G.MouseY + 32 > shell::kScreenHeight) G.MouseY = 568;
+}
+
+void TMainForm::CloseWithFade() {
+  shell::FadeScreen(Cx.dd, Cx.pf, false, 100);
+  Close();
+}
+
+void TMainForm::FormClick() {
+  const int x = G.MouseX, y = G.MouseY;
+  if (MenuScreen(G.GameScreen)) {
+    if (G.GameScreen != gsSlots && kPlay.Holds(x, y)) {
+      StartGame(*this, QuickStart);
+      G.DifficultyName = "Moyen";
+    }
+    if (kOptions.Holds(x, y)) G.GameScreen = gsOptions;
+    if (kHelp.Holds(x, y)) {
+      G.HelpPage = 0;
+      G.GameScreen = gsHelp;
+    }
+    if (kBestScores.Holds(x, y)) G.GameScreen = gsBestScores;
+    if (kSlots.Holds(x, y)) G.GameScreen = gsSlots;
+  }
+  if (G.GameScreen == gsMainMenu) {
+    if (kCredits.Holds(x, y)) G.GameScreen = gsCredits;
+    if (kBack.Holds(x, y)) G.QuitConfirm = true;
+    if (kNon.Holds(x, y)) G.QuitConfirm = false;
+    if (kOui.Holds(x, y) && G.QuitConfirm) CloseWithFade();
+  }
+  if (G.GameScreen >= gsCredits && G.GameScreen <= gsOptions && kBack.Holds(x, y)) {
+    G.GameScreen = gsMainMenu;
+  }
+  if (G.GameScreen == gsSlots && kBack.Holds(x, y)) {
+    G.GameScreen = G.GameInProgress ? gsPlay : gsMainMenu;
+  }
+  if (G.GameScreen == gsSlots && kSlotsReset.Holds(x, y)) Slots.ResetSlots();
+  if (G.GameScreen == gsBestScores && kBestScoresReset.Holds(x, y)) Scores.ResetBestScores();
+  if (G.GameScreen == gsPlay) WeaponsPanelClick(*this);
+  if (G.GameScreen == gsOptions) OptionsClick(*this);
+  if (G.GameScreen == game::gsShop) ShopClick(*this);
+  if (G.GameScreen == gsSlots) SlotsListClick(*this);
+  if (G.GameScreen == gsHelp) HelpPageClick(*this);
+}
+
+void TMainForm::DrawFrame() {
+  platform::FillSurface(Cx.dd.BackBuffer, 0);
+  using Frame = void (*)(TMainForm&);
+  static constexpr Frame kFrames[] = {
+      MainMenuFrame, PlayScreenFrame, BriefingFrame, GameOverFrame, CreditsFrame,
+      HelpFrame,     BestScoresFrame, OptionsFrame,  ShopFrame,     SlotsFrame};
+  if (G.GameScreen < std::size(kFrames)) kFrames[G.GameScreen](*this);
+}
+
+void TMainForm::FlipFrame() {
+  if (shell::Flip(Cx.dd, Cx.pf.screen) == shell::FlipResult::SurfaceLost) {
+    shell::RestoreSurfaces(Cx.dd, Cx.dataDir);
+  }
+}
+
+}  // namespace tw::screens

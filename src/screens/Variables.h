@@ -1,0 +1,20 @@
+#pragma once
+// Every variable of the game by its name, for the simulator's dump and set.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tw::screens {
+
+class TMainForm;
+
+// Each line "Name=value": booleans as True/False, GameScreen by its name, texts whole; then
+// the submarine's position while it exists and the occupied count of each table.
+std::vector<std::string> DumpVariables(TMainForm& f);
+
+// Sets a variable from its text (numbers, True/False, a screen name). False when no variable
+// has that name or the text does not fit it.
+bool SetVariable(TMainForm& f, std::string_view name, std::string_view value);
+
+}  // namespace tw::screens

@@ -1,0 +1,46 @@
+#pragma once
+// Start-up, the idle-driven frame loop, error boxes and the end of the program.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "platform/Platform.h"
+#include "platform/Text.h"
+#include "screens/Tidewolf.h"
+
+namespace tw::shell {
+
+class AppShell {
+ public:
+  AppShell(platform::Platform& pf, platform::Fonts& fonts, std::string dataDir, uint32_t seed);
+  ~AppShell();
+
+  // Reads the best scores, creates the form, brings the display up with its fade in and
+  // attaches the frame loop. False when the program ended during start-up.
+  bool Start();
+  // One pass of the message loop: every pending event, then one frame when the loop is
+  // attached (nothing is drawn while the window has no focus).
+  void Step();
+  // Handles the events already queued, without drawing (what happens between two frames).
+  void PumpEvents();
+  bool Ended() const { return ended_; }
+  // Start, then Step until the end; the exit status.
+  int Run();
+
+  screens::TMainForm& Form() { return *form_; }
+
+ private:
+  void HandleEvent(const platform::Event& event);
+  void Resume();
+  void AppException(const std::exception& error);
+  void Shutdown();
+
+  platform::Platform& pf_;
+  uint32_t seed_;
+  std::unique_ptr<screens::TMainForm> form_;
+  bool idleAttached_ = false;
+  bool ended_ = false;
+};
+
+}  // namespace tw::shell

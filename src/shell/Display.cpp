@@ -1,0 +1,76 @@
+#include "shell/Display.h"
+
+#include <cmath>
+
+#include "platform/Bitmap.h"
+#include "platform/Errors.h"
+
+namespace tw::shell {
+
+namespace {
+constexpr const char* kPalettePath = "Images/palette.bmp";
+constexpr const char* kSpritePath = "Images/Sprite.bmp";
+constexpr const char* kBackgroundPath = "Images/fond3.bmp";
+}  // namespace
+
+void SetEntries(DisplayObjects& dd, platform::Screen& screen,
+                const platform::PaletteEntries& entries) {
+  dd.Palette = entries;
+  screen.Repaint(entries);
+}
+
+void FadeScreen(DisplayObjects& dd, platform::Platform& pf, bool fadeIn, int steps) {
+  if (steps < 0) return;
+  for (int k = 0; k <= steps; ++k) {
+    const double f = steps == 0 ? 1.0 : static_cast<double>(k) / steps;
+    for (int i = 0; i < 256; ++i) {
+      auto channel = [&](uint8_t saved) {
+        const int part = static_cast<int>(std::trunc(f * saved));
+        return static_cast<uint8_t>(fadeIn ? part : saved - part);
+      };
+      const auto& s = dd.SavedPalette[i];
+      dd.WorkPalette[i] = {channel(s.red), channel(s.green), channel(s.blue), 0};
+    }
+    SetEntries(dd, pf.screen, dd.WorkPalette);
+    pf.clock.Sleep(10);
+  }
+}
+
+bool OpenDisplay(DisplayObjects& dd, platform::Platform& pf, const std::string& dataDir) {
+  if (!pf.screen.Open()) return false;
+  dd.DirectDraw = true;
+  dd.PrimarySurface = platform::Surface(kScreenWidth, kScreenHeight);
+  dd.BackBuffer = platform::Surface(kScreenWidth, kScreenHeight);
+  dd.Palette = platform::LoadPaletteFile(dataDir + kPalettePath);
+  dd.SpriteSurface = platform::LoadBitmapSurface(dataDir + kSpritePath, dd.Palette);
+  dd.BackgroundSurface = platform::LoadBitmapSurface(dataDir + kBackgroundPath, dd.Palette);
+  platform::SetSourceColorKey(dd.SpriteSurface, dd.Palette, platform::color::Black);
+  dd.SavedPalette = dd.Palette;
+  dd.WorkPalette = {};
+  SetEntries(dd, pf.screen, dd.WorkPalette);
+  return true;
+}
+
+void RestoreSurfaces(DisplayObjects& dd, const std::string& dataDir) {
+  platform::Restore(dd.PrimarySurface);
+  platform::Restore(dd.BackBuffer);
+  // The colour key survives a reload: only the pixels come back.
+  platform::ReloadBitmapSurface(dd.SpriteSurface, dataDir + kSpritePath, dd.SavedPalette);
+  platform::ReloadBitmapSurface(dd.BackgroundSurface, dataDir + kBackgroundPath, dd.SavedPalette);
+}
+
+FlipResult Flip(DisplayObjects& dd, platform::Screen& screen) {
+  if (dd.PrimarySurface.lost || dd.BackBuffer.lost) return FlipResult::SurfaceLost;
+  std::swap(dd.PrimarySurface, dd.BackBuffer);
+  screen.Present(dd.PrimarySurface, dd.Palette);
+  return FlipResult::Shown;
+}
+
+void LoseSurfaces(DisplayObjects& dd) {
+  dd.PrimarySurface.lost = true;
+  dd.BackBuffer.lost = true;
+  dd.SpriteSurface.lost = true;
+  dd.BackgroundSurface.lost = true;
+}
+
+}  // namespace tw::shell

@@ -1,0 +1,54 @@
+#pragma once
+// A whole game on the headless back end, over a private copy of the data folder, for tests
+// that drive real frames with scripted input and the virtual clock.
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "platform/Headless.h"
+#include "screens/Tidewolf.h"
+#include "shell/AppShell.h"
+
+namespace tw::test {
+
+// A fresh folder under the system's temporary folder, removed at the end of the test.
+class TempFolder {
+ public:
+  TempFolder();
+  ~TempFolder();
+  const std::filesystem::path& path() const { return path_; }
+  std::string File(const std::string& name) const { return (path_ / name).string(); }
+
+ private:
+  std::filesystem::path path_;
+};
+
+// Copies the generated pictures and sounds and writes fresh text files.
+void MakeDataFolder(const std::filesystem::path& folder);
+
+class TestGame {
+ public:
+  // Starts the program up to its frame loop (the fade in included) unless `start` is false.
+  explicit TestGame(uint32_t seed = 1, bool start = true);
+
+  platform::Headless h;
+  TempFolder data;
+  std::unique_ptr<platform::Fonts> fonts;
+  std::unique_ptr<shell::AppShell> shell;
+
+  screens::TMainForm& f() { return shell->Form(); }
+  game::GameState& g() { return shell->Form().G; }
+
+  void Frames(int n);
+  // Runs frames until `ms` more virtual milliseconds have passed.
+  void Ms(int ms);
+  void Hold(int virtualKey);
+  void Release(int virtualKey) { h.ReleaseKey(virtualKey); }
+  void MoveTo(int x, int y);
+  void ClickAt(int x, int y);
+  bool Sounded(const std::string& line) const;
+  void ClearAudioLog() { h.audioLog.clear(); }
+};
+
+}  // namespace tw::test
