@@ -1,0 +1,78 @@
+// Blits and fills: the refusal rule and the colour key.
+
+#include <gtest/gtest.h>
+
+#include "platform/Surface.h"
+
+namespace tw::platform {
+namespace {
+
+Surface Numbered(int w, int h) {
+  Surface s(w, h);
+  for (size_t i = 0; i < s.pixels.size(); ++i) s.pixels[i] = static_cast<uint8_t>(1 + i % 200);
+  return s;
+}
+
+struct BltCase {
+  const char* what;
+  int x, y;
+  Rect source;
+  bool drawn;
+};
+
+class BltRefusal : public testing::TestWithParam<BltCase> {};
+
+TEST_P(BltRefusal, DrawsWhollyOrNothing) {
+  const BltCase& c = GetParam();
+  Surface target(800, 600);
+  const Surface sheet = Numbered(100, 50);
+  EXPECT_EQ(BltFast(target, c.x, c.y, sheet, c.source, kBltWait), c.drawn) << c.what;
+  const bool touched =
+      std::any_of(target.pixels.begin(), target.pixels.end(), [](uint8_t p) { return p != 0; });
+  EXPECT_EQ(touched, c.drawn) << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BltRefusal,
+    testing::Values(BltCase{"inside", 10, 10, {0, 0, 20, 10}, true},
+                    BltCase{"touching the right and bottom edges", 780, 590, {0, 0, 20, 10}, true},
+                    BltCase{"one pixel past the right edge", 781, 10, {0, 0, 20, 10}, false},
+                    BltCase{"one pixel past the bottom", 10, 591, {0, 0, 20, 10}, false},
+                    BltCase{"left of the screen", -1, 10, {0, 0, 20, 10}, false},
+                    BltCase{"above the screen", 10, -1, {0, 0, 20, 10}, false},
+                    BltCase{"source beyond the sheet", 0, 0, {90, 0, 101, 10}, false},
+                    BltCase{"empty source", 0, 0, {5, 5, 5, 9}, false},
+                    BltCase{"inverted source", 0, 0, {5, 9, 9, 5}, false}));
+
+TEST(BltFast, ColourKeySkipsKeyedPixelsOnlyWhenAsked) {
+  Surface sheet(2, 1);
+  sheet.pixels = {7, 3};
+  sheet.colorKey = 7;
+  Surface target(4, 1);
+  FillSurface(target, 9);
+  ASSERT_TRUE(BltFast(target, 0, 0, sheet, {0, 0, 2, 1}, kBltSrcColorKey | kBltWait));
+  EXPECT_EQ(target.pixels, (std::vector<uint8_t>{9, 3, 9, 9}));
+  ASSERT_TRUE(BltFast(target, 2, 0, sheet, {0, 0, 2, 1}, kBltWait));
+  EXPECT_EQ(target.pixels, (std::vector<uint8_t>{9, 3, 7, 3}));
+}
+
+TEST(BltFast, LostSurfacesRefuseUntilRestored) {
+  Surface target(10, 10);
+  Surface sheet = Numbered(10, 10);
+  sheet.lost = true;
+  EXPECT_FALSE(BltFast(target, 0, 0, sheet, {0, 0, 2, 2}, 0));
+  Restore(sheet);
+  EXPECT_TRUE(BltFast(target, 0, 0, sheet, {0, 0, 2, 2}, 0));
+  EXPECT_EQ(target.pixels[0], 0) << "a restored surface has lost its contents";
+}
+
+TEST(FillSurface, AreaMustLieInside) {
+  Surface s(10, 10);
+  EXPECT_TRUE(FillSurface(s, 5, {2, 2, 4, 4}));
+  EXPECT_EQ(s.Row(2)[2], 5);
+  EXPECT_EQ(s.Row(4)[4], 0) << "right and bottom are exclusive";
+  EXPECT_FALSE(FillSurface(s, 5, {8, 8, 11, 9}));
+}
+
+}  // namespace
+}  // namespace tw::platform

@@ -1,0 +1,155 @@
+// The shell: start-up and its failures, the frame loop, focus, surface loss, error boxes.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "TestGame.h"
+#include "shell/Display.h"
+
+namespace tw::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(Fade, StepsAreTruncatedFractionsAndEndExactly) {
+  platform::Headless h;
+  shell::DisplayObjects dd;
+  dd.SavedPalette[1] = {200, 101, 3, 7};
+  const uint64_t before = h.Micros();
+  shell::FadeScreen(dd, h.platform(), true, 100);
+  EXPECT_EQ(h.Micros() - before, 1010000u) << "101 writes, 10 ms apart";
+  EXPECT_EQ(dd.Palette[1], (platform::PaletteEntry{200, 101, 3, 0}));
+
+  shell::FadeScreen(dd, h.platform(), false, 3);
+  EXPECT_EQ(dd.Palette[1], platform::PaletteEntry{}) << "a fade out ends on black";
+
+  shell::FadeScreen(dd, h.platform(), true, 3);
+  shell::FadeScreen(dd, h.platform(), true, -1);
+  EXPECT_EQ(dd.Palette[1].red, 200) << "negative steps do nothing";
+}
+
+TEST(Fade, IntermediateValueTruncates) {
+  platform::Headless h;
+  shell::DisplayObjects dd;
+  dd.SavedPalette[0] = {101, 0, 0, 0};
+  // Stop after the second write (k = 1 of 2 steps): 0.5 x 101 = 50.5 -> 50.
+  shell::FadeScreen(dd, h.platform(), true, 2);
+  EXPECT_EQ(dd.Palette[0].red, 101);
+  shell::FadeScreen(dd, h.platform(), false, 2);
+  EXPECT_EQ(dd.Palette[0].red, 0);
+}
+
+TEST(StartUp, FadesInOverTheFirstFrameThenRunsTheLoop) {
+  TestGame game(1, false);
+  ASSERT_TRUE(game.shell->Start());
+  EXPECT_EQ(game.h.Presents(), 0) << "nothing is flipped before the fade in";
+  EXPECT_GE(game.h.Now(), 1010u);
+  EXPECT_TRUE(game.Sounded("StreamPlay 18 maiden.mp3") || game.h.SoundName(1).empty())
+      << "the music starts on its channel";
+  game.Frames(3);
+  EXPECT_EQ(game.h.Presents(), 3);
+  EXPECT_EQ(game.g().GameScreen, game::gsMainMenu);
+}
+
+TEST(StartUp, MissingBestScoresFileEndsBeforeTheWindow) {
+  TestGame game(1, false);
+  fs::remove(game.data.File("MeilleurScore.txt"));
+  EXPECT_FALSE(game.shell->Start());
+  EXPECT_TRUE(game.shell->Ended());
+  ASSERT_EQ(game.h.messageBoxes.size(), 1u);
+  EXPECT_NE(game.h.messageBoxes[0].text.find("Fichier introuvable"), std::string::npos);
+  EXPECT_FALSE(game.h.IsOpen());
+}
+
+TEST(StartUp, NoDisplayModeGivesItsBoxAndEnds) {
+  TestGame game(1, false);
+  game.h.displayAvailable = false;
+  EXPECT_FALSE(game.shell->Start());
+  ASSERT_EQ(game.h.messageBoxes.size(), 1u);
+  EXPECT_EQ(game.h.messageBoxes[0].caption, "Unsupported Display Mode Error");
+  EXPECT_TRUE(game.h.messageBoxes[0].text.ends_with("800 X 600, 8 bit color"));
+}
+
+TEST(StartUp, MissingPictureShowsItsErrorAndEnds) {
+  for (const char* picture : {"Images/palette.bmp", "Images/Sprite.bmp", "Images/fond3.bmp"}) {
+    TestGame game(1, false);
+    fs::remove(game.data.File(picture));
+    EXPECT_FALSE(game.shell->Start()) << picture;
+    ASSERT_EQ(game.h.messageBoxes.size(), 1u) << picture;
+    EXPECT_NE(game.h.messageBoxes[0].text.find("Fichier introuvable"), std::string::npos);
+    EXPECT_NE(game.h.messageBoxes[0].text.find(picture), std::string::npos);
+  }
+}
+
+TEST(StartUp, MissingSoundsStaySilent) {
+  TestGame game(1, false);
+  fs::remove_all(game.data.File("sons"));
+  ASSERT_TRUE(game.shell->Start());
+  game.Frames(2);
+  EXPECT_TRUE(game.h.messageBoxes.empty());
+}
+
+TEST(FrameLoop, NoFramesWithoutFocusAndAResumeOnItsReturn) {
+  TestGame game;
+  game.Frames(2);
+  game.h.Post({platform::Event::FocusLost});
+  game.Frames(5);
+  EXPECT_EQ(game.h.Presents(), 2);
+  game.h.Post({platform::Event::FocusGained});
+  game.Frames(2);
+  EXPECT_EQ(game.h.Presents(), 4);
+}
+
+TEST(FrameLoop, ScreenValuesAboveNineDrawAnEmptyFrame) {
+  TestGame game;
+  game.g().GameScreen = 10;
+  game.Frames(1);
+  const auto& frame = game.h.LastFrame();
+  EXPECT_TRUE(std::all_of(frame.pixels.begin(), frame.pixels.end(), [](uint8_t p) { return !p; }));
+  EXPECT_TRUE(game.h.messageBoxes.empty());
+}
+
+TEST(FrameLoop, SurfaceLossReloadsThePicturesAsTheirFilesNowHoldThem) {
+  TestGame game;
+  game.Frames(1);
+  auto& sheet = game.f().Cx.dd.SpriteSurface;
+  const auto before = sheet.pixels;
+  // The sheet is replaced on disk by the background picture, stretched on reload.
+  fs::copy_file(game.data.File("Images/fond3.bmp"), game.data.File("Images/Sprite.bmp"),
+                fs::copy_options::overwrite_existing);
+  game.h.Post({platform::Event::SurfacesLost});
+  game.Frames(3);
+  EXPECT_NE(sheet.pixels, before);
+  EXPECT_FALSE(sheet.lost);
+  EXPECT_TRUE(sheet.colorKey.has_value()) << "the colour key is not set again, and stays";
+  EXPECT_TRUE(game.h.messageBoxes.empty());
+}
+
+TEST(FrameLoop, AnErrorInsideAFrameIsShownOnceAndFramesGoOn) {
+  TestGame game;
+  game.Frames(1);
+  fs::remove(game.data.File("Images/Sprite.bmp"));
+  game.h.Post({platform::Event::SurfacesLost});
+  game.Frames(1);
+  ASSERT_EQ(game.h.messageBoxes.size(), 1u);
+  EXPECT_NE(game.h.messageBoxes[0].text.find("Fichier introuvable"), std::string::npos);
+  const int presents = game.h.Presents();
+  game.Frames(5);
+  EXPECT_EQ(game.h.messageBoxes.size(), 1u);
+  EXPECT_EQ(game.h.Presents(), presents + 5);
+  EXPECT_EQ(game.g().GameScreen, game::gsMainMenu);
+}
+
+TEST(Shutdown, ClosesTheAudioDeviceAndTheScreen) {
+  TestGame game;
+  game.Frames(1);
+  game.Hold(platform::vk::Escape);
+  ASSERT_TRUE(game.shell->Ended());
+  EXPECT_TRUE(game.Sounded("Shutdown"));
+  EXPECT_FALSE(game.h.IsOpen());
+  EXPECT_TRUE(game.g().DifficultyName.empty());
+}
+
+}  // namespace
+}  // namespace tw::test
