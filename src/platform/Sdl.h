@@ -1,0 +1,133 @@
+#pragma once
+// The real game's back end: one SDL2 window scaled with letterboxing, SDL2_mixer for sound,
+// SDL events and game controllers for input. main.cpp builds one and hands out platform().
+// Each job lives in its own file: SdlScreen.cpp, SdlAudio.cpp, SdlInput.cpp, SdlKeys.cpp,
+// SdlJoystick.cpp, and Sdl.cpp for start-up, clock and dialogs.
+
+#include <array>
+#include <chrono>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/Platform.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+struct SDL_Texture;
+struct Mix_Chunk;
+union SDL_Event;
+
+namespace tw::platform {
+
+// The pure translations from SDL's values to the game's, free of SDL state so that tests can
+// check them without a display.
+namespace sdl {
+// The Windows virtual-key code of an SDL key (keycode and scancode), 0 for a key the game has
+// no name for. Letters follow the user's layout, as Windows does; keypad digits do not depend
+// on Num Lock.
+int VirtualKeyOf(int32_t keycode, int32_t scancode);
+// An SDL axis (-32768..32767) as the 0..65535 reading of joyGetPos; a held d-pad direction
+// pushes the axis to its end.
+uint16_t AxisPosition(int16_t axis, bool padLow = false, bool padHigh = false);
+}  // namespace sdl
+
+class Sdl final : public Screen, public Audio, public Input, public Clock, public Dialogs {
+ public:
+  Sdl() : platform_{*this, *this, *this, *this, *this} {}
+  ~Sdl() override;
+  Sdl(const Sdl&) = delete;
+  Sdl& operator=(const Sdl&) = delete;
+  Platform& platform() { return platform_; }
+
+  // Screen
+  bool Open() override;
+  bool IsOpen() const override { return window_ != nullptr; }
+  void Present(const Surface& frame, const PaletteEntries& colors) override;
+  void Repaint(const PaletteEntries& colors) override;
+  void SetPointer(Pointer pointer) override;
+  void ToggleFullscreen() override;
+  void Close() override;
+
+  // Audio
+  void Init(int mixRate, int channels) override;
+  SoundHandle LoadSample(const std::string& path) override;
+  SoundHandle OpenStream(const std::string& path) override;
+  void PlaySound(SoundHandle sample) override;
+  void StopSound(int channel) override;
+  void StreamPlay(int channel, SoundHandle stream) override;
+  void StreamStop(SoundHandle stream) override;
+  void SetVolume(int channel, int volume) override;
+  void SetSFXMasterVolume(int volume) override;
+  void Shutdown() override;
+
+  // Input
+  bool KeyDown(int virtualKey) override;
+  JoyReading ReadJoystick() override;
+  bool PollEvent(Event& event) override;
+  bool WaitEvent(Event& event) override;
+
+  // Clock
+  uint32_t Now() override;
+  void Sleep(uint32_t ms) override;
+
+  // Dialogs
+  void MessageBox(std::string_view caption, std::string_view text) override;
+
+ private:
+  using TimePoint = std::chrono::steady_clock::time_point;
+
+  // Initialises the SDL subsystems not yet started by this object; false when SDL refuses.
+  bool startSubsystems(uint32_t flags);
+
+  // Screen helpers (SdlScreen.cpp)
+  bool createTexture();
+  bool showing(const Surface& frame) const;
+  void setColors(const PaletteEntries& colors);
+  void upload();
+  void show();
+  void waitForTick();
+  void setVsync(bool on);
+  void checkVsyncHolds(TimePoint presented);
+
+  // Audio helpers (SdlAudio.cpp)
+  Mix_Chunk* chunk(SoundHandle handle) const;
+
+  // Input helpers (SdlInput.cpp, SdlJoystick.cpp)
+  bool translate(const SDL_Event& sdlEvent, Event& event);
+  bool translateKey(const SDL_Event& sdlEvent, Event& event);
+  void openPad();
+  void closePad();
+
+  Platform platform_;
+  uint32_t subsystems_ = 0;
+
+  // Screen
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  SDL_Texture* texture_ = nullptr;
+  Pointer pointer_ = Pointer::Arrow;
+  std::vector<uint8_t> shown_;  // the last presented frame, 800 x 600 palette indices
+  PaletteEntries shownColors_{};
+  std::array<uint32_t, 256> argb_{};  // shownColors_ as texture pixels
+  bool vsyncWanted_ = false;          // the display runs at 60 Hz and vsync still paces it
+  bool vsyncOn_ = false;
+  int quickPresents_ = 0;  // vsync presents in a row that returned too early
+  TimePoint nextTick_{};
+  TimePoint lastPresent_{};
+
+  // Audio
+  bool audioOpen_ = false;
+  int channels_ = 0;
+  std::vector<Mix_Chunk*> chunks_{nullptr};  // by handle; handle 0 is "nothing"
+
+  // Input
+  std::array<uint8_t, 512> heldKeys_{};  // by SDL scancode: the virtual key it went down as
+  std::optional<Event> pending_;
+  int mouseX_ = -1, mouseY_ = -1;
+  int32_t pad_ = -1;  // SDL instance id of joystick 1, -1 when none is open
+  bool padIsController_ = false;
+};
+
+}  // namespace tw::platform

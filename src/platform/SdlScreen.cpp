@@ -1,0 +1,219 @@
+#include "platform/Sdl.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <thread>
+
+namespace tw::platform {
+namespace {
+
+constexpr int kWidth = 800, kHeight = 600;
+constexpr auto kFramePeriod = std::chrono::nanoseconds(1'000'000'000 / 60);
+// SDL_Delay sleeps in whole milliseconds and may overshoot; it leaves this much of the wait
+// to the finer sleep.
+constexpr auto kFineSleep = std::chrono::milliseconds(1);
+// A vsync present that comes back sooner than this after the previous one did not wait for a
+// retrace (a driver that ignores vsync, a hidden window); after enough of them in a row the
+// timer paces instead.
+constexpr auto kTooQuick = std::chrono::milliseconds(12);
+constexpr int kQuickPresentsTolerated = 10;
+
+bool windowedRequested() {
+  const char* value = std::getenv("TIDEWOLF_WINDOWED");
+  return value && std::strcmp(value, "1") == 0;
+}
+
+bool displayRunsAt60Hz(SDL_Window* window) {
+  SDL_DisplayMode mode;
+  const int display = SDL_GetWindowDisplayIndex(window);
+  return display >= 0 && SDL_GetDesktopDisplayMode(display, &mode) == 0 && mode.refresh_rate == 60;
+}
+
+// Without a display SDL may fall back on a driver that shows nothing, and the game would run
+// unseen. Such a driver counts only when asked for by name (SDL_VIDEODRIVER=dummy).
+bool showsSomething() {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (!driver) return false;
+  const bool unseen = std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0;
+  return !unseen || SDL_GetHint(SDL_HINT_VIDEODRIVER) != nullptr;
+}
+
+void sleepUntil(std::chrono::steady_clock::time_point deadline) {
+  const auto left = deadline - std::chrono::steady_clock::now();
+  if (left > kFineSleep) {
+    SDL_Delay(static_cast<Uint32>(
+        std::chrono::duration_cast<std::chrono::milliseconds>(left - kFineSleep).count()));
+  }
+  std::this_thread::sleep_until(deadline);
+}
+
+}  // namespace
+
+bool Sdl::Open() {
+  if (window_) return true;
+  if (!startSubsystems(SDL_INIT_VIDEO)) return false;
+  if (!showsSomething()) {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    subsystems_ &= ~uint32_t{SDL_INIT_VIDEO};
+    return false;
+  }
+  const Uint32 mode = windowedRequested() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP;
+  window_ = SDL_CreateWindow("Tidewolf", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWidth,
+                             kHeight, mode | SDL_WINDOW_RESIZABLE);
+  if (!window_) return false;
+  renderer_ = SDL_CreateRenderer(window_, -1, 0);
+  if (!renderer_ || SDL_RenderSetLogicalSize(renderer_, kWidth, kHeight) != 0) {
+    Close();
+    return false;
+  }
+  shown_.assign(static_cast<size_t>(kWidth) * kHeight, 0);
+  setColors(PaletteEntries{});
+  if (!createTexture()) {
+    Close();
+    return false;
+  }
+  vsyncOn_ = false;
+  vsyncWanted_ = displayRunsAt60Hz(window_);
+  quickPresents_ = 0;
+  SetPointer(pointer_);
+  show();
+  lastPresent_ = std::chrono::steady_clock::now();
+  nextTick_ = lastPresent_ + kFramePeriod;
+  return true;
+}
+
+bool Sdl::createTexture() {
+  if (texture_) SDL_DestroyTexture(texture_);
+  texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING,
+                               kWidth, kHeight);
+  if (!texture_) return false;
+  SDL_SetTextureScaleMode(texture_, SDL_ScaleModeNearest);
+  SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_NONE);
+  upload();
+  return true;
+}
+
+void Sdl::Present(const Surface& frame, const PaletteEntries& colors) {
+  if (!renderer_) return;
+  if (colors == shownColors_ && showing(frame)) {
+    // The screen already shows this picture: keeping the beat is all there is to do, so an
+    // idle menu costs next to nothing.
+    waitForTick();
+    return;
+  }
+  const int width = std::min(frame.width, kWidth), height = std::min(frame.height, kHeight);
+  for (int y = 0; y < height; ++y) {
+    std::memcpy(shown_.data() + static_cast<size_t>(y) * kWidth, frame.Row(y), width);
+  }
+  setColors(colors);
+  upload();
+  if (vsyncWanted_) {
+    setVsync(true);
+  } else {
+    waitForTick();
+  }
+  show();
+  checkVsyncHolds(std::chrono::steady_clock::now());
+}
+
+bool Sdl::showing(const Surface& frame) const {
+  if (frame.width != kWidth || frame.height != kHeight) return false;
+  return std::memcmp(frame.pixels.data(), shown_.data(), shown_.size()) == 0;
+}
+
+void Sdl::Repaint(const PaletteEntries& colors) {
+  if (!renderer_) return;
+  setColors(colors);
+  upload();
+  // Fades repaint every 10 ms and time themselves: a retrace wait would stretch them.
+  setVsync(false);
+  show();
+}
+
+void Sdl::setColors(const PaletteEntries& colors) {
+  shownColors_ = colors;
+  for (size_t i = 0; i < colors.size(); ++i) {
+    argb_[i] = uint32_t{colors[i].red} << 16 | uint32_t{colors[i].green} << 8 | colors[i].blue;
+  }
+}
+
+void Sdl::upload() {
+  void* pixels = nullptr;
+  int pitch = 0;
+  if (SDL_LockTexture(texture_, nullptr, &pixels, &pitch) != 0) return;
+  for (int y = 0; y < kHeight; ++y) {
+    const uint8_t* source = shown_.data() + static_cast<size_t>(y) * kWidth;
+    auto* target = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(pixels) + y * pitch);
+    for (int x = 0; x < kWidth; ++x) target[x] = argb_[source[x]];
+  }
+  SDL_UnlockTexture(texture_);
+}
+
+void Sdl::show() {
+  // The clear paints the letterbox bars.
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, SDL_ALPHA_OPAQUE);
+  SDL_RenderClear(renderer_);
+  SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
+  SDL_RenderPresent(renderer_);
+}
+
+void Sdl::waitForTick() {
+  const auto now = std::chrono::steady_clock::now();
+  if (now < nextTick_) {
+    sleepUntil(nextTick_);
+    nextTick_ += kFramePeriod;
+  } else if (now - nextTick_ < kFramePeriod) {
+    // A little late: keep the cadence so the next frame makes up for it.
+    nextTick_ += kFramePeriod;
+  } else {
+    // A slow frame or a pause: start counting again instead of rushing frames out.
+    nextTick_ = now + kFramePeriod;
+  }
+}
+
+void Sdl::setVsync(bool on) {
+  if (on == vsyncOn_) return;
+  if (SDL_RenderSetVSync(renderer_, on ? 1 : 0) != 0) {
+    if (on) vsyncWanted_ = false;
+    return;
+  }
+  vsyncOn_ = on;
+}
+
+void Sdl::checkVsyncHolds(TimePoint presented) {
+  if (vsyncOn_) {
+    quickPresents_ = presented - lastPresent_ < kTooQuick ? quickPresents_ + 1 : 0;
+    if (quickPresents_ >= kQuickPresentsTolerated) {
+      vsyncWanted_ = false;
+      setVsync(false);
+    }
+    // Frames skipped as unchanged are timed from the last retrace.
+    nextTick_ = presented + kFramePeriod;
+  }
+  lastPresent_ = presented;
+}
+
+void Sdl::SetPointer(Pointer pointer) {
+  pointer_ = pointer;
+  if (window_) SDL_ShowCursor(pointer == Pointer::Arrow ? SDL_ENABLE : SDL_DISABLE);
+}
+
+void Sdl::ToggleFullscreen() {
+  if (!window_) return;
+  const bool fullscreen = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN;
+  SDL_SetWindowFullscreen(window_, fullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+void Sdl::Close() {
+  if (texture_) SDL_DestroyTexture(texture_);
+  if (renderer_) SDL_DestroyRenderer(renderer_);
+  if (window_) SDL_DestroyWindow(window_);
+  texture_ = nullptr;
+  renderer_ = nullptr;
+  window_ = nullptr;
+}
+
+}  // namespace tw::platform

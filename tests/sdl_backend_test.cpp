@@ -1,0 +1,221 @@
+// The SDL back end without a screen or a sound card: the key and joystick translations as
+// pure functions, and the window and mixer life cycles on SDL's dummy drivers.
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/Sdl.h"
+
+namespace tw::platform {
+namespace {
+
+// SDL's key values are part of its stable interface; the tests spell them out because only
+// the platform layer may include SDL.
+constexpr int32_t kKeyMask = 1 << 30;  // SDLK_SCANCODE_MASK
+constexpr int32_t keyOfScancode(int32_t scancode) {
+  return scancode | kKeyMask;
+}
+constexpr int32_t kScanA = 4, kScanM = 16, kScanQ = 20, kScanW = 26, kScanZ = 29;
+constexpr int32_t kScanReturn = 40, kScanEscape = 41, kScanBackspace = 42, kScanSpace = 44;
+constexpr int32_t kScanSemicolon = 51, kScanF1 = 58, kScanHome = 74;
+constexpr int32_t kScanRight = 79, kScanLeft = 80, kScanDown = 81, kScanUp = 82;
+constexpr int32_t kScanKpEnter = 88, kScanKp1 = 89, kScanKp0 = 98;
+constexpr int32_t kScanLeftCtrl = 224, kScanLeftAlt = 226, kScanRightCtrl = 228;
+
+struct KeyCase {
+  const char* what;
+  int32_t keycode, scancode;
+  int virtualKey;
+};
+
+TEST(SdlKeys, MapsKeysToWindowsVirtualKeys) {
+  const KeyCase cases[] = {
+      {"US a", 'a', kScanA, 'A'},
+      {"US w", 'w', kScanW, 'W'},
+      {"AZERTY a sits where US has q", 'a', kScanQ, 'A'},
+      {"AZERTY z sits where US has w", 'z', kScanW, 'Z'},
+      {"AZERTY w sits where US has z", 'w', kScanZ, 'W'},
+      {"AZERTY m sits where US has ;", 'm', kScanSemicolon, 'M'},
+      {"AZERTY comma where US has m is no letter", ',', kScanM, 0},
+      {"Cyrillic tse on the W key", 0x446, kScanW, 'W'},
+      {"German o-umlaut off the letter keys", 0xF6, kScanSemicolon, 0},
+      {"Return", '\r', kScanReturn, vk::Return},
+      {"keypad Enter", keyOfScancode(kScanKpEnter), kScanKpEnter, vk::Return},
+      {"Escape", 27, kScanEscape, vk::Escape},
+      {"Backspace", '\b', kScanBackspace, vk::Back},
+      {"Space", ' ', kScanSpace, vk::Space},
+      {"left Ctrl", keyOfScancode(kScanLeftCtrl), kScanLeftCtrl, vk::Control},
+      {"right Ctrl", keyOfScancode(kScanRightCtrl), kScanRightCtrl, vk::Control},
+      {"Left", keyOfScancode(kScanLeft), kScanLeft, vk::Left},
+      {"Up", keyOfScancode(kScanUp), kScanUp, vk::Up},
+      {"Right", keyOfScancode(kScanRight), kScanRight, vk::Right},
+      {"Down", keyOfScancode(kScanDown), kScanDown, vk::Down},
+      {"F2", keyOfScancode(kScanF1 + 1), kScanF1 + 1, vk::F2},
+      {"F3", keyOfScancode(kScanF1 + 2), kScanF1 + 2, vk::F3},
+      {"keypad 0", keyOfScancode(kScanKp0), kScanKp0, vk::Numpad0},
+      {"keypad 1", keyOfScancode(kScanKp1), kScanKp1, vk::Numpad0 + 1},
+      {"keypad 9", keyOfScancode(kScanKp1 + 8), kScanKp1 + 8, vk::Numpad0 + 9},
+      {"keypad 7 read as Home with Num Lock off", keyOfScancode(kScanHome), kScanKp1 + 6,
+       vk::Numpad0 + 7},
+      {"Alt has no use in the game", keyOfScancode(kScanLeftAlt), kScanLeftAlt, 0},
+  };
+  for (const KeyCase& key : cases) {
+    EXPECT_EQ(sdl::VirtualKeyOf(key.keycode, key.scancode), key.virtualKey) << key.what;
+  }
+}
+
+struct AxisCase {
+  int16_t axis;
+  bool padLow, padHigh;
+  uint16_t position;
+};
+
+TEST(SdlJoystick, AxisReadsLikeJoyGetPos) {
+  const AxisCase cases[] = {
+      {-32768, false, false, 0},    {-1, false, false, 32767}, {0, false, false, 32768},
+      {32767, false, false, 65535}, {12000, true, false, 0},   {-12000, false, true, 65535},
+      {100, true, true, 32868},  // both ways at once: the stick decides
+  };
+  for (const AxisCase& axis : cases) {
+    EXPECT_EQ(sdl::AxisPosition(axis.axis, axis.padLow, axis.padHigh), axis.position)
+        << axis.axis << " low " << axis.padLow << " high " << axis.padHigh;
+  }
+}
+
+// Sets environment variables for one test and puts them back afterwards.
+class Environment {
+ public:
+  void Set(const char* name, const char* value) {
+    const char* old = std::getenv(name);
+    saved_.push_back({name, old ? std::optional<std::string>(old) : std::nullopt});
+    if (value) {
+      setenv(name, value, 1);
+    } else {
+      unsetenv(name);
+    }
+  }
+  ~Environment() {
+    for (auto it = saved_.rbegin(); it != saved_.rend(); ++it) {
+      if (it->second) {
+        setenv(it->first.c_str(), it->second->c_str(), 1);
+      } else {
+        unsetenv(it->first.c_str());
+      }
+    }
+  }
+
+ private:
+  std::vector<std::pair<std::string, std::optional<std::string>>> saved_;
+};
+
+TEST(SdlScreen, NoDisplayMeansOpenFails) {
+  if (std::filesystem::exists("/dev/dri")) GTEST_SKIP() << "a console display may be reachable";
+  Environment environment;
+  environment.Set("DISPLAY", nullptr);
+  environment.Set("WAYLAND_DISPLAY", nullptr);
+  environment.Set("SDL_VIDEODRIVER", nullptr);
+  Sdl sdl;
+  EXPECT_FALSE(sdl.Open());
+  EXPECT_FALSE(sdl.IsOpen());
+}
+
+TEST(SdlScreen, OpensPresentsAndClosesAgain) {
+  Environment environment;
+  environment.Set("SDL_VIDEODRIVER", "dummy");
+  Sdl sdl;
+  Surface frame(800, 600);
+  PaletteEntries colors{};
+  colors[1] = {10, 20, 30, 0};
+  for (int round = 0; round < 2; ++round) {
+    ASSERT_TRUE(sdl.Open());
+    EXPECT_TRUE(sdl.IsOpen());
+    sdl.SetPointer(Pointer::Hidden);
+    frame.Row(round)[round] = 1;
+    sdl.Present(frame, colors);
+    sdl.Present(frame, colors);
+    colors[1].red = 200;
+    sdl.Repaint(colors);
+    sdl.ToggleFullscreen();
+    sdl.Close();
+    EXPECT_FALSE(sdl.IsOpen());
+    // A closed screen takes frames without complaint.
+    sdl.Present(frame, colors);
+    sdl.Repaint(colors);
+  }
+}
+
+// A one-second mono 16-bit WAV of silence.
+void writeWav(const std::filesystem::path& path) {
+  const uint32_t rate = 22050, bytes = rate * 2;
+  std::ofstream out(path, std::ios::binary);
+  const auto u32 = [&out](uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
+  const auto u16 = [&out](uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
+  out << "RIFF";
+  u32(36 + bytes);
+  out << "WAVEfmt ";
+  u32(16);
+  u16(1);
+  u16(1);
+  u32(rate);
+  u32(rate * 2);
+  u16(2);
+  u16(16);
+  out << "data";
+  u32(bytes);
+  out << std::string(bytes, '\0');
+}
+
+TEST(SdlAudio, HandlesAndTheCallsAroundThem) {
+  Environment environment;
+  environment.Set("SDL_AUDIODRIVER", "dummy");
+  const auto folder = std::filesystem::temp_directory_path() / "tidewolf-sdl-audio-test";
+  std::filesystem::create_directories(folder);
+  writeWav(folder / "tone.wav");
+  std::ofstream(folder / "broken.wav") << "not a sound";
+
+  Sdl sdl;
+  // Before Init nothing loads and nothing fails.
+  EXPECT_EQ(sdl.LoadSample((folder / "tone.wav").string()), 0);
+  sdl.Init(44100, 32);
+  const SoundHandle tone = sdl.LoadSample((folder / "tone.wav").string());
+  const SoundHandle loop = sdl.OpenStream((folder / "tone.wav").string());
+  EXPECT_GT(tone, 0);
+  EXPECT_GT(loop, 0);
+  EXPECT_NE(tone, loop);
+  EXPECT_EQ(sdl.LoadSample((folder / "missing.wav").string()), 0);
+  EXPECT_EQ(sdl.OpenStream((folder / "broken.wav").string()), 0);
+
+  // Every call the game makes, with the handles and channels it may pass, including the
+  // silent handle 0 and more samples than there are channels.
+  for (int i = 0; i < 40; ++i) sdl.PlaySound(tone);
+  sdl.PlaySound(0);
+  sdl.StreamPlay(18, loop);
+  sdl.StreamPlay(17, loop);
+  sdl.StreamPlay(17, loop);
+  sdl.StreamPlay(17, 0);
+  sdl.StreamStop(loop);
+  sdl.StreamStop(0);
+  sdl.StopSound(13);
+  sdl.SetVolume(18, 85);
+  sdl.SetSFXMasterVolume(170);
+  sdl.Shutdown();
+
+  // After the device is closed the handles are gone and the calls stay harmless.
+  sdl.PlaySound(tone);
+  sdl.StreamPlay(18, loop);
+  sdl.SetVolume(18, 255);
+  sdl.SetSFXMasterVolume(255);
+  sdl.Init(44100, 32);
+  EXPECT_EQ(sdl.LoadSample((folder / "tone.wav").string()), 1);
+  std::filesystem::remove_all(folder);
+}
+
+}  // namespace
+}  // namespace tw::platform
