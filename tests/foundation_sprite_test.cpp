@@ -32,14 +32,13 @@ TEST_P(SpriteMove, DiesOutsideThePlayBand) {
   EXPECT_EQ(s.HitRect, (Rect{11, c.finalY + 2, 13, c.finalY + 4})) << c.what;
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, SpriteMove,
-                         testing::Values(MoveCase{"new y 69 dies at 0", 72, -3, 40, false, 0},
-                                         MoveCase{"new y 70 lives", 73, -3, 40, true, 70},
-                                         MoveCase{"bottom edge at 600 lives", 557, 3, 40, true, 560},
-                                         MoveCase{"past the bottom dies at 600", 558, 3, 40, false,
-                                                  600},
-                                         MoveCase{"taller than the screen", 100, 0, 700, false,
-                                                  600}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SpriteMove,
+    testing::Values(MoveCase{"new y 69 dies at 0", 72, -3, 40, false, 0},
+                    MoveCase{"new y 70 lives", 73, -3, 40, true, 70},
+                    MoveCase{"bottom edge at 600 lives", 557, 3, 40, true, 560},
+                    MoveCase{"past the bottom dies at 600", 558, 3, 40, false, 600},
+                    MoveCase{"taller than the screen", 100, 0, 700, false, 600}));
 
 TEST(Explosion, ShowsItsLastFrameForOneGameFrameOnly) {
   platform::Headless h;
