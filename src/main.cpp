@@ -1,28 +1,32 @@
 // The game: the real window, sound and input.
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 
 #include "platform/Sdl.h"
 #include "shell/AppShell.h"
+#include "shell/Folders.h"
 
 namespace {
 
-// The data folder beside the executable, with its trailing separator.
-std::string DataFolder() {
+std::string ExecutableFolder() {
   std::error_code error;
   const auto self = std::filesystem::read_symlink("/proc/self/exe", error);
-  if (error) return "./data/";
-  return self.parent_path().string() + "/data/";
+  return error ? std::string(".") : self.parent_path().string();
 }
 
 }  // namespace
 
 int main() {
+  const auto folders = tw::shell::ResolveFolders(ExecutableFolder(), std::getenv("XDG_DATA_HOME"),
+                                                 std::getenv("HOME"));
+  tw::shell::PrepareUserFolder(folders);
   tw::platform::Sdl sdl;
   tw::platform::Fonts fonts;
   tw::shell::AppShell shell(
-      sdl.platform(), fonts, DataFolder(),
-      static_cast<uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
+      sdl.platform(), fonts, folders.data,
+      static_cast<uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count()),
+      folders.user);
   return shell.Run();
 }

@@ -40,12 +40,13 @@ bool MenuScreen(uint8_t screen) {
 
 }  // namespace
 
-TMainForm::TMainForm(platform::Platform& pf, platform::Fonts& fonts, std::string dataDir)
+TMainForm::TMainForm(platform::Platform& pf, platform::Fonts& fonts, std::string dataDir,
+                     const std::string& userDir)
     : Cx{pf, fonts, dataDir, {}, {}, platform::Random{}},
       state(std::make_unique<game::GameState>()),
       G(*state),
-      Scores(dataDir + "MeilleurScore.txt"),
-      Slots(dataDir + "Partie.txt") {}
+      Scores(userDir + "MeilleurScore.txt"),
+      Slots(userDir + "Partie.txt") {}
 
 void TMainForm::FormCreate(uint32_t seed) {
   shell::StartAudio(Cx.pf.audio, Cx.sounds, Cx.dataDir);

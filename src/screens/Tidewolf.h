@@ -14,8 +14,10 @@ namespace tw::screens {
 
 class TMainForm {
  public:
-  // dataDir: the data folder, with its trailing '/'.
-  TMainForm(platform::Platform& pf, platform::Fonts& fonts, std::string dataDir);
+  // dataDir: the pictures and sounds; userDir: the player's two text files (each with its
+  // trailing '/'). A game run from its build folder uses one folder for both.
+  TMainForm(platform::Platform& pf, platform::Fonts& fonts, std::string dataDir,
+            const std::string& userDir);
 
   shell::Context Cx;
   std::unique_ptr<game::GameState> state;  // large: it holds the object tables

@@ -11,9 +11,12 @@ constexpr const char* kModeText =
 constexpr const char* kErrorCaption = "Erreur";
 }  // namespace
 
-AppShell::AppShell(platform::Platform& pf, platform::Fonts& fonts, std::string dataDir,
-                   uint32_t seed)
-    : pf_(pf), seed_(seed), form_(std::make_unique<screens::TMainForm>(pf, fonts, dataDir)) {}
+AppShell::AppShell(platform::Platform& pf, platform::Fonts& fonts, const std::string& dataDir,
+                   uint32_t seed, const std::string& userDir)
+    : pf_(pf),
+      seed_(seed),
+      form_(std::make_unique<screens::TMainForm>(pf, fonts, dataDir,
+                                                 userDir.empty() ? dataDir : userDir)) {}
 
 AppShell::~AppShell() {
   if (!ended_) Shutdown();

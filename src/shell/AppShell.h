@@ -13,7 +13,9 @@ namespace tw::shell {
 
 class AppShell {
  public:
-  AppShell(platform::Platform& pf, platform::Fonts& fonts, std::string dataDir, uint32_t seed);
+  // userDir: where the player's files live, when not in dataDir.
+  AppShell(platform::Platform& pf, platform::Fonts& fonts, const std::string& dataDir,
+           uint32_t seed, const std::string& userDir = "");
   ~AppShell();
 
   // Reads the best scores, creates the form, brings the display up with its fade in and

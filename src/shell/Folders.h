@@ -1,0 +1,23 @@
+#pragma once
+// Where the game finds its pictures and sounds, and where it keeps the player's files.
+
+#include <string>
+
+namespace tw::shell {
+
+struct Folders {
+  std::string data;  // pictures and sounds (read only), with a trailing '/'
+  std::string user;  // MeilleurScore.txt and Partie.txt, with a trailing '/'
+};
+
+// A game run from its build folder keeps everything in the data folder beside it. An
+// installed game reads its data from the shared games data folder and keeps the player's
+// files in $XDG_DATA_HOME/tidewolf (else ~/.local/share/tidewolf).
+Folders ResolveFolders(const std::string& executableFolder, const char* xdgDataHome,
+                       const char* home);
+
+// Gives the user folder the delivered text files it does not have yet. A file the player
+// already has is never replaced. Returns false when the folder cannot be made.
+bool PrepareUserFolder(const Folders& folders);
+
+}  // namespace tw::shell
