@@ -1,8 +1,11 @@
 #include "platform/Text.h"
 
+#include "platform/TextCache.h"
+
 #include <SDL_ttf.h>
 #include <fontconfig/fontconfig.h>
 
+#include <algorithm>
 #include <map>
 #include <stdexcept>
 #include <string>
@@ -26,9 +29,50 @@ uint8_t NearestColor(const PaletteEntries& palette, Rgb color) {
   return static_cast<uint8_t>(best);
 }
 
+namespace {
+// Enough for every text of every screen many times over; a few megabytes at most.
+constexpr size_t kTextCacheBudget = 4 << 20;
+}  // namespace
+
 struct Fonts::Impl {
   using Key = std::tuple<std::string, int, FontStyle>;
   std::map<Key, TTF_Font*> open;
+  TextCache texts{kTextCacheBudget};
+
+  TextCache::Entry& Measured(TTF_Font* font, std::string_view text) {
+    TextCache::Entry& entry = texts.Get(font, text);
+    if (entry.width < 0) {
+      const std::string copy(text);
+      if (TTF_SizeUTF8(font, copy.c_str(), &entry.width, &entry.height) != 0) {
+        entry.width = 0;
+        entry.height = TTF_FontHeight(font);
+      }
+    }
+    return entry;
+  }
+
+  TextCache::Entry& Rendered(TTF_Font* font, std::string_view text) {
+    TextCache::Entry& entry = Measured(font, text);
+    if (entry.rendered) return entry;
+    entry.rendered = true;
+    const size_t before = entry.mask.size();
+    const std::string copy(text);
+    if (SDL_Surface* glyphs =
+            TTF_RenderUTF8_Solid(font, copy.c_str(), SDL_Color{255, 255, 255, 255})) {
+      entry.maskWidth = glyphs->w;
+      entry.maskHeight = glyphs->h;
+      entry.mask.resize(static_cast<size_t>(glyphs->w) * glyphs->h);
+      for (int row = 0; row < glyphs->h; ++row) {
+        const auto* from = static_cast<const uint8_t*>(glyphs->pixels) + row * glyphs->pitch;
+        for (int col = 0; col < glyphs->w; ++col) {
+          entry.mask[static_cast<size_t>(row) * glyphs->w + col] = from[col] != 0;
+        }
+      }
+      SDL_FreeSurface(glyphs);
+    }
+    texts.Account(entry, before);
+    return entry;
+  }
 
   TTF_Font* Get(std::string_view face, int points, FontStyle style) {
     Key key{std::string(face), points, style};
@@ -95,36 +139,28 @@ void Canvas::SetFont(std::string_view face, int points, FontStyle style, Rgb col
 
 void Canvas::TextOut(int x, int y, std::string_view utf8) {
   if (!font_ || utf8.empty() || target_.lost) return;
-  const std::string text(utf8);
-  SDL_Surface* glyphs = TTF_RenderUTF8_Solid(static_cast<TTF_Font*>(font_), text.c_str(),
-                                             SDL_Color{255, 255, 255, 255});
-  if (!glyphs) return;
-  for (int row = 0; row < glyphs->h; ++row) {
-    const int ty = y + row;
-    if (ty < 0 || ty >= target_.height) continue;
-    const auto* from = static_cast<const uint8_t*>(glyphs->pixels) + row * glyphs->pitch;
-    uint8_t* to = target_.Row(ty);
-    for (int col = 0; col < glyphs->w; ++col) {
-      const int tx = x + col;
-      if (tx >= 0 && tx < target_.width && from[col] != 0) to[tx] = color_;
+  const TextCache::Entry& text = fonts_.impl().Rendered(static_cast<TTF_Font*>(font_), utf8);
+  // Rows and columns outside the surface are cut off, as text on a window is.
+  const int firstRow = std::max(0, -y), lastRow = std::min(text.maskHeight, target_.height - y);
+  const int firstCol = std::max(0, -x), lastCol = std::min(text.maskWidth, target_.width - x);
+  for (int row = firstRow; row < lastRow; ++row) {
+    const uint8_t* from = text.mask.data() + static_cast<size_t>(row) * text.maskWidth;
+    uint8_t* to = target_.Row(y + row) + x;
+    for (int col = firstCol; col < lastCol; ++col) {
+      if (from[col]) to[col] = color_;
     }
   }
-  SDL_FreeSurface(glyphs);
 }
 
 int Canvas::TextWidth(std::string_view utf8) {
   if (!font_ || utf8.empty()) return 0;
-  int w = 0, h = 0;
-  TTF_SizeUTF8(static_cast<TTF_Font*>(font_), std::string(utf8).c_str(), &w, &h);
-  return w;
+  return fonts_.impl().Measured(static_cast<TTF_Font*>(font_), utf8).width;
 }
 
 int Canvas::TextHeight(std::string_view utf8) {
   if (!font_) return 0;
   if (utf8.empty()) return TTF_FontHeight(static_cast<TTF_Font*>(font_));
-  int w = 0, h = 0;
-  TTF_SizeUTF8(static_cast<TTF_Font*>(font_), std::string(utf8).c_str(), &w, &h);
-  return h;
+  return fonts_.impl().Measured(static_cast<TTF_Font*>(font_), utf8).height;
 }
 
 }  // namespace tw::platform
