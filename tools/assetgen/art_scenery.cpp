@@ -1,0 +1,106 @@
+#include "art_scenery.hpp"
+
+#include <cmath>
+
+#include "draw.hpp"
+
+namespace tw::assetgen {
+
+void ridge(cairo_t* cr, double width, double baseY, double bottom, std::span<const Wave> waves) {
+  cairo_move_to(cr, 0, bottom);
+  for (int x = 0; x <= static_cast<int>(width); x += 2) {
+    double y = baseY;
+    for (const Wave& w : waves) {
+      y += w.amplitude * std::sin(2 * M_PI * w.cycles * x / width + w.phase);
+    }
+    cairo_line_to(cr, x, y);
+  }
+  cairo_line_to(cr, width, bottom);
+  cairo_close_path(cr);
+}
+
+void seaweed(cairo_t* cr, double x, double baseY, double height, double lean, Rgb dark, Rgb light) {
+  constexpr int kSteps = 12;
+  const double width = 2 + height * 0.05;
+  cairo_move_to(cr, x - width, baseY);
+  for (int i = 1; i <= kSteps; ++i) {
+    const double t = static_cast<double>(i) / kSteps;
+    const double sway = lean * t * t + std::sin(t * 7 + x) * 3 * t;
+    cairo_line_to(cr, x - width * (1 - t) + sway, baseY - height * t);
+  }
+  for (int i = kSteps; i >= 0; --i) {
+    const double t = static_cast<double>(i) / kSteps;
+    const double sway = lean * t * t + std::sin(t * 7 + x) * 3 * t;
+    cairo_line_to(cr, x + width * (1 - t) + sway, baseY - height * t);
+  }
+  cairo_close_path(cr);
+  setLinear(cr, 0, baseY, 0, baseY - height, {{0, dark}, {1, light}});
+  cairo_fill(cr);
+}
+
+void rock(cairo_t* cr, double x, double baseY, double w, double h, Rgb light, Rgb dark) {
+  cairo_move_to(cr, x, baseY);
+  cairo_curve_to(cr, x, baseY - h * 0.7, x + w * 0.2, baseY - h, x + w * 0.45, baseY - h);
+  cairo_curve_to(cr, x + w * 0.8, baseY - h, x + w, baseY - h * 0.5, x + w, baseY);
+  cairo_close_path(cr);
+  setLinear(cr, x, baseY - h, x + w * 0.6, baseY, {{0, light}, {1, dark}});
+  cairo_fill(cr);
+}
+
+void coralFan(cairo_t* cr, double x, double baseY, double size, Rgb colour) {
+  setColour(cr, colour);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  for (int i = 0; i < 7; ++i) {
+    const double a = -M_PI / 2 + (i - 3) * 0.28;
+    cairo_set_line_width(cr, 2.5);
+    cairo_move_to(cr, x, baseY);
+    const double mx = x + std::cos(a) * size * 0.5, my = baseY + std::sin(a) * size * 0.5;
+    cairo_line_to(cr, mx, my);
+    cairo_stroke(cr);
+    cairo_set_line_width(cr, 1.6);
+    for (double da : {-0.2, 0.2}) {
+      cairo_move_to(cr, mx, my);
+      cairo_line_to(cr, mx + std::cos(a + da) * size * 0.5, my + std::sin(a + da) * size * 0.5);
+    }
+    cairo_stroke(cr);
+  }
+}
+
+void bubble(cairo_t* cr, double x, double y, double r, double alpha) {
+  ellipse(cr, x, y, r, r);
+  setColour(cr, {180, 230, 250}, alpha);
+  cairo_set_line_width(cr, 1);
+  cairo_stroke(cr);
+  ellipse(cr, x - r * 0.35, y - r * 0.35, r * 0.3, r * 0.3);
+  setColour(cr, {245, 255, 255}, alpha);
+  cairo_fill(cr);
+}
+
+void fish(cairo_t* cr, double x, double y, double size, bool facingLeft, Rgb colour, double alpha) {
+  cairo_save(cr);
+  cairo_translate(cr, x, y);
+  if (!facingLeft) cairo_scale(cr, -1, 1);
+  cairo_move_to(cr, -size, 0);
+  cairo_curve_to(cr, -size * 0.5, -size * 0.45, size * 0.4, -size * 0.35, size * 0.6, 0);
+  cairo_line_to(cr, size, -size * 0.35);
+  cairo_line_to(cr, size, size * 0.35);
+  cairo_line_to(cr, size * 0.6, 0);
+  cairo_curve_to(cr, size * 0.4, size * 0.35, -size * 0.5, size * 0.45, -size, 0);
+  setColour(cr, colour, alpha);
+  cairo_fill(cr);
+  cairo_restore(cr);
+}
+
+void lightRay(cairo_t* cr, double x, double topY, double width, double length, double slant,
+              double alpha) {
+  cairo_move_to(cr, x, topY);
+  cairo_line_to(cr, x + width, topY);
+  cairo_line_to(cr, x + width * 1.8 + slant, topY + length);
+  cairo_line_to(cr, x - width * 0.4 + slant, topY + length);
+  cairo_close_path(cr);
+  setLinear(cr, 0, topY, 0, topY + length,
+            {{0, {200, 240, 255}, alpha}, {1, {200, 240, 255}, 0.0}});
+  cairo_fill(cr);
+}
+
+}  // namespace tw::assetgen
