@@ -27,111 +27,159 @@ void eye(cairo_t* cr, double x, double y, double r, Rgb iris) {
   cairo_fill(cr);
 }
 
-// One tentacle trailing to the right from (x, y), waving with `phase`.
-void tentacle(cairo_t* cr, double x, double y, double length, double amplitude, double phase,
-              double width) {
-  constexpr int kSteps = 14;
-  double px[kSteps + 1], py[kSteps + 1];
+// One tentacle trailing to the right from (x, y): it fans out by `spread` and waves with
+// `phase`, tapering towards its tip.
+void tentacle(cairo_t* cr, double x, double y, double length, double spread, double amplitude,
+              double phase, double width) {
+  constexpr int kSteps = 18;
+  std::array<double, kSteps + 1> px{}, py{};
   for (int i = 0; i <= kSteps; ++i) {
     const double t = static_cast<double>(i) / kSteps;
     px[i] = x + length * t;
-    py[i] = y + amplitude * t * std::sin(phase + t * 5.0);
+    py[i] = y + spread * t + amplitude * t * std::sin(phase + t * 6.0);
   }
-  cairo_move_to(cr, px[0], py[0] - width);
-  for (int i = 1; i <= kSteps; ++i) {
-    cairo_line_to(cr, px[i], py[i] - width * (1 - 0.85 * i / kSteps));
-  }
-  for (int i = kSteps; i >= 0; --i) {
-    cairo_line_to(cr, px[i], py[i] + width * (1 - 0.85 * i / kSteps));
-  }
+  auto halfWidth = [width](int i) { return width * (1 - 0.8 * i / kSteps); };
+  cairo_move_to(cr, px[0], py[0] - halfWidth(0));
+  for (int i = 1; i <= kSteps; ++i) cairo_line_to(cr, px[i], py[i] - halfWidth(i));
+  for (int i = kSteps; i >= 0; --i) cairo_line_to(cr, px[i], py[i] + halfWidth(i));
   cairo_close_path(cr);
 }
 
 }  // namespace
 
 void drawOctopus(cairo_t* cr, int frame) {
+  // It swims by pulses: arms flung wide, then swept together as the mantle squeezes.
+  constexpr std::array<double, kOctopusFrames> kFan{1.0, 0.45, -0.1};
+  const double fan = kFan[frame];
   const double phase = frame * 2 * M_PI / kOctopusFrames;
-  // Tentacles first, so the mantle covers their roots; the far ones darker for depth.
-  constexpr double kRoots[] = {10, 14, 18, 22, 26};
-  for (int i = 0; i < 5; ++i) {
-    const double y = kRoots[i] + 2;
-    tentacle(cr, 34, y, 52 - std::abs(i - 2) * 4, 4 + std::abs(i - 2), phase + i * 1.3, 2.6);
-    setLinear(cr, 30, 0, 90, 0, {{0, {180, 80, 180}}, {1, {110, 40, 120}}});
+  struct Arm {
+    double rootY, spread, length, shade;
+  };
+  constexpr std::array<Arm, 6> kArms{{{12, -9, 44, 0.55},
+                                      {22, 9, 44, 0.55},
+                                      {14, -4, 50, 0.8},
+                                      {20, 4, 50, 0.8},
+                                      {16, -1, 54, 1.0},
+                                      {18, 1.5, 52, 1.0}}};
+  for (std::size_t i = 0; i < kArms.size(); ++i) {
+    const Arm& a = kArms[i];
+    tentacle(cr, 30, a.rootY, a.length - 6 * (1 - fan), a.spread * fan, 3.5,
+             phase + static_cast<double>(i) * 1.1, 3.4);
+    const Rgb light = mix({120, 40, 130}, {214, 120, 214}, a.shade);
+    const Rgb dark = mix({50, 16, 60}, {130, 50, 140}, a.shade);
+    setLinear(cr, 30, 0, 86, 0, {{0, light}, {1, dark}});
     cairo_fill_preserve(cr);
     outline(cr, 0.9);
   }
-  // Suckers along the middle tentacle.
-  setColour(cr, {246, 200, 240});
-  for (int i = 0; i < 6; ++i) {
-    const double t = 0.15 + i * 0.12;
-    ellipse(cr, 34 + 48 * t, 20 + 5 * t * std::sin(phase + 2.6 + t * 5.0) + 1.6, 0.9, 0.9);
+  // Suckers along the two front arms.
+  setColour(cr, {250, 210, 240});
+  for (std::size_t arm : {4u, 5u}) {
+    const Arm& a = kArms[arm];
+    const double length = a.length - 6 * (1 - fan);
+    for (int i = 2; i < 8; ++i) {
+      const double t = i / 9.0;
+      const double y = a.rootY + a.spread * fan * t +
+                       3.5 * t * std::sin(phase + static_cast<double>(arm) * 1.1 + t * 6.0);
+      ellipse(cr, 30 + length * t, y + 1.6, 0.8, 0.8);
+    }
   }
   cairo_fill(cr);
-  // The mantle, pointing the way it swims, swelling and squeezing as it pumps.
-  const double squeeze = std::sin(phase) * 1.5;
-  cairo_move_to(cr, 38, 8);
-  cairo_curve_to(cr, 24, 1 - squeeze, 2, 4, 2, 17);
-  cairo_curve_to(cr, 2, 28, 22, 33 + squeeze, 38, 27);
-  cairo_curve_to(cr, 42, 22, 42, 12, 38, 8);
+  // The mantle, pointing the way it swims, squeezed thin as the arms close.
+  const double squeeze = (1 - fan) * 2.5;
+  cairo_move_to(cr, 36, 7 + squeeze * 0.5);
+  cairo_curve_to(cr, 26, 0 + squeeze, 2, 1 + squeeze, 1, 16);
+  cairo_curve_to(cr, 1, 31 - squeeze, 24, 33 - squeeze, 36, 27 - squeeze * 0.5);
+  cairo_curve_to(cr, 41, 22, 41, 12, 36, 7 + squeeze * 0.5);
   cairo_close_path(cr);
-  setRadial(cr, 16, 11, 2, 26, {{0, {244, 170, 236}}, {0.5, {196, 90, 196}}, {1, {90, 30, 100}}});
+  setRadial(cr, 13, 9, 1, 28, {{0, {250, 190, 244}}, {0.45, {202, 100, 202}}, {1, {80, 26, 92}}});
   cairo_fill_preserve(cr);
-  outline(cr);
-  // Spots and a big angry eye looking ahead.
-  setColour(cr, {120, 40, 130});
-  for (const auto& [x, y, r] : {std::array{12.0, 12.0, 2.0}, {20.0, 8.0, 1.5}, {9.0, 20.0, 1.5}}) {
+  outline(cr, 1.3);
+  setColour(cr, {128, 44, 138});
+  for (const auto& [x, y, r] :
+       {std::array{10.0, 10.0, 2.2}, {19.0, 6.5, 1.6}, {7.0, 19.0, 1.6}, {15.0, 24.0, 1.3}}) {
     ellipse(cr, x, y, r, r);
   }
   cairo_fill(cr);
-  eye(cr, 30, 15, 4, {20, 10, 20});
+  eye(cr, 29, 16, 4.2, {20, 10, 20});
   setColour(cr, kOutline);
-  cairo_set_line_width(cr, 1.4);
-  cairo_move_to(cr, 25, 9);
-  cairo_line_to(cr, 34, 11);
+  cairo_set_line_width(cr, 1.8);
+  cairo_move_to(cr, 23, 9.5);
+  cairo_line_to(cr, 34, 12);
   cairo_stroke(cr);
 }
 
 void drawTurtle(cairo_t* cr, int frame) {
-  const double flap = frame == 0 ? -1.0 : 1.0;
-  // Flippers behind the shell; the front pair sweeps up then down between the two frames.
-  auto flipper = [cr](double x, double y, double dx, double dy, double w) {
-    cairo_move_to(cr, x, y - w);
-    cairo_curve_to(cr, x + dx * 0.4, y + dy * 0.2 - w, x + dx, y + dy - w * 0.5, x + dx, y + dy);
-    cairo_curve_to(cr, x + dx * 0.8, y + dy + w * 0.5, x + dx * 0.3, y + w, x, y + w);
+  // Seen from the side, facing left: the great front flippers beat like wings, up then down.
+  const bool up = frame == 0;
+  // A flipper is a long paddle from its root to its tip, broadest a third of the way out.
+  auto flipper = [cr](double x, double y, double tipX, double tipY, double width, Rgb light,
+                      Rgb dark) {
+    const double len = std::hypot(tipX - x, tipY - y);
+    cairo_save(cr);
+    cairo_translate(cr, x, y);
+    cairo_rotate(cr, std::atan2(tipY - y, tipX - x));
+    cairo_move_to(cr, 0, -width * 0.6);
+    cairo_curve_to(cr, len * 0.3, -width * 1.3, len * 0.8, -width * 0.6, len, 0);
+    cairo_curve_to(cr, len * 0.7, width * 0.9, len * 0.3, width * 0.9, 0, width * 0.6);
     cairo_close_path(cr);
-    setLinear(cr, x, y, x + dx, y + dy, {{0, {150, 160, 80}}, {1, {80, 92, 40}}});
+    cairo_restore(cr);
+    setLinear(cr, x, y, tipX, tipY, {{0, light}, {1, dark}});
     cairo_fill_preserve(cr);
-    setColour(cr, kOutline);
-    cairo_set_line_width(cr, 1);
-    cairo_stroke(cr);
+    outline(cr, 1);
   };
-  flipper(20, 16, -12, -12 * flap - 2, 4);
-  flipper(46, 24, 12, 8 - 3 * flap, 3);
-  flipper(20, 27, -10, 10 * flap + 2, 4);
-  flipper(46, 15, 10, -5 + 2 * flap, 2.5);
-  // Head reaching forward, beaked.
-  cairo_move_to(cr, 14, 16);
-  cairo_curve_to(cr, 8, 12, 1, 15, 2, 20);
-  cairo_curve_to(cr, 2, 24, 8, 26, 15, 24);
+  constexpr Rgb kSkinLight{170, 176, 92}, kSkinDark{70, 84, 34};
+  // The far flippers, darker, beating against the near ones.
+  flipper(24, 20, up ? 30 : 14, up ? 36 : 2, 4, {110, 120, 60}, {50, 60, 26});
+  flipper(50, 23, 61, up ? 31 : 22, 3, {110, 120, 60}, {50, 60, 26});
+  // Head on a short neck, with a hooked beak.
+  cairo_move_to(cr, 17, 18);
+  cairo_curve_to(cr, 10, 13, 2, 14, 1.5, 20);
+  cairo_curve_to(cr, 1.5, 23, 4, 26, 9, 26);
+  cairo_curve_to(cr, 12, 26, 15, 25, 18, 26);
   cairo_close_path(cr);
-  setLinear(cr, 0, 12, 0, 26, {{0, {190, 190, 110}}, {1, {96, 104, 44}}});
+  setLinear(cr, 0, 13, 0, 26, {{0, kSkinLight}, {1, kSkinDark}});
   cairo_fill_preserve(cr);
   outline(cr, 1);
-  eye(cr, 7, 18, 1.8, {20, 20, 10});
-  // The great domed shell with its plates.
-  ellipse(cr, 33, 20, 20, 13);
-  setRadial(cr, 28, 13, 2, 24, {{0, {200, 160, 90}}, {0.6, {140, 96, 40}}, {1, {70, 46, 16}}});
+  setColour(cr, {90, 100, 44});
+  for (const auto& [x, y] : {std::array{8.0, 16.5}, {12.0, 18.0}, {11.0, 22.0}}) {
+    ellipse(cr, x, y, 1.1, 0.9);
+  }
+  cairo_fill(cr);
+  eye(cr, 6, 18.5, 1.7, {10, 10, 6});
+  setColour(cr, kOutline);
+  cairo_set_line_width(cr, 0.8);
+  cairo_move_to(cr, 2, 22);
+  cairo_line_to(cr, 7, 22.5);
+  cairo_stroke(cr);
+  // The domed shell with its plates, and the pale rim of the belly below.
+  cairo_move_to(cr, 14, 25);
+  cairo_curve_to(cr, 15, 14, 24, 7, 36, 7);
+  cairo_curve_to(cr, 48, 7, 57, 15, 59, 24);
+  cairo_curve_to(cr, 44, 28, 26, 28, 14, 25);
+  cairo_close_path(cr);
+  setRadial(cr, 32, 9, 2, 26, {{0, {214, 170, 96}}, {0.55, {150, 98, 40}}, {1, {72, 44, 16}}});
   cairo_fill_preserve(cr);
-  outline(cr);
-  setColour(cr, {72, 48, 16});
-  cairo_set_line_width(cr, 1.1);
-  for (double x : {24.0, 33.0, 42.0}) {
-    ellipse(cr, x, 18, 4, 4.5);
+  outline(cr, 1.2);
+  setColour(cr, {64, 40, 14});
+  cairo_set_line_width(cr, 1);
+  cairo_move_to(cr, 17, 19);
+  cairo_curve_to(cr, 28, 15, 44, 15, 56, 19);
+  for (double x : {26.0, 36.0, 46.0}) {
+    cairo_move_to(cr, x - 1, 8 + std::abs(x - 36) * 0.12);
+    cairo_line_to(cr, x + 1, 16.5);
+    cairo_line_to(cr, x, 25.5);
   }
   cairo_stroke(cr);
-  ellipse(cr, 33, 31, 18, 2.5);
-  setColour(cr, {200, 190, 120});
-  cairo_fill(cr);
+  cairo_move_to(cr, 15, 25);
+  cairo_curve_to(cr, 26, 28.5, 44, 28.5, 57, 24.5);
+  cairo_curve_to(cr, 46, 31, 24, 31, 15, 25);
+  cairo_close_path(cr);
+  setColour(cr, {226, 206, 140});
+  cairo_fill_preserve(cr);
+  outline(cr, 0.8);
+  // The near flippers in front of everything.
+  flipper(19, 25, up ? 6 : 30, up ? 2 : 37, 5, kSkinLight, kSkinDark);
+  flipper(52, 26, 62, up ? 25 : 33, 3.5, kSkinLight, kSkinDark);
 }
 
 void drawShark(cairo_t* cr, int frame) {

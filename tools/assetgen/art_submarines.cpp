@@ -185,16 +185,35 @@ void drawArmed(cairo_t* cr, const Look& k) {
   cairo_fill(cr);
 }
 
+void sparkle(cairo_t* cr, double x, double y, double r) {
+  cairo_move_to(cr, x - r, y);
+  cairo_line_to(cr, x - r * 0.2, y - r * 0.2);
+  cairo_line_to(cr, x, y - r);
+  cairo_line_to(cr, x + r * 0.2, y - r * 0.2);
+  cairo_line_to(cr, x + r, y);
+  cairo_line_to(cr, x + r * 0.2, y + r * 0.2);
+  cairo_line_to(cr, x, y + r);
+  cairo_line_to(cr, x - r * 0.2, y + r * 0.2);
+  cairo_close_path(cr);
+  setColour(cr, {255, 255, 255});
+  cairo_fill(cr);
+}
+
 void shield(cairo_t* cr) {
-  // A bubble of light around the boat, bright enough to flicker visibly against it.
-  ellipse(cr, 44, 18, 42, 16);
-  setRadial(
-      cr, 44, 18, 10, 44,
-      {{0, kShield, 0.0}, {0.7, kShield, 0.25}, {0.92, {235, 255, 255}, 0.9}, {1, kShield, 0.6}});
-  cairo_set_line_width(cr, 2);
-  cairo_fill_preserve(cr);
-  setColour(cr, {235, 255, 255});
+  // A ring of light around the boat, bright against any water so the flicker shows; it leaves
+  // the hull itself unclouded.
+  ellipse(cr, 44, 17, 41, 15.5);
+  setColour(cr, kShield, 0.7);
+  cairo_set_line_width(cr, 3.5);
   cairo_stroke(cr);
+  ellipse(cr, 44, 17, 41, 15.5);
+  setColour(cr, {240, 255, 255});
+  cairo_set_line_width(cr, 1.2);
+  cairo_stroke(cr);
+  sparkle(cr, 16, 5, 4);
+  sparkle(cr, 76, 29, 4);
+  sparkle(cr, 83, 10, 3);
+  sparkle(cr, 8, 24, 3);
 }
 
 }  // namespace
@@ -218,7 +237,7 @@ void drawSubmarine(cairo_t* cr, int model, bool invincible) {
   }
   if (invincible) {
     cairo_set_operator(cr, CAIRO_OPERATOR_ATOP);
-    setColour(cr, {200, 250, 255}, 0.35);
+    setColour(cr, {255, 255, 255}, 0.3);
     cairo_paint(cr);
     cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
     shield(cr);

@@ -26,8 +26,9 @@ struct Piece {
   std::function<void(cairo_t*)> draw;
 };
 
-constexpr QuantizeStyle kSprite{Blit::Keyed, 6};
+constexpr QuantizeStyle kSprite{Blit::Keyed, 0};
 constexpr QuantizeStyle kCrisp{Blit::Keyed, 0};
+constexpr QuantizeStyle kLarge{Blit::Keyed, 8};
 constexpr QuantizeStyle kScene{Blit::Keyed, 12};
 constexpr QuantizeStyle kPlainCrisp{Blit::Plain, 0};
 
@@ -74,7 +75,7 @@ std::vector<Piece> pieces() {
                       drawShark(cr, f);
                     }});
   }
-  list.push_back({{500, 6, 774, 146}, kSprite, drawBoss});
+  list.push_back({{500, 6, 774, 146}, kLarge, drawBoss});
   for (int f = 0; f < kExplosionFrames; ++f) {
     const int x = kExplosionX + f * kExplosionW;
     list.push_back({{x, kExplosionY, x + kExplosionW, kExplosionY + kExplosionDrawnH},
