@@ -186,9 +186,9 @@ void drawShark(cairo_t* cr, int frame) {
   const double sweep = frame == 0 ? -1.0 : 1.0;
   // Tail fin beating up and down.
   cairo_move_to(cr, 62, 25);
-  cairo_line_to(cr, 77, 8 + 3 * sweep);
-  cairo_line_to(cr, 72, 26);
-  cairo_line_to(cr, 77, 42 + 3 * sweep);
+  cairo_line_to(cr, 77, 8 + 6 * sweep);
+  cairo_line_to(cr, 71, 26 + 2 * sweep);
+  cairo_line_to(cr, 77, 43 + 6 * sweep);
   cairo_close_path(cr);
   setLinear(cr, 0, 8, 0, 45, {{0, {120, 140, 160}}, {1, {50, 62, 80}}});
   cairo_fill_preserve(cr);

@@ -1,5 +1,6 @@
 #include "art_effects.hpp"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -10,25 +11,10 @@ namespace {
 
 constexpr Rgb kOutline{16, 14, 24};
 
-// Where each explosion frame stands: fireball size and heat, then smoke and bubbles.
-struct Blast {
-  double fireRadius;
-  double heat;     // 1 = white-hot core, 0 = dull embers
-  double bubbles;  // how far the bubbles have spread
-  double bubbleSize;
-};
+constexpr double kBlastX = 24, kBlastY = 18;
 
-constexpr std::array<Blast, kExplosionFrames> kBlasts{{
-    {7, 1.0, 0, 0},
-    {13, 0.9, 0, 0},
-    {18, 0.75, 0.2, 1.5},
-    {16, 0.45, 0.55, 2.6},
-    {9, 0.2, 0.8, 2.8},
-    {0, 0, 1.0, 2.2},
-}};
-
-// Fixed bubble directions and distances, the same pattern on every run.
-constexpr std::array<std::array<double, 3>, 10> kBubbles{{{-0.9, -0.4, 1.0},
+// Fixed directions for sparks, fragments and bubbles: the same blast on every run.
+constexpr std::array<std::array<double, 3>, 10> kScatter{{{-0.9, -0.4, 1.0},
                                                           {-0.5, -0.9, 0.8},
                                                           {0.1, -1.0, 1.1},
                                                           {0.6, -0.8, 0.9},
@@ -39,43 +25,89 @@ constexpr std::array<std::array<double, 3>, 10> kBubbles{{{-0.9, -0.4, 1.0},
                                                           {-1.0, 0.3, 0.7},
                                                           {0.0, -0.4, 0.5}}};
 
-void bubble(cairo_t* cr, double x, double y, double r, double alpha) {
+void bubble(cairo_t* cr, double x, double y, double r) {
   ellipse(cr, x, y, r, r);
-  setColour(cr, {170, 230, 250}, alpha);
-  cairo_set_line_width(cr, 1);
+  setColour(cr, {176, 232, 250});
+  cairo_set_line_width(cr, r < 2 ? 1.6 : 1.2);
   cairo_stroke(cr);
-  ellipse(cr, x - r * 0.35, y - r * 0.35, r * 0.35, r * 0.35);
-  setColour(cr, {250, 255, 255}, alpha);
+  ellipse(cr, x - r * 0.35, y - r * 0.35, std::max(0.7, r * 0.3), std::max(0.7, r * 0.3));
+  setColour(cr, {250, 255, 255});
   cairo_fill(cr);
+}
+
+// A lumpy ball of fire: overlapping puffs, white at the heart when it is hottest.
+void fireball(cairo_t* cr, double x, double y, double radius, double heat, double turn) {
+  for (int i = 0; i < 7; ++i) {
+    const double a = i * 2 * M_PI / 7 + turn;
+    const double r = radius * (0.5 + 0.12 * (i % 3));
+    ellipse(cr, x + std::cos(a) * radius * 0.5, y + std::sin(a) * radius * 0.4, r, r * 0.9);
+  }
+  ellipse(cr, x, y, radius * 0.8, radius * 0.72);
+  const Rgb core = heat > 0.8 ? Rgb{255, 255, 236} : Rgb{255, 226, 120};
+  setRadial(
+      cr, x, y, 0, radius * 1.15,
+      {{0, core}, {0.25 + 0.25 * heat, {255, 176, 30}}, {0.75, {222, 60, 10}}, {1, {110, 24, 8}}});
+  cairo_fill(cr);
+}
+
+void sparks(cairo_t* cr, double reach, double length) {
+  setColour(cr, {255, 240, 150});
+  cairo_set_line_width(cr, 1.5);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  for (const auto& [dx, dy, k] : kScatter) {
+    const double d = reach * k;
+    cairo_move_to(cr, kBlastX + dx * d, kBlastY + dy * d * 0.8);
+    cairo_line_to(cr, kBlastX + dx * (d + length), kBlastY + dy * (d + length) * 0.8);
+  }
+  cairo_stroke(cr);
 }
 
 }  // namespace
 
 void drawExplosion(cairo_t* cr, int frame) {
-  const Blast& b = kBlasts[frame];
-  const double cx = 24, cy = 18;
-  if (b.fireRadius > 0) {
-    // Lumpy fireball: a few overlapping puffs rather than one clean disc.
-    for (int i = 0; i < 6; ++i) {
-      const double a = i * M_PI / 3 + frame * 0.7;
-      const double r = b.fireRadius * (0.55 + 0.1 * (i % 3));
-      ellipse(cr, cx + std::cos(a) * b.fireRadius * 0.45, cy + std::sin(a) * b.fireRadius * 0.35, r,
-              r * 0.85);
-    }
-    ellipse(cr, cx, cy, b.fireRadius * 0.8, b.fireRadius * 0.7);
-    const Rgb core = b.heat > 0.8 ? Rgb{255, 255, 230} : Rgb{255, 220, 110};
-    setRadial(cr, cx, cy, 0, b.fireRadius * 1.1,
-              {{0, core},
-               {0.35 * b.heat + 0.1, {255, 170, 30}},
-               {0.8, {210, 50, 10}},
-               {1, {90, 20, 10}}});
-    cairo_fill(cr);
-  }
-  for (const auto& [dx, dy, reach] : kBubbles) {
-    if (b.bubbles <= 0) break;
-    const double d = 6 + 16 * b.bubbles * reach;
-    bubble(cr, cx + dx * d, cy + dy * d * 0.8 - 4 * b.bubbles, b.bubbleSize * (0.6 + 0.5 * reach),
-           frame == kExplosionFrames - 1 ? 0.6 : 1.0);
+  switch (frame) {
+    case 0:  // the flash
+      sparks(cr, 5, 4);
+      fireball(cr, kBlastX, kBlastY, 7, 1.0, 0);
+      break;
+    case 1:  // the fireball swells
+      sparks(cr, 12, 5);
+      fireball(cr, kBlastX, kBlastY, 13, 1.0, 0.5);
+      break;
+    case 2:  // at its height, with the shock ring of the blast in the water
+      ellipse(cr, kBlastX, kBlastY, 22, 17);
+      setColour(cr, {200, 245, 255});
+      cairo_set_line_width(cr, 1.6);
+      cairo_stroke(cr);
+      fireball(cr, kBlastX, kBlastY, 17, 0.9, 1.0);
+      break;
+    case 3:  // breaking up into burning fragments and the first bubbles
+      for (std::size_t i = 0; i < 5; ++i) {
+        const auto& [dx, dy, k] = kScatter[i * 2];
+        fireball(cr, kBlastX + dx * 11 * k, kBlastY + dy * 9 * k, 6.5, 0.4, i * 0.7);
+      }
+      for (std::size_t i = 1; i < kScatter.size(); i += 2) {
+        const auto& [dx, dy, k] = kScatter[i];
+        bubble(cr, kBlastX + dx * 17 * k, kBlastY + dy * 13 * k - 2, 2.2);
+      }
+      break;
+    case 4:  // embers dying in a cloud of bubbles
+      setColour(cr, {255, 120, 20});
+      for (std::size_t i = 0; i < 4; ++i) {
+        const auto& [dx, dy, k] = kScatter[i * 2 + 1];
+        ellipse(cr, kBlastX + dx * 8 * k, kBlastY + dy * 6 * k + 3, 1.6, 1.6);
+      }
+      cairo_fill(cr);
+      for (const auto& [dx, dy, k] : kScatter) {
+        bubble(cr, kBlastX + dx * 16 * k, kBlastY + dy * 11 * k - 5, 1.5 + 1.5 * k);
+      }
+      break;
+    default:  // the last few bubbles rising away
+      for (std::size_t i = 0; i < kScatter.size(); i += 3) {
+        const auto& [dx, dy, k] = kScatter[i];
+        bubble(cr, kBlastX + dx * 14 * k, kBlastY + dy * 8 * k - 11, 1.4 + k);
+      }
+      break;
   }
 }
 
@@ -119,9 +151,9 @@ void drawAirBonus(cairo_t* cr) {
   cairo_set_line_width(cr, 1.5);
   cairo_stroke(cr);
   centredText(cr, "O2", 22, 25, {"DejaVu Sans", 15, true, {255, 255, 255}, {10, 50, 110}, 1.2});
-  bubble(cr, 42, 10, 4.5, 1);
-  bubble(cr, 44, 26, 3, 1);
-  bubble(cr, 36, 4, 2.5, 1);
+  bubble(cr, 42, 10, 4.5);
+  bubble(cr, 44, 26, 3);
+  bubble(cr, 36, 4, 2.5);
 }
 
 void drawCoin(cairo_t* cr, int frame) {

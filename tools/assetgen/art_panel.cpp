@@ -25,7 +25,8 @@ constexpr Rgb kIconDark{60, 70, 84};
 
 void cell(cairo_t* cr, const Rect& r) {
   roundedRect(cr, r.l + 0.5, r.t + 0.5, r.width() - 1, r.height() - 1, 3);
-  setLinear(cr, 0, r.t, 0, r.b, {{0, {24, 44, 76}}, {1, {8, 18, 40}}});
+  // Flat, dark and free of red, so the red stock counts written over it stand out.
+  setColour(cr, {8, 30, 70});
   cairo_fill_preserve(cr);
   setColour(cr, {110, 130, 150});
   cairo_set_line_width(cr, 1);
@@ -112,18 +113,19 @@ void laserIcon(cairo_t* cr) {
 }
 
 void missilesIcon(cairo_t* cr) {
+  // Above the small submarine's window: a missile and its "+5".
   setColour(cr, kIcon);
   cairo_move_to(cr, 96, 32.5);
-  cairo_line_to(cr, 120, 32.5);
-  cairo_line_to(cr, 125, 34.5);
-  cairo_line_to(cr, 120, 36.5);
+  cairo_line_to(cr, 110, 32.5);
+  cairo_line_to(cr, 114, 34.5);
+  cairo_line_to(cr, 110, 36.5);
   cairo_line_to(cr, 96, 36.5);
   cairo_close_path(cr);
   cairo_fill(cr);
   setColour(cr, {255, 200, 40});
   cairo_rectangle(cr, 93, 33.5, 3, 2);
   cairo_fill(cr);
-  centredText(cr, "+5", 111, 52.5, {"DejaVu Sans", 7, true, {255, 255, 255}, {0, 0, 0}, 0});
+  centredText(cr, "+5", 123, 34.5, {"DejaVu Sans", 8, true, {255, 255, 255}, {0, 0, 0}, 0});
 }
 
 }  // namespace

@@ -39,11 +39,72 @@ void seaweed(cairo_t* cr, double x, double baseY, double height, double lean, Rg
 }
 
 void rock(cairo_t* cr, double x, double baseY, double w, double h, Rgb light, Rgb dark) {
+  // An irregular boulder: a half-ellipse whose outline wobbles by amounts drawn from its own
+  // position, so each rock differs yet every run draws the same one.
+  constexpr int kPoints = 16;
   cairo_move_to(cr, x, baseY);
-  cairo_curve_to(cr, x, baseY - h * 0.7, x + w * 0.2, baseY - h, x + w * 0.45, baseY - h);
-  cairo_curve_to(cr, x + w * 0.8, baseY - h, x + w, baseY - h * 0.5, x + w, baseY);
+  for (int i = 0; i <= kPoints; ++i) {
+    const double a = M_PI - M_PI * i / kPoints;
+    const double wobble = 0.9 + 0.06 * std::sin(i * 2.7 + x * 0.13) + 0.04 * std::sin(i * 5.3);
+    cairo_line_to(cr, x + w / 2 + std::cos(a) * w / 2 * wobble, baseY - std::sin(a) * h * wobble);
+  }
   cairo_close_path(cr);
-  setLinear(cr, x, baseY - h, x + w * 0.6, baseY, {{0, light}, {1, dark}});
+  setLinear(cr, x + w * 0.2, baseY - h, x + w * 0.7, baseY, {{0, light}, {1, dark}});
+  cairo_fill_preserve(cr);
+  setColour(cr, dark);
+  cairo_set_line_width(cr, 1.5);
+  cairo_stroke(cr);
+  // A crack and a cap of weed where the light falls.
+  cairo_move_to(cr, x + w * 0.55, baseY - h * 0.8);
+  cairo_line_to(cr, x + w * 0.5, baseY - h * 0.5);
+  cairo_line_to(cr, x + w * 0.6, baseY - h * 0.25);
+  setColour(cr, dark);
+  cairo_set_line_width(cr, 1.2);
+  cairo_stroke(cr);
+  ellipse(cr, x + w * 0.42, baseY - h * 0.9, w * 0.16, 2.5);
+  setColour(cr, {50, 96, 44});
+  cairo_fill(cr);
+}
+
+void spire(cairo_t* cr, double x, double baseY, double w, double h, Rgb colour) {
+  cairo_move_to(cr, x, baseY);
+  cairo_curve_to(cr, x + w * 0.3, baseY - h * 0.3, x + w * 0.3, baseY - h * 0.8, x + w * 0.45,
+                 baseY - h);
+  cairo_curve_to(cr, x + w * 0.6, baseY - h * 0.95, x + w * 0.65, baseY - h * 0.5, x + w * 0.8,
+                 baseY - h * 0.4);
+  cairo_curve_to(cr, x + w * 0.9, baseY - h * 0.3, x + w, baseY - h * 0.1, x + w, baseY);
+  cairo_close_path(cr);
+  setColour(cr, colour);
+  cairo_fill(cr);
+}
+
+void kelp(cairo_t* cr, double x, double baseY, double height, double lean, Rgb colour) {
+  // A tall stem with alternating blades, for silhouettes in the distance.
+  constexpr int kLeaves = 9;
+  setColour(cr, colour);
+  cairo_set_line_width(cr, 2.5);
+  cairo_move_to(cr, x, baseY);
+  cairo_curve_to(cr, x + lean * 0.2, baseY - height * 0.4, x + lean * 0.8, baseY - height * 0.7,
+                 x + lean, baseY - height);
+  cairo_stroke(cr);
+  for (int i = 1; i < kLeaves; ++i) {
+    const double t = static_cast<double>(i) / kLeaves;
+    const double px = x + lean * t * t, py = baseY - height * t;
+    const double side = i % 2 ? 1.0 : -1.0;
+    ellipse(cr, px + side * 7, py - 4, 8, 2.6);
+  }
+  cairo_fill(cr);
+}
+
+void starfish(cairo_t* cr, double x, double y, double r, Rgb colour) {
+  cairo_move_to(cr, x + r * std::sin(0.0), y - r * std::cos(0.0));
+  for (int i = 1; i < 10; ++i) {
+    const double a = i * M_PI / 5;
+    const double d = i % 2 ? r * 0.42 : r;
+    cairo_line_to(cr, x + d * std::sin(a), y - d * std::cos(a));
+  }
+  cairo_close_path(cr);
+  setColour(cr, colour);
   cairo_fill(cr);
 }
 

@@ -23,6 +23,10 @@ void ridge(cairo_t* cr, double width, double baseY, double bottom, std::span<con
 
 void seaweed(cairo_t* cr, double x, double baseY, double height, double lean, Rgb dark, Rgb light);
 void rock(cairo_t* cr, double x, double baseY, double w, double h, Rgb light, Rgb dark);
+// A far-off pinnacle of rock in one flat colour.
+void spire(cairo_t* cr, double x, double baseY, double w, double h, Rgb colour);
+void kelp(cairo_t* cr, double x, double baseY, double height, double lean, Rgb colour);
+void starfish(cairo_t* cr, double x, double y, double r, Rgb colour);
 void coralFan(cairo_t* cr, double x, double baseY, double size, Rgb colour);
 void bubble(cairo_t* cr, double x, double y, double r, double alpha);
 void fish(cairo_t* cr, double x, double y, double size, bool facingLeft, Rgb colour, double alpha);

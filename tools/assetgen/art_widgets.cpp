@@ -60,9 +60,17 @@ void drawCheckBox(cairo_t* cr, bool ticked) {
   setLinear(cr, 0, 2, 0, 11, {{0, {10, 30, 60}}, {1, {40, 90, 130}}});
   cairo_fill(cr);
   if (ticked) {
-    ellipse(cr, 6.5, 6.5, 3.2, 3.2);
-    setRadial(cr, 5.5, 5.5, 0, 4, {{0, {220, 255, 220}}, {1, {30, 200, 40}}});
+    // A lit green lamp with a tick across it: a chosen radio button and a ticked box alike.
+    ellipse(cr, 6.5, 6.5, 3.6, 3.6);
+    setRadial(cr, 5.5, 5.5, 0, 4.5, {{0, {220, 255, 220}}, {1, {30, 200, 40}}});
     cairo_fill(cr);
+    cairo_move_to(cr, 3.5, 6.5);
+    cairo_line_to(cr, 5.8, 9.2);
+    cairo_line_to(cr, 10.5, 3);
+    setColour(cr, {255, 255, 255});
+    cairo_set_line_width(cr, 1.6);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_stroke(cr);
   }
 }
 

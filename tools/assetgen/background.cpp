@@ -56,6 +56,11 @@ void skyAndWater(cairo_t* cr) {
 }
 
 void surface(cairo_t* cr) {
+  // Light caught just under the surface, then the bright broken line of the surface itself.
+  setLinear(cr, 0, kSurfaceY, 0, kSurfaceY + 34,
+            {{0, {150, 220, 245}, 0.45}, {1, {150, 220, 245}, 0.0}});
+  cairo_rectangle(cr, 0, kSurfaceY, kLoop, 34);
+  cairo_fill(cr);
   constexpr std::array<Wave, 3> kSwell{{{40, 1.6, 0}, {97, 1.0, 1.3}, {13, 1.2, 0.5}}};
   ridge(cr, kLoop, kSurfaceY, kSurfaceY + 5, kSwell);
   setColour(cr, {170, 228, 246});
@@ -78,10 +83,23 @@ void rays(cairo_t* cr) {
 }
 
 void farRidges(cairo_t* cr) {
+  // Three layers fading into the blue with distance: spires far off, a kelp forest, near hills.
+  constexpr Rgb kFarthest{26, 84, 136};
+  Scatter s(5);
+  for (int i = 0; i < 9; ++i) {
+    const double x = i * kLoop / 9 + s.between(0, 80);
+    const double w = s.between(80, 140), h = s.between(80, 150);
+    wrapped(cr, [&] { spire(cr, x, 470, w, h, kFarthest); });
+  }
   constexpr std::array<Wave, 4> kFar{{{2, 24, 0.3}, {5, 14, 1.7}, {11, 7, 0.9}, {23, 3, 2.4}}};
   ridge(cr, kLoop, 440, 600, kFar);
-  setLinear(cr, 0, 380, 0, 600, {{0, {22, 70, 118}}, {1, {12, 44, 86}}});
+  setLinear(cr, 0, 380, 0, 600, {{0, {22, 74, 124}}, {1, {12, 44, 86}}});
   cairo_fill(cr);
+  for (int i = 0; i < 26; ++i) {
+    const double x = s.between(0, kLoop);
+    const double h = s.between(70, 170), lean = s.between(-20, 20);
+    wrapped(cr, [&] { kelp(cr, x, 540, h, lean, {16, 60, 100}); });
+  }
   constexpr std::array<Wave, 4> kNear{{{3, 18, 2.0}, {7, 10, 0.4}, {17, 5, 1.2}, {31, 2, 0.2}}};
   ridge(cr, kLoop, 500, 600, kNear);
   setLinear(cr, 0, 470, 0, 600, {{0, {18, 56, 96}}, {1, {10, 36, 70}}});
@@ -98,12 +116,18 @@ void seabed(cairo_t* cr) {
   for (int i = 0; i < 16; ++i) {
     const double x = i * kLoop / 16 + s.between(0, 60);
     const double w = s.between(40, 110), h = s.between(20, 50);
-    wrapped(cr, [&] { rock(cr, x, 600, w, h + 30, {104, 96, 100}, {34, 30, 42}); });
+    wrapped(cr, [&] { rock(cr, x, 604, w, h + 26, {120, 112, 112}, {34, 30, 42}); });
   }
   for (int i = 0; i < 40; ++i) {
     const double x = s.between(0, kLoop);
     const double h = s.between(30, 110), lean = s.between(-14, 14);
     wrapped(cr, [&] { seaweed(cr, x, 600, h, lean, {18, 64, 26}, {100, 170, 64}); });
+  }
+  constexpr std::array<Rgb, 3> kStarfish{{{240, 120, 60}, {230, 80, 90}, {250, 200, 90}}};
+  for (int i = 0; i < 9; ++i) {
+    const double x = s.between(0, kLoop), y = s.between(572, 594), r = s.between(4, 7);
+    const Rgb colour = kStarfish[i % kStarfish.size()];
+    wrapped(cr, [&] { starfish(cr, x, y, r, colour); });
   }
   constexpr std::array<Rgb, 3> kCorals{{{230, 90, 100}, {250, 150, 120}, {190, 80, 170}}};
   for (int i = 0; i < 12; ++i) {
