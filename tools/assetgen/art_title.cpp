@@ -15,7 +15,7 @@ constexpr const char* kTitleFace = "DejaVu Serif";
 void titleLetters(cairo_t* cr) {
   cairo_save(cr);
   cairo_select_font_face(cr, kTitleFace, CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
-  cairo_set_font_size(cr, 76);
+  cairo_set_font_size(cr, 70);
   cairo_text_extents_t ext;
   cairo_text_extents(cr, "TIDEWOLF", &ext);
   const double x = (479 - ext.width) / 2 - ext.x_bearing;
@@ -49,31 +49,67 @@ void wave(cairo_t* cr, double y, double amplitude, Rgb colour) {
 }
 
 void prowlingSubmarine(cairo_t* cr) {
-  // A dark boat sliding under the title, its fin cut like a wolf's ear.
-  cairo_move_to(cr, 120, 200);
-  cairo_curve_to(cr, 140, 184, 330, 180, 370, 196);
-  cairo_curve_to(cr, 384, 202, 380, 212, 366, 214);
-  cairo_curve_to(cr, 300, 224, 150, 222, 120, 210);
+  // The hero boat under the title: its sail cut as a wolf's head, wolf jaws painted on the bow.
+  constexpr Rgb kRim{140, 220, 255};
+  cairo_move_to(cr, 112, 196);
+  cairo_curve_to(cr, 130, 176, 330, 172, 372, 188);
+  cairo_curve_to(cr, 390, 194, 390, 206, 372, 210);
+  cairo_curve_to(cr, 300, 222, 150, 222, 112, 206);
   cairo_close_path(cr);
-  setLinear(cr, 0, 184, 0, 222, {{0, {90, 110, 140}}, {1, {16, 24, 40}}});
+  setLinear(cr, 0, 176, 0, 220, {{0, {110, 130, 160}}, {0.45, {50, 66, 92}}, {1, {16, 24, 40}}});
   cairo_fill_preserve(cr);
-  setColour(cr, {140, 220, 255});
+  setColour(cr, kRim);
   cairo_set_line_width(cr, 1.2);
   cairo_stroke(cr);
-  cairo_move_to(cr, 220, 188);
-  cairo_line_to(cr, 236, 160);
-  cairo_line_to(cr, 248, 174);
-  cairo_line_to(cr, 262, 158);
-  cairo_line_to(cr, 270, 187);
+
+  cairo_move_to(cr, 214, 182);
+  cairo_line_to(cr, 222, 156);
+  cairo_line_to(cr, 228, 134);
+  cairo_line_to(cr, 238, 150);
+  cairo_line_to(cr, 246, 138);
+  cairo_line_to(cr, 252, 154);
+  cairo_curve_to(cr, 262, 156, 276, 162, 288, 168);
+  cairo_line_to(cr, 290, 173);
+  cairo_line_to(cr, 278, 176);
+  cairo_curve_to(cr, 270, 178, 266, 180, 268, 182);
   cairo_close_path(cr);
-  setLinear(cr, 0, 158, 0, 188, {{0, {110, 130, 160}}, {1, {30, 40, 60}}});
+  setLinear(cr, 0, 134, 0, 182, {{0, {130, 150, 180}}, {1, {30, 40, 60}}});
   cairo_fill_preserve(cr);
-  setColour(cr, {140, 220, 255});
+  setColour(cr, kRim);
   cairo_stroke(cr);
-  ellipse(cr, 350, 200, 4, 3);
-  setColour(cr, {255, 220, 80});
+  cairo_move_to(cr, 250, 162);
+  cairo_line_to(cr, 260, 163);
+  cairo_line_to(cr, 252, 166);
+  cairo_close_path(cr);
+  setColour(cr, {255, 220, 60});
   cairo_fill(cr);
-  for (int i = 0; i < 6; ++i) bubble(cr, 112 - i * 9, 204 - i * 3.5, 2 + i * 0.6, 0.9);
+
+  // Painted jaws along the bow.
+  cairo_move_to(cr, 336, 200);
+  cairo_curve_to(cr, 356, 198, 372, 196, 384, 199);
+  cairo_curve_to(cr, 370, 206, 352, 208, 336, 200);
+  cairo_close_path(cr);
+  setColour(cr, {170, 20, 30});
+  cairo_fill(cr);
+  setColour(cr, {250, 250, 240});
+  for (int i = 0; i < 6; ++i) {
+    const double x = 342 + i * 7;
+    cairo_move_to(cr, x, 199.5 - i * 0.3);
+    cairo_line_to(cr, x + 2.5, 204 - i * 0.3);
+    cairo_line_to(cr, x + 5, 199 - i * 0.3);
+    cairo_close_path(cr);
+  }
+  cairo_fill(cr);
+  for (double x : {170.0, 200.0, 290.0, 316.0}) {
+    ellipse(cr, x, 192, 3.2, 3.2);
+    setRadial(cr, x - 1, 191, 0, 4, {{0, {255, 255, 200}}, {1, {230, 160, 30}}});
+    cairo_fill(cr);
+  }
+  // Propeller and a trail of bubbles.
+  setColour(cr, {90, 100, 120});
+  ellipse(cr, 108, 194, 2.5, 9);
+  cairo_fill(cr);
+  for (int i = 0; i < 7; ++i) bubble(cr, 100 - i * 10, 198 - i * 4 + (i % 2) * 3, 2 + i * 0.6, 1);
 }
 
 }  // namespace
@@ -116,10 +152,20 @@ void drawSidePicture(cairo_t* cr) {
     cairo_close_path(cr);
     cairo_fill(cr);
   }
-  drawButton(cr, {68, 70, 80, 52, 12, 16, false}, "Crédits");
-  bubble(cr, 100, 46, 5, 0.9);
-  bubble(cr, 112, 30, 3.5, 0.9);
-  bubble(cr, 104, 14, 2.5, 0.9);
+  // The Credits plaque hangs on two short chains, like a ship's name board.
+  setColour(cr, {150, 156, 170});
+  cairo_set_line_width(cr, 1.5);
+  for (double x : {84.0, 132.0}) {
+    for (int i = 0; i < 8; ++i) {
+      ellipse(cr, x, 4 + i * 8, i % 2 ? 1.5 : 2.8, 4.5);
+      cairo_stroke(cr);
+    }
+  }
+  drawButton(cr, {66, 66, 84, 56, 12, 17, false}, "Crédits");
+  fish(cr, 116, 160, 11, true, {250, 170, 60}, 1);
+  fish(cr, 94, 178, 8, true, {250, 200, 90}, 1);
+  bubble(cr, 70, 150, 3, 0.9);
+  bubble(cr, 74, 138, 2, 0.9);
 }
 
 }  // namespace tw::assetgen
