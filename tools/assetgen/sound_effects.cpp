@@ -1,5 +1,6 @@
 #include "sound_effects.hpp"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -8,6 +9,11 @@ namespace {
 
 constexpr double kPeak = 0.85;  // about -1.4 dBFS: loud, never clipped
 constexpr double kTwoPi = 2 * M_PI;
+constexpr double kDeclick = 0.005;  // every voice fades out over its last 5 ms
+
+double declick(double t, double seconds) {
+  return std::min(1.0, (seconds - t) / kDeclick);
+}
 
 // A sine whose pitch glides exponentially from f0 to f1 over its length, with an exponential
 // decay: the core of thumps, booms and bubbles.
@@ -18,7 +24,7 @@ Mono glide(double seconds, double f0, double f1, double decay) {
     const double t = static_cast<double>(i) / kSampleRate;
     const double f = f0 * std::pow(f1 / f0, t / seconds);
     phase += kTwoPi * f / kSampleRate;
-    out[i] = static_cast<float>(std::sin(phase) * std::exp(-t / decay));
+    out[i] = static_cast<float>(std::sin(phase) * std::exp(-t / decay) * declick(t, seconds));
   }
   return out;
 }
@@ -31,7 +37,7 @@ Mono noiseBurst(Noise& noise, double seconds, Filter::Mode mode, double c0, doub
   for (std::size_t i = 0; i < out.size(); ++i) {
     const double t = static_cast<double>(i) / kSampleRate;
     filter.setCutoff(c0 * std::pow(c1 / c0, t / seconds));
-    const double env = std::min(1.0, t / attack) * std::exp(-t / decay);
+    const double env = std::min(1.0, t / attack) * std::exp(-t / decay) * declick(t, seconds);
     out[i] = static_cast<float>(filter.process(noise.next()) * env);
   }
   return out;
