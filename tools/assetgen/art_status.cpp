@@ -32,10 +32,6 @@ void drawAirGauge(cairo_t* cr) {
 void drawFuelGauge(cairo_t* cr) {
   cairo_rectangle(cr, 0, 0, 13, 8);
   shadedBlock(cr, 0, 8, {255, 236, 130}, {255, 150, 10}, {150, 60, 4});
-  // A drop on the icon's right, below the bar piece.
-  setColour(cr, {90, 40, 4});
-  cairo_rectangle(cr, 11, 5, 1, 2);
-  cairo_fill(cr);
 }
 
 void drawBossLifePiece(cairo_t* cr) {

@@ -256,11 +256,19 @@ void drawLifeIcon(cairo_t* cr, int model, double w, double h) {
   cairo_line_to(cr, w * 0.66, cy - ry + 0.5);
   cairo_close_path(cr);
   cairo_fill(cr);
-  ellipse(cr, w / 2 + 0.5, cy, w / 2 - 1, ry);
+  ellipse(cr, w / 2 + 1, cy, w / 2 - 1.5, ry);
   setLinear(cr, 0, cy - ry, 0, cy + ry, {{0, k.light}, {0.5, k.mid}, {1, k.dark}});
   cairo_fill(cr);
   setColour(cr, k.trim);
   cairo_rectangle(cr, 3, cy, w - 8, 1.5);
+  cairo_fill(cr);
+  // A lit porthole near the bow and the propeller at the stern.
+  setColour(cr, {220, 250, 255});
+  cairo_rectangle(cr, w * 0.68, cy - 2, 2, 1.5);
+  cairo_fill(cr);
+  setColour(cr, {200, 200, 190});
+  cairo_rectangle(cr, 0, cy - 2.5, 1, 5);
+  cairo_rectangle(cr, 1, cy - 0.5, 2, 1);
   cairo_fill(cr);
 }
 
