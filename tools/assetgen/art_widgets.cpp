@@ -40,7 +40,12 @@ TextStyle labelStyle(const ButtonLook& b) {
 
 void drawButton(cairo_t* cr, const ButtonLook& look, std::string_view label) {
   plaque(cr, look);
-  centredText(cr, label, look.x + look.w / 2, look.y + look.h / 2, labelStyle(look));
+  // A long label is set smaller rather than spilling over the rim.
+  TextStyle style = labelStyle(look);
+  const double room = look.w - 12;
+  const double width = textWidth(cr, label, style);
+  if (width > room) style.size *= room / width;
+  centredText(cr, label, look.x + look.w / 2, look.y + look.h / 2, style);
 }
 
 void drawButtonTwoLines(cairo_t* cr, const ButtonLook& look, std::string_view first,
@@ -83,11 +88,11 @@ void drawResetButton(cairo_t* cr) {
 }
 
 void drawPreviousPageButton(cairo_t* cr) {
-  drawButton(cr, {4, 2, 77, 43, 9, 13, false}, "< Préc.");
+  drawButton(cr, {4, 2, 77, 43, 9, 13, false}, "< Précédent");
 }
 
 void drawNextPageButton(cairo_t* cr) {
-  drawButton(cr, {11, 2, 77, 43, 9, 13, false}, "Suiv. >");
+  drawButton(cr, {11, 2, 77, 43, 9, 13, false}, "Suivant >");
 }
 
 }  // namespace tw::assetgen
