@@ -62,6 +62,39 @@ void water(cairo_t* cr) {
   for (const auto& [x, w, len, slant] : kRays) lightRay(cr, x, 0, w, len, slant, 0.07);
 }
 
+void treasureChest(cairo_t* cr, double x, double y) {
+  // Half sunk in the sand, lid ajar, gold spilling: what the money in the shop is made of.
+  for (const auto& [cx, cy] : {std::array{x - 8.0, y + 20.0},
+                               {x + 4.0, y + 24.0},
+                               {x + 62.0, y + 22.0},
+                               {x + 54.0, y + 26.0}}) {
+    ellipse(cr, cx, cy, 5, 2.5);
+    setColour(cr, {250, 210, 70});
+    cairo_fill_preserve(cr);
+    setColour(cr, {140, 90, 10});
+    cairo_set_line_width(cr, 0.8);
+    cairo_stroke(cr);
+  }
+  cairo_move_to(cr, x + 2, y + 2);
+  cairo_line_to(cr, x + 8, y - 17);
+  cairo_line_to(cr, x + 60, y - 19);
+  cairo_line_to(cr, x + 54, y + 2);
+  cairo_close_path(cr);
+  setLinear(cr, 0, y - 19, 0, y + 2, {{0, {120, 76, 34}}, {1, {60, 36, 14}}});
+  cairo_fill(cr);
+  roundedRect(cr, x, y, 56, 26, 3);
+  setLinear(cr, 0, y, 0, y + 26, {{0, {150, 96, 44}}, {1, {70, 42, 18}}});
+  cairo_fill(cr);
+  ellipse(cr, x + 28, y + 1, 24, 4);
+  setRadial(cr, x + 28, y, 0, 24,
+            {{0, {255, 250, 200}}, {0.6, {250, 200, 60}}, {1, {170, 110, 20}}});
+  cairo_fill(cr);
+  setColour(cr, {220, 180, 70});
+  for (double bx : {x + 8, x + 46}) cairo_rectangle(cr, bx, y, 3, 26);
+  cairo_rectangle(cr, x + 25, y + 8, 6, 7);
+  cairo_fill(cr);
+}
+
 void seabed(cairo_t* cr) {
   constexpr std::array<Wave, 3> kDunes{{{3, 6, 0.4}, {7, 3, 1.1}, {13, 1.5, 2.0}}};
   ridge(cr, 800, 540, 599, kDunes);
@@ -87,7 +120,8 @@ void seabed(cairo_t* cr) {
   }
   coralFan(cr, 250, 550, 40, {230, 90, 100});
   coralFan(cr, 600, 552, 34, {250, 150, 120});
-  coralFan(cr, 410, 575, 30, {200, 80, 180});
+  coralFan(cr, 520, 578, 30, {200, 80, 180});
+  treasureChest(cr, 380, 548);
   constexpr std::array<std::array<double, 3>, 9> kBubbles{{{226, 520, 4},
                                                            {232, 500, 3},
                                                            {224, 476, 2.5},
