@@ -1,5 +1,6 @@
 #include "art_creatures.hpp"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -27,18 +28,24 @@ void eye(cairo_t* cr, double x, double y, double r, Rgb iris) {
   cairo_fill(cr);
 }
 
-// One tentacle trailing to the right from (x, y): it fans out by `spread` and waves with
-// `phase`, tapering towards its tip.
-void tentacle(cairo_t* cr, double x, double y, double length, double spread, double amplitude,
-              double phase, double width) {
-  constexpr int kSteps = 18;
+// One tentacle trailing to the right from (x, y), drawn by walking along a heading that fans
+// out by `spread`, waves with `phase` and curls at the tip towards `curl` (+1 down, -1 up).
+void tentacle(cairo_t* cr, double x, double y, double length, double spread, double phase,
+              double curl, double width) {
+  constexpr int kSteps = 22;
   std::array<double, kSteps + 1> px{}, py{};
-  for (int i = 0; i <= kSteps; ++i) {
+  px[0] = x;
+  py[0] = y;
+  const double step = length / kSteps;
+  for (int i = 1; i <= kSteps; ++i) {
     const double t = static_cast<double>(i) / kSteps;
-    px[i] = x + length * t;
-    py[i] = y + spread * t + amplitude * t * std::sin(phase + t * 6.0);
+    const double tip = std::max(0.0, (t - 0.6) / 0.4);
+    const double heading =
+        std::atan2(spread, length) + 0.35 * std::sin(phase + t * 6.0) + curl * 2.4 * tip * tip;
+    px[i] = px[i - 1] + step * std::cos(heading);
+    py[i] = py[i - 1] + step * std::sin(heading);
   }
-  auto halfWidth = [width](int i) { return width * (1 - 0.8 * i / kSteps); };
+  auto halfWidth = [width](int i) { return width * (1 - 0.65 * i / kSteps); };
   cairo_move_to(cr, px[0], py[0] - halfWidth(0));
   for (int i = 1; i <= kSteps; ++i) cairo_line_to(cr, px[i], py[i] - halfWidth(i));
   for (int i = kSteps; i >= 0; --i) cairo_line_to(cr, px[i], py[i] + halfWidth(i));
@@ -55,35 +62,22 @@ void drawOctopus(cairo_t* cr, int frame) {
   struct Arm {
     double rootY, spread, length, shade;
   };
-  constexpr std::array<Arm, 6> kArms{{{12, -9, 44, 0.55},
-                                      {22, 9, 44, 0.55},
+  constexpr std::array<Arm, 6> kArms{{{12, -6, 42, 0.55},
+                                      {22, 6, 42, 0.55},
                                       {14, -4, 50, 0.8},
                                       {20, 4, 50, 0.8},
                                       {16, -1, 54, 1.0},
                                       {18, 1.5, 52, 1.0}}};
   for (std::size_t i = 0; i < kArms.size(); ++i) {
     const Arm& a = kArms[i];
-    tentacle(cr, 30, a.rootY, a.length - 6 * (1 - fan), a.spread * fan, 3.5,
-             phase + static_cast<double>(i) * 1.1, 3.4);
+    tentacle(cr, 30, a.rootY, a.length - 6 * (1 - fan), a.spread * fan,
+             phase + static_cast<double>(i) * 1.1, a.spread < 0 ? -1.0 : 1.0, 3.4);
     const Rgb light = mix({120, 40, 130}, {214, 120, 214}, a.shade);
     const Rgb dark = mix({50, 16, 60}, {130, 50, 140}, a.shade);
     setLinear(cr, 30, 0, 86, 0, {{0, light}, {1, dark}});
     cairo_fill_preserve(cr);
-    outline(cr, 0.9);
+    outline(cr, 0.7);
   }
-  // Suckers along the two front arms.
-  setColour(cr, {250, 210, 240});
-  for (std::size_t arm : {4u, 5u}) {
-    const Arm& a = kArms[arm];
-    const double length = a.length - 6 * (1 - fan);
-    for (int i = 2; i < 8; ++i) {
-      const double t = i / 9.0;
-      const double y = a.rootY + a.spread * fan * t +
-                       3.5 * t * std::sin(phase + static_cast<double>(arm) * 1.1 + t * 6.0);
-      ellipse(cr, 30 + length * t, y + 1.6, 0.8, 0.8);
-    }
-  }
-  cairo_fill(cr);
   // The mantle, pointing the way it swims, squeezed thin as the arms close.
   const double squeeze = (1 - fan) * 2.5;
   cairo_move_to(cr, 36, 7 + squeeze * 0.5);
