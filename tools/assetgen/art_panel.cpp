@@ -63,7 +63,7 @@ void shieldIcon(cairo_t* cr) {
   cairo_curve_to(cr, 70, 21, 68, 15, 68, 6);
   cairo_curve_to(cr, 70, 6, 73, 6, 77, 4);
   cairo_close_path(cr);
-  setLinear(cr, 68, 4, 86, 25, {{0, {170, 245, 255}}, {1, {0, 100, 170}}});
+  setLinear(cr, 68, 4, 86, 25, {{0, {40, 130, 190}}, {1, {8, 50, 110}}});
   cairo_fill_preserve(cr);
   setColour(cr, {230, 255, 255});
   cairo_set_line_width(cr, 1);

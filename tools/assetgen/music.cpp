@@ -131,8 +131,9 @@ Mono bass(double note, double seconds) {
 Mono pad(const Chord& chord, double seconds, double detune) {
   Mono out(sampleCount(seconds));
   Filter tone(Filter::Mode::LowPass, 900, 0.8);
-  const std::array<double, 3> notes{chord.root + 12.0, chord.root + (chord.minor ? 15.0 : 16.0),
-                                    chord.root + 19.0};
+  // Below the melody's register, so the tune stays on top.
+  const std::array<double, 3> notes{chord.root + 0.0, chord.root + (chord.minor ? 3.0 : 4.0),
+                                    chord.root + 7.0};
   std::array<double, 3> phases{};
   for (std::size_t i = 0; i < out.size(); ++i) {
     const double t = static_cast<double>(i) / kSampleRate;
@@ -179,7 +180,8 @@ Mono hat(Noise& noise, double decay) {
   return out;
 }
 
-void playTune(Stereo& mix, std::string_view tune, double start) {
+// `doubled` adds the same line an octave down, for the fuller second time round.
+void playTune(Stereo& mix, std::string_view tune, double start, bool doubled) {
   double at = start;
   while (!tune.empty()) {
     const auto space = tune.find(' ');
@@ -189,7 +191,9 @@ void playTune(Stereo& mix, std::string_view tune, double start) {
     const int steps = std::stoi(std::string(word.substr(colon + 1)));
     const double length = steps * kStep;
     if (word.substr(0, colon) != "r") {
-      addPanned(mix, lead(parseNote(word.substr(0, colon)), length * 0.92), at, 0.22, 0.1);
+      const int note = parseNote(word.substr(0, colon));
+      addPanned(mix, lead(note, length * 0.92), at, 0.22, 0.1);
+      if (doubled) addPanned(mix, lead(note - 12, length * 0.92), at, 0.1, -0.4);
     }
     at += length;
   }
@@ -197,8 +201,8 @@ void playTune(Stereo& mix, std::string_view tune, double start) {
 
 void playBar(Stereo& mix, const Chord& chord, const Section& section, double start,
              const std::array<Mono, 3>& drums, Noise& noise, bool lastBarOfPhrase) {
-  addPanned(mix, pad(chord, kBar, -0.06), start, 0.12, -0.6);
-  addPanned(mix, pad(chord, kBar, 0.06), start, 0.12, 0.6);
+  addPanned(mix, pad(chord, kBar, -0.06), start, 0.14, -0.6);
+  addPanned(mix, pad(chord, kBar, 0.06), start, 0.14, 0.6);
   // Bass in driving eighths, jumping the octave on the off-beats.
   for (int e = 0; e < 8; ++e) {
     const double note = chord.root - 12 + (e % 2 ? 12 : 0);
@@ -235,7 +239,7 @@ Stereo makeMusic() {
   Stereo mix;
   double at = 0;
   for (const Section& section : kSong) {
-    if (!section.tune.empty()) playTune(mix, section.tune, at);
+    if (!section.tune.empty()) playTune(mix, section.tune, at, section.arpeggio);
     for (int b = 0; b < section.bars; ++b) {
       playBar(mix, (*section.chords)[b % 8], section, at + b * kBar, drums, noise, b % 4 == 3);
     }
