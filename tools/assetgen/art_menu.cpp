@@ -11,7 +11,7 @@ namespace {
 
 // Buttons in screen pixels, each under its click zone.
 constexpr ButtonLook kPlay{408, 299, 71, 45, 10, 17, false};
-constexpr ButtonLook kHelp{711, 300, 70, 51, 10, 17, false};
+constexpr ButtonLook kHelp{711, 302, 70, 49, 10, 17, false};
 constexpr ButtonLook kBack{648, 334, 58, 124, 10, 12, false};
 constexpr ButtonLook kOptions{330, 418, 290, 62, 14, 28, false};
 constexpr ButtonLook kBestScores{8, 408, 194, 66, 12, 18, false};
