@@ -34,20 +34,23 @@ ButtonLook hovered(ButtonLook b, double originX, double originY) {
 
 void backButton(cairo_t* cr, const ButtonLook& b) {
   drawButtonTwoLines(cr, b, "Quitter", "Retour");
-  // An open hatch above the labels: the way out.
+  // A doorway with an arrow walking out of it: the way out, or back.
   const double cx = b.x + b.w / 2, top = b.y + 12;
-  roundedRect(cr, cx - 11, top, 22, 30, 10);
+  roundedRect(cr, cx - 14, top, 18, 30, 3);
   setColour(cr, {10, 24, 44});
-  cairo_fill(cr);
-  roundedRect(cr, cx - 11, top, 22, 30, 10);
+  cairo_fill_preserve(cr);
   setColour(cr, {255, 220, 120});
   cairo_set_line_width(cr, 2);
   cairo_stroke(cr);
-  cairo_move_to(cr, cx - 5, top + 22);
-  cairo_line_to(cr, cx + 6, top + 15);
-  cairo_line_to(cr, cx - 5, top + 8);
-  cairo_set_line_width(cr, 3);
+  cairo_move_to(cr, cx - 8, top + 15);
+  cairo_line_to(cr, cx + 9, top + 15);
+  cairo_set_line_width(cr, 3.5);
   cairo_stroke(cr);
+  cairo_move_to(cr, cx + 16, top + 15);
+  cairo_line_to(cr, cx + 7, top + 8);
+  cairo_line_to(cr, cx + 7, top + 22);
+  cairo_close_path(cr);
+  cairo_fill(cr);
 }
 
 void water(cairo_t* cr) {

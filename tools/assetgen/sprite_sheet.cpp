@@ -106,9 +106,9 @@ std::vector<Piece> pieces() {
   list.push_back({{588, 282, 677, 329}, kSprite, drawNextPageButton});
 
   list.push_back({{0, 431, 800, 1030}, kScene, drawMenuPicture});
-  list.push_back({{0, 201, 74, 263}, kSprite, drawPlayHover});
-  list.push_back({{0, 269, 75, 340}, kSprite, drawHelpHover});
-  list.push_back({{98, 215, 175, 366}, kSprite, drawBackHover});
+  list.push_back({{0, 201, 74, 263}, kLarge, drawPlayHover});
+  list.push_back({{0, 269, 75, 340}, kLarge, drawHelpHover});
+  list.push_back({{98, 215, 175, 366}, kLarge, drawBackHover});
   list.push_back({{803, 431, 1282, 675}, kScene, drawTitle});
   list.push_back({{803, 681, 954, 883}, kScene, drawSidePicture});
   return list;
