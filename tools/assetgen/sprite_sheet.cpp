@@ -26,11 +26,11 @@ struct Piece {
   std::function<void(cairo_t*)> draw;
 };
 
+// Small sprites read best as clean bands of colour; broad gradients need dithering not to band.
 constexpr QuantizeStyle kSprite{Blit::Keyed, 0};
-constexpr QuantizeStyle kCrisp{Blit::Keyed, 0};
 constexpr QuantizeStyle kLarge{Blit::Keyed, 8};
 constexpr QuantizeStyle kScene{Blit::Keyed, 12};
-constexpr QuantizeStyle kPlainCrisp{Blit::Plain, 0};
+constexpr QuantizeStyle kPanel{Blit::Plain, 0};
 
 // Submarine frames are 91 x 41, stacked by model, normal then invincible.
 constexpr int kSubX = 823, kSubW = 91, kSubH = 41;
@@ -55,7 +55,7 @@ std::vector<Piece> pieces() {
     }
     const Rect box = kLifeIcons[m];
     list.push_back(
-        {box, kCrisp, [m, box](cairo_t* cr) { drawLifeIcon(cr, m, box.width(), box.height()); }});
+        {box, kSprite, [m, box](cairo_t* cr) { drawLifeIcon(cr, m, box.width(), box.height()); }});
   }
   for (int f = 0; f < kOctopusFrames; ++f) {
     const int x = kOctopusX + f * kOctopusW;
@@ -87,19 +87,19 @@ std::vector<Piece> pieces() {
     list.push_back(
         {{x, kCoinY, x + kCoinW, kCoinY + kCoinW}, kSprite, [f](cairo_t* cr) { drawCoin(cr, f); }});
   }
-  list.push_back({{0, 187, 20, 194}, kCrisp, drawPlayerShot});
-  list.push_back({{0, 118, 6, 124}, kCrisp, drawEnemyShot});
-  list.push_back({{0, 132, 12, 135}, kCrisp, drawLaserSegment});
+  list.push_back({{0, 187, 20, 194}, kSprite, drawPlayerShot});
+  list.push_back({{0, 118, 6, 124}, kSprite, drawEnemyShot});
+  list.push_back({{0, 132, 12, 135}, kSprite, drawLaserSegment});
   list.push_back({{257, 188, 306, 232}, kSprite, drawAirBonus});
 
-  list.push_back({{0, 136, 13, 145}, kCrisp, drawHealthGauge});
-  list.push_back({{0, 147, 10, 154}, kCrisp, drawAirGauge});
-  list.push_back({{58, 108, 71, 116}, kCrisp, drawFuelGauge});
-  list.push_back({{20, 108, 27, 113}, kCrisp, drawBossLifePiece});
-  list.push_back({{560, 204, 693, 260}, kPlainCrisp, drawWeaponsPanel});
+  list.push_back({{0, 136, 13, 145}, kSprite, drawHealthGauge});
+  list.push_back({{0, 147, 10, 154}, kSprite, drawAirGauge});
+  list.push_back({{58, 108, 71, 116}, kSprite, drawFuelGauge});
+  list.push_back({{20, 108, 27, 113}, kSprite, drawBossLifePiece});
+  list.push_back({{560, 204, 693, 260}, kPanel, drawWeaponsPanel});
 
-  list.push_back({{417, 0, 430, 13}, kCrisp, [](cairo_t* cr) { drawCheckBox(cr, false); }});
-  list.push_back({{456, 0, 469, 13}, kCrisp, [](cairo_t* cr) { drawCheckBox(cr, true); }});
+  list.push_back({{417, 0, 430, 13}, kSprite, [](cairo_t* cr) { drawCheckBox(cr, false); }});
+  list.push_back({{456, 0, 469, 13}, kSprite, [](cairo_t* cr) { drawCheckBox(cr, true); }});
   list.push_back({{362, 131, 490, 176}, kSprite, drawShopExitButton});
   list.push_back({{265, 244, 391, 286}, kSprite, drawResetButton});
   list.push_back({{500, 282, 588, 329}, kSprite, drawPreviousPageButton});
