@@ -1,5 +1,8 @@
 #include "generate.hpp"
 
+#include <system_error>
+#include <utility>
+
 #include "background.hpp"
 #include "bmp_writer.hpp"
 #include "mp3_encoder.hpp"
@@ -28,13 +31,28 @@ void writePictures(const std::filesystem::path& dir) {
   writeIndexedBmp(dir / "fond3.bmp", buildBackground(matcher), palette);
 }
 
+// The music's WAV only feeds the encoder; it goes even when encoding fails.
+class TemporaryFile {
+ public:
+  explicit TemporaryFile(std::filesystem::path path) : path_(std::move(path)) {}
+  ~TemporaryFile() {
+    std::error_code ignored;
+    std::filesystem::remove(path_, ignored);
+  }
+  TemporaryFile(const TemporaryFile&) = delete;
+  TemporaryFile& operator=(const TemporaryFile&) = delete;
+  const std::filesystem::path& path() const { return path_; }
+
+ private:
+  std::filesystem::path path_;
+};
+
 void writeSounds(const std::filesystem::path& dir) {
   std::filesystem::create_directories(dir);
   for (const NamedSound& sound : makeSoundEffects()) writeWav(dir / sound.file, sound.samples);
-  const std::filesystem::path wav = dir / "maiden.tmp.wav";
-  writeWav(wav, makeMusic());
-  encodeMp3(wav, dir / "maiden.mp3");
-  std::filesystem::remove(wav);
+  const TemporaryFile wav(dir / "maiden.tmp.wav");
+  writeWav(wav.path(), makeMusic());
+  encodeMp3(wav.path(), dir / "maiden.mp3");
 }
 
 }  // namespace

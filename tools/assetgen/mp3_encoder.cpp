@@ -15,8 +15,8 @@ void encodeMp3(const std::filesystem::path& wav, const std::filesystem::path& mp
   std::string in = wav.string(), out = mp3.string();
   std::string program = "lame", quiet = "--quiet", bitrate = "-b", kbps = "160",
               noTag = "--noreplaygain";
-  // No ID3 tag with dates or versions beyond lame's own header: the bytes depend on the
-  // samples only.
+  // Without tag options lame writes no ID3 tag, so the bytes depend on the samples alone;
+  // replay-gain analysis is skipped because no player of ours reads it.
   std::array<char*, 8> argv{program.data(), quiet.data(), noTag.data(), bitrate.data(),
                             kbps.data(),    in.data(),    out.data(),   nullptr};
   pid_t pid = 0;
