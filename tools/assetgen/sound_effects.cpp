@@ -8,6 +8,9 @@ namespace tw::assetgen {
 namespace {
 
 constexpr double kPeak = 0.85;  // about -1.4 dBFS: loud, never clipped
+// The weapon loops sound for seconds on end under everything else: a steady tone at the
+// effects' peak would drown them, so they sit lower.
+constexpr double kLoopPeak = 0.48;
 constexpr double kTwoPi = 2 * M_PI;
 constexpr double kDeclick = 0.005;  // every voice fades out over its last 5 ms
 
@@ -248,15 +251,17 @@ Mono superFastLoop() {
   Mono zap(period, 0.0f);
   double phase = 0;
   const int length = sampleCount(0.06);
+  Filter tone(Filter::Mode::LowPass, 3500, 0.9);
   for (int i = 0; i < length; ++i) {
     const double t = static_cast<double>(i) / kSampleRate;
     phase += (1500 * std::pow(0.25, t / 0.06)) / kSampleRate;
     const double square = phase - std::floor(phase) < 0.5 ? 1.0 : -1.0;
-    zap[i] = static_cast<float>(square * std::exp(-t / 0.018) * std::min(1.0, t / 0.001));
+    zap[i] = static_cast<float>(tone.process(static_cast<float>(square)) * std::exp(-t / 0.018) *
+                                std::min(1.0, t / 0.001));
   }
   Mono out;
   for (int s = 0; s < kShots; ++s) out.insert(out.end(), zap.begin(), zap.end());
-  normalise(out, kPeak * 0.8);
+  normalise(out, kLoopPeak);
   return out;
 }
 
@@ -271,7 +276,7 @@ Mono laserLoop() {
     const double tremolo = 0.8 + 0.2 * std::sin(kTwoPi * 16 * t);
     out[i] = static_cast<float>((0.5 * hum + 0.4 * whine) * tremolo);
   }
-  normalise(out, kPeak * 0.8);
+  normalise(out, kLoopPeak);
   return out;
 }
 
