@@ -1,0 +1,18 @@
+#pragma once
+
+#include <cairo.h>
+
+namespace tw::assetgen {
+
+inline constexpr int kOctopusFrames = 3;
+inline constexpr int kTurtleFrames = 2;
+inline constexpr int kSharkFrames = 2;
+
+// EnemyA, one 91 x 35 frame: the game-over picture crops its sheet rows below 35.
+void drawOctopus(cairo_t* cr, int frame);
+// EnemyB, one 63 x 39 frame.
+void drawTurtle(cairo_t* cr, int frame);
+// EnemyC, one 79 x 51 frame: the game-over crop cuts the last two columns of the 81.
+void drawShark(cairo_t* cr, int frame);
+
+}  // namespace tw::assetgen

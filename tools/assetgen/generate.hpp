@@ -1,0 +1,11 @@
+#pragma once
+
+#include <filesystem>
+
+namespace tw::assetgen {
+
+// Writes the pictures under OUTDIR/Images and the sounds under OUTDIR/sons, creating the folders.
+// Throws std::exception with a message fit for the user on any failure.
+void generateData(const std::filesystem::path& outDir);
+
+}  // namespace tw::assetgen

@@ -1,0 +1,61 @@
+#include "icon.hpp"
+
+#include <filesystem>
+#include <numbers>
+#include <stdexcept>
+
+#include "art_submarines.hpp"
+#include "canvas.hpp"
+
+namespace tw::assetgen {
+
+namespace {
+
+constexpr int kIconSizes[] = {32, 48, 64, 128, 256};
+
+// A rounded tile of deep water with light from above, and the armed submarine across it.
+void drawIcon(cairo_t* cr, int size) {
+  const double s = size;
+  const double r = s * 0.18;
+  cairo_new_path(cr);
+  cairo_arc(cr, s - r, r, r, -std::numbers::pi / 2, 0);
+  cairo_arc(cr, s - r, s - r, r, 0, std::numbers::pi / 2);
+  cairo_arc(cr, r, s - r, r, std::numbers::pi / 2, std::numbers::pi);
+  cairo_arc(cr, r, r, r, std::numbers::pi, 3 * std::numbers::pi / 2);
+  cairo_close_path(cr);
+  cairo_pattern_t* water = cairo_pattern_create_linear(0, 0, 0, s);
+  cairo_pattern_add_color_stop_rgb(water, 0, 0.20, 0.62, 0.78);
+  cairo_pattern_add_color_stop_rgb(water, 0.55, 0.05, 0.30, 0.50);
+  cairo_pattern_add_color_stop_rgb(water, 1, 0.02, 0.10, 0.22);
+  cairo_set_source(cr, water);
+  cairo_fill_preserve(cr);
+  cairo_pattern_destroy(water);
+  cairo_set_source_rgba(cr, 1, 1, 1, 0.35);
+  cairo_set_line_width(cr, s / 48);
+  cairo_stroke(cr);
+
+  // The sheet's 91 x 41 submarine, scaled to most of the tile's width.
+  const double scale = s * 0.86 / 91.0;
+  cairo_save(cr);
+  cairo_translate(cr, (s - 91 * scale) / 2, (s - 41 * scale) / 2 + s * 0.04);
+  cairo_scale(cr, scale, scale);
+  drawSubmarine(cr, 2, false);
+  cairo_restore(cr);
+}
+
+}  // namespace
+
+void writeIcons(const std::string& dir) {
+  for (int size : kIconSizes) {
+    const std::string sizeName = std::to_string(size) + "x" + std::to_string(size);
+    const auto folder = std::filesystem::path(dir) / sizeName / "apps";
+    std::filesystem::create_directories(folder);
+    Canvas canvas(size, size);
+    drawIcon(canvas.cr(), size);
+    canvas.flush();
+    const std::string path = (folder / "tidewolf.png").string();
+    if (!canvas.writePng(path)) throw std::runtime_error("cannot write " + path);
+  }
+}
+
+}  // namespace tw::assetgen

@@ -1,0 +1,53 @@
+// tidewolf-assetgen: writes the game's data.
+//   tidewolf-assetgen OUTDIR                   pictures (OUTDIR/Images) and sounds (OUTDIR/sons)
+//   tidewolf-assetgen --text-files DIR [--keep] fresh MeilleurScore.txt and Partie.txt; with
+//                                              --keep, a file that exists is left alone
+//   tidewolf-assetgen --icons DIR              the desktop icon, DIR/NxN/apps/tidewolf.png
+
+#include <exception>
+#include <filesystem>
+#include <iostream>
+#include <string>
+
+#include "generate.hpp"
+#include "icon.hpp"
+#include "persist/SauvegardePartie.h"
+#include "persist/Score.h"
+
+namespace {
+
+void writeTextFiles(const std::string& dir, bool keep) {
+  std::filesystem::create_directories(dir);
+  const std::string scores = dir + "/MeilleurScore.txt";
+  const std::string slots = dir + "/Partie.txt";
+  if (!keep || !std::filesystem::exists(scores)) tw::persist::Score(scores).ResetBestScores();
+  if (!keep || !std::filesystem::exists(slots)) tw::persist::SauvegardePartie(slots).ResetSlots();
+}
+
+int usage() {
+  std::cerr << "usage: tidewolf-assetgen OUTDIR\n"
+               "       tidewolf-assetgen --text-files DIR [--keep]\n"
+               "       tidewolf-assetgen --icons DIR\n";
+  return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::string first = argc > 1 ? argv[1] : "";
+  try {
+    if (first == "--text-files" && (argc == 3 || (argc == 4 && std::string(argv[3]) == "--keep"))) {
+      writeTextFiles(argv[2], argc == 4);
+    } else if (first == "--icons" && argc == 3) {
+      tw::assetgen::writeIcons(argv[2]);
+    } else if (argc == 2 && first.rfind("--", 0) != 0) {
+      tw::assetgen::generateData(first);
+    } else {
+      return usage();
+    }
+  } catch (const std::exception& e) {
+    std::cerr << "tidewolf-assetgen: " << e.what() << '\n';
+    return 1;
+  }
+  return 0;
+}

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "synth.hpp"
+
+namespace tw::assetgen {
+
+// The looping tune that plays under every screen: lead, bass, pad and drums in A minor,
+// a whole number of bars so that its end runs back into its start.
+Stereo makeMusic();
+
+}  // namespace tw::assetgen

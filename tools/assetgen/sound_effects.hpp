@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "synth.hpp"
+
+namespace tw::assetgen {
+
+struct NamedSound {
+  std::string file;
+  Mono samples;
+};
+
+// The eight one-shot effects and the two weapon loops, under the file names the game opens.
+// The loops repeat whole periods so that they join without a click.
+std::vector<NamedSound> makeSoundEffects();
+
+}  // namespace tw::assetgen

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "indexed_image.hpp"
+#include "palette.hpp"
+
+namespace tw::assetgen {
+
+inline constexpr int kSheetWidth = 1282;
+inline constexpr int kSheetHeight = 1030;
+
+// Every picture the game cuts from its sprite sheet, each at the rectangle the game reads; the
+// rest of the sheet stays the key colour.
+IndexedImage buildSpriteSheet(ColourMatcher& matcher);
+
+}  // namespace tw::assetgen
