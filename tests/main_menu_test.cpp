@@ -45,7 +45,7 @@ INSTANTIATE_TEST_SUITE_P(
         ClickCase{"the same click on options", gsOptions, 680, 430, gsMainMenu},
         ClickCase{"back from credits", gsCredits, 680, 340, gsMainMenu},
         ClickCase{"back from slots without a game", gsSlots, 680, 340, gsMainMenu},
-        ClickCase{"play zone on slots is not the quick start", gsSlots, 420, 300, gsSlots}));
+        ClickCase{"slots play zone starts a slot", gsSlots, 420, 300, game::gsBriefing}));
 
 TEST(MainMenu, QuitQuestionAndItsAnswers) {
   TestGame game;

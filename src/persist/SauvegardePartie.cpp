@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "persist/TextFile.h"
+#include "platform/Errors.h"
 
 namespace tw::persist {
 
@@ -76,6 +77,15 @@ void SauvegardePartie::ReadSlotsFile() {
     for (auto& column : SlotColumns[s]) column = take();
     for (auto& text : SlotTexts[s]) text = take();
     for (auto& flag : SlotFlags[s]) flag = take();
+  }
+}
+
+void SauvegardePartie::ReadSlotsFileOrDefaults() {
+  try {
+    ReadSlotsFile();
+  } catch (const EInOutError& error) {
+    if (error.code != kFileNotFound) throw;
+    ResetSlots();
   }
 }
 

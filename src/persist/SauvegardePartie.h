@@ -3,6 +3,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 namespace tw::persist {
 
@@ -28,10 +29,16 @@ class SauvegardePartie {
   void WriteSlotsFile() const;
   // Reads the file into the tables; lines past the end of a short file read as empty texts.
   void ReadSlotsFile();
+  // The slots screen's read: a missing file is first created with the defaults.
+  void ReadSlotsFileOrDefaults();
   // Stores one slot (column 0 keeps its text) and rewrites the file.
   void SaveSlot(int slot, const SlotValues& values);
 
   const std::string& Path() const { return path_; }
+
+  // The file faults met on the last frame of the slots screen, by message: a fault goes to the
+  // error box when it appears, not again on every frame while it lasts.
+  std::vector<std::string> FaultsShown;
 
  private:
   std::string path_;

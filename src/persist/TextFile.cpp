@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <charconv>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -35,11 +36,13 @@ void AppendUtf8(std::string& out, char32_t c) {
   }
 }
 
+constexpr size_t kQuotedCharacters = 100;
+
 EInOutError ErrorFor(int error) {
   switch (error) {
     case ENOENT:
     case ENOTDIR:
-      return EInOutError("Fichier introuvable", 2);
+      return EInOutError("Fichier introuvable", kFileNotFound);
     case EACCES:
     case EPERM:
     case EROFS:
@@ -105,6 +108,9 @@ std::string ToWindows1252(std::string_view utf8) {
 }
 
 std::vector<std::string> ReadLines(const std::string& path) {
+  // A folder opens like a file here and reads as nothing; it is no file of ours.
+  std::error_code kind;
+  if (std::filesystem::is_directory(path, kind)) throw ErrorFor(EISDIR);
   errno = 0;
   std::ifstream in(path, std::ios::binary);
   if (!in) throw ErrorFor(errno);
@@ -159,7 +165,7 @@ void WriteLines(const std::string& path, const std::vector<std::string>& lines) 
   }
 }
 
-int StrToInt(std::string_view text) {
+std::optional<int> TryStrToInt(std::string_view text) {
   size_t i = 0;
   while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
   std::string_view digits = text.substr(i);
@@ -169,9 +175,23 @@ int StrToInt(std::string_view text) {
   const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
   if (digits.empty() || error != std::errc() || end != digits.data() + digits.size() ||
       (plus && digits[0] == '-')) {
-    throw EConvertError("'" + std::string(text) + "' n'est pas une valeur entière correcte");
+    return std::nullopt;
   }
   return value;
+}
+
+int StrToInt(std::string_view text) {
+  if (const auto value = TryStrToInt(text)) return *value;
+  std::string quoted(text);
+  size_t characters = 0;
+  for (size_t i = 0; i < quoted.size(); ++i) {
+    if ((static_cast<unsigned char>(quoted[i]) & 0xC0) == 0x80) continue;
+    if (++characters > kQuotedCharacters) {
+      quoted = quoted.substr(0, i) + "…";
+      break;
+    }
+  }
+  throw EConvertError("'" + quoted + "' n'est pas une valeur entière correcte");
 }
 
 }  // namespace tw::persist

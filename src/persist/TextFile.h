@@ -3,11 +3,15 @@
 // A file is rewritten whole through a temporary file beside it, so an interrupted or failed
 // write never leaves a truncated file behind.
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace tw::persist {
+
+// The run time's code of "Fichier introuvable", carried by EInOutError.
+constexpr int kFileNotFound = 2;
 
 std::string FromWindows1252(std::string_view bytes);
 // Characters that Windows-1252 cannot hold are written as '?'.
@@ -22,7 +26,11 @@ std::vector<std::string> ReadLines(const std::string& path);
 void WriteLines(const std::string& path, const std::vector<std::string>& lines);
 
 // A decimal integer text (blanks before it allowed) as a 32-bit integer; throws EConvertError
-// "'%s' n'est pas une valeur entière correcte".
+// "'%s' n'est pas une valeur entière correcte". A text of more than 100 characters is quoted
+// by its first 100 and "…", so that a damaged file cannot fill the error box.
 int StrToInt(std::string_view text);
+
+// The same conversion without the error, for screens that draw what they can.
+std::optional<int> TryStrToInt(std::string_view text);
 
 }  // namespace tw::persist

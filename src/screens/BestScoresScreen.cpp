@@ -1,8 +1,60 @@
+// The best-scores screen: the ten rows over the menu picture, the best row red, the last one
+// inserted lime, and the reset button (its click is handled by the form's dispatch).
+
+#include "persist/Score.h"
+#include "screens/FileTexts.h"
 #include "screens/Screens.h"
 #include "screens/Tidewolf.h"
 
 namespace tw::screens {
 
-void BestScoresFrame(TMainForm&) {}
+namespace {
+
+namespace color = platform::color;
+
+constexpr platform::Rect kResetButton{265, 244, 391, 286};
+constexpr int kNameX = 275, kScoreX = 400, kLevelX = 520;
+constexpr int kRuleXs[] = {350, 450};
+constexpr int kRules = 17;
+
+void DrawRow(platform::Canvas& canvas, const persist::BestScoreRow& row, int r,
+             platform::Rgb colour) {
+  canvas.SetFont("Times", 11, platform::FontStyle::Bold, colour);
+  const int y = 80 + 21 * r;
+  shell::TextCentred(canvas, kNameX, y, ShownText(row.BestName));
+  shell::TextCentred(canvas, kScoreX, y, std::to_string(row.BestScore));
+  shell::TextCentred(canvas, kLevelX, y, ShownText(row.BestLevel));
+}
+
+}  // namespace
+
+void BestScoresFrame(TMainForm& f) {
+  f.Cx.SetPointer(platform::Pointer::Arrow);
+  DrawMenuBackdrop(f);
+  f.Cx.BlitKey(kResetButton, 632, 250);
+
+  auto canvas = f.Cx.TextCanvas();
+  canvas.SetFont("Times", 30, platform::FontStyle::Bold, color::White);
+  shell::TextCentred(canvas, 400, 7, "Meilleurs scores");
+  canvas.SetFont("Times", 11, platform::FontStyle::Bold, color::White);
+  shell::TextCentred(canvas, kNameX, 52, "Nom");
+  shell::TextCentred(canvas, kScoreX, 52, "Score");
+  shell::TextCentred(canvas, kLevelX, 52, "Niveau");
+  canvas.SetFont("Times", 11, platform::FontStyle::Bold, color::Lime);
+  canvas.TextOut(250, 58, std::string(40, '_'));
+
+  const auto& rows = f.Scores.BestScores;
+  const int lastRank = f.Scores.LastRank;
+  // Row 0 is always red, whatever LastRank says: the best row wins over the last one.
+  for (int r = 1; r < static_cast<int>(rows.size()); ++r) {
+    DrawRow(canvas, rows[r], r, r == lastRank ? color::Lime : color::White);
+  }
+  DrawRow(canvas, rows[0], 0, color::Red);
+
+  canvas.SetFont("Times", 11, platform::FontStyle::Bold, color::Lime);
+  for (int x : kRuleXs) {
+    for (int k = 0; k < kRules; ++k) canvas.TextOut(x, 62 + 13 * k, "|");
+  }
+}
 
 }  // namespace tw::screens

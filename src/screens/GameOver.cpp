@@ -1,8 +1,81 @@
+// The game-over screen, entered by the level flow after the last life or the last level: the
+// result, and the name entry when the score enters the best scores.
+
+#include "persist/Read_key.h"
 #include "screens/Screens.h"
 #include "screens/Tidewolf.h"
 
 namespace tw::screens {
 
-void GameOverFrame(TMainForm&) {}
+namespace {
+
+using platform::FontStyle;
+using platform::Rect;
+namespace color = platform::color;
+
+struct Picture {
+  Rect source;
+  int x, y;
+};
+constexpr Picture kPictures[] = {
+    {{500, 6, 774, 146}, 263, 230},  {{181, 0, 261, 51}, 50, 50},   {{183, 60, 283, 95}, 600, 150},
+    {{313, 60, 377, 106}, 400, 500}, {{823, 0, 916, 38}, 700, 450}, {{823, 38, 916, 75}, 100, 450},
+    {{823, 78, 916, 121}, 300, 100},
+};
+
+constexpr int kNameRight = 240;  // the prompt ends here and the name starts here
+
+// A score equal to the tenth best enters the table too.
+bool Qualifies(const TMainForm& f) {
+  return f.G.Score >= f.Scores.BestScores.back().BestScore;
+}
+
+void DrawResult(TMainForm& f, platform::Canvas& canvas) {
+  const auto& g = f.G;
+  canvas.SetFont("Times", 20, FontStyle::Regular, color::Black);
+  canvas.TextOut(400, 350, "Score: " + std::to_string(g.Score));
+  canvas.SetFont("Times", 92, FontStyle::Bold, color::White);
+  if (g.GameWon) {
+    const char* title = "WINNER !!!";
+    shell::TextCentred(canvas, 400, 300 - canvas.TextHeight(title), title);
+  } else {
+    canvas.TextOut(50, 0, "Game");
+    canvas.TextOut(325, 150, "Over...");
+  }
+  canvas.SetFont("Times", 20, FontStyle::Bold, color::Yellow);
+  canvas.TextOut(400, 350, "Score  : " + std::to_string(g.Score));
+  canvas.TextOut(400, 400, "Niveau : " + std::to_string(g.Level));
+}
+
+void ServeNameEntry(TMainForm& f, platform::Canvas& canvas) {
+  auto& g = f.G;
+  canvas.SetFont("Times", 20, FontStyle::Bold, color::White);
+  const char* prompt = "Ton nom   :   ";
+  canvas.TextOut(kNameRight - canvas.TextWidth(prompt), 480, prompt);
+  f.Keys.PlayerName += persist::ReadTypedKey(f.Keys, f.Cx.pf.input, f.Cx.pf.clock);
+  persist::CapPlayerName(f.Keys);
+  canvas.TextOut(kNameRight, 480, f.Keys.PlayerName);
+  if (f.Cx.KeyDown(platform::vk::Return)) {
+    // The screen changes first: if the file cannot be written, the error box shows it, the
+    // table keeps the row, and a held Enter does not record the same score again.
+    g.GameScreen = game::gsBestScores;
+    f.Scores.InsertBestScore(g.Score, f.Keys.PlayerName, std::to_string(g.Level));
+  }
+}
+
+}  // namespace
+
+void GameOverFrame(TMainForm& f) {
+  for (const Picture& p : kPictures) f.Cx.BlitKey(p.source, p.x, p.y);
+  const bool qualifies = Qualifies(f);
+  auto canvas = f.Cx.TextCanvas();
+  DrawResult(f, canvas);
+  if (qualifies) ServeNameEntry(f, canvas);
+  canvas.SetFont("Times", 15, FontStyle::Bold, color::White);
+  shell::TextCentred(
+      canvas, 400, 580,
+      qualifies ? "Rentre ton nom et appuie sur entrée" : "Appuie sur F2 pour revenir au depart");
+  if (!qualifies && f.Cx.KeyDown(platform::vk::F2)) f.G.GameScreen = game::gsMainMenu;
+}
 
 }  // namespace tw::screens

@@ -1,10 +1,96 @@
+// The options screen: the effects and music volumes, four steps each, and keyboard or
+// joystick. Nothing chosen here is kept between runs.
+
 #include "screens/Screens.h"
 #include "screens/Tidewolf.h"
 
 namespace tw::screens {
 
-void OptionsFrame(TMainForm&) {}
+namespace {
 
-void OptionsClick(TMainForm&) {}
+using platform::Rect;
+namespace color = platform::color;
+
+constexpr Rect kRadioOff{417, 0, 430, 13};
+constexpr Rect kRadioOn{456, 0, 469, 13};
+constexpr int kVolumeRadioYs[] = {153, 173, 193, 213};
+constexpr int kEffectsRadioX = 75, kMusicRadioX = 345;
+constexpr const char* kVolumeSteps[] = {"Muet", "Faible", "Moyen", "Fort"};
+
+enum class Control { Keyboard, Joystick, Effects, Music };
+
+struct OptionZone {
+  int xMin, xMax, yMin, yMax;  // inclusive
+  Control control;
+  int volume;
+};
+
+// Every zone is tested, in this order. The last two lie on the menu picture, unlabelled.
+constexpr OptionZone kZones[] = {
+    {626, 637, 173, 186, Control::Keyboard, 0}, {626, 637, 193, 206, Control::Joystick, 0},
+    {75, 88, 153, 166, Control::Effects, 0},    {75, 88, 173, 186, Control::Effects, 85},
+    {75, 88, 193, 206, Control::Effects, 170},  {75, 88, 213, 226, Control::Effects, 255},
+    {346, 357, 153, 166, Control::Music, 0},    {346, 357, 173, 186, Control::Music, 85},
+    {346, 357, 193, 206, Control::Music, 170},  {346, 357, 213, 226, Control::Music, 255},
+    {200, 230, 401, 429, Control::Music, 85},   {401, 429, 401, 429, Control::Music, 170},
+};
+
+void Apply(TMainForm& f, const OptionZone& zone) {
+  auto& g = f.G;
+  switch (zone.control) {
+    case Control::Keyboard:
+      g.UseKeyboard = true;
+      g.UseJoystick = false;
+      break;
+    case Control::Joystick:
+      g.UseKeyboard = false;
+      g.UseJoystick = true;
+      break;
+    case Control::Effects:
+      f.Cx.pf.audio.SetSFXMasterVolume(zone.volume);
+      // The shot sounds at the new volume, so "Muet" plays nothing.
+      if (zone.volume > 0) f.Cx.PlaySound(shell::SndPlayerShot);
+      break;
+    case Control::Music:
+      f.Cx.pf.audio.SetVolume(shell::MusicChannel, zone.volume);
+      break;
+  }
+}
+
+}  // namespace
+
+void OptionsFrame(TMainForm& f) {
+  const auto& g = f.G;
+  f.Cx.BlitKey({0, 431, 800, 1030}, 0, 0);
+  // The library keeps no volume the game could read back, so no volume is ever shown chosen.
+  for (int y : kVolumeRadioYs) {
+    f.Cx.BlitKey(kRadioOff, kEffectsRadioX, y);
+    f.Cx.BlitKey(kRadioOff, kMusicRadioX, y);
+  }
+  f.Cx.BlitKey(g.UseKeyboard ? kRadioOn : kRadioOff, 625, 173);
+  f.Cx.BlitKey(g.UseJoystick ? kRadioOn : kRadioOff, 625, 193);
+  DrawMenuHighlights(f, true);
+
+  auto canvas = f.Cx.TextCanvas();
+  canvas.SetFont("Times", 30, platform::FontStyle::Bold, color::White);
+  shell::TextCentred(canvas, 400, 7, "Options");
+  canvas.SetFont("Times", 13, platform::FontStyle::Bold, color::Lime);
+  canvas.TextOut(50, 130, "Volume sonore global");
+  for (int i = 0; i < 4; ++i) canvas.TextOut(100, 150 + 20 * i, kVolumeSteps[i]);
+  canvas.TextOut(320, 130, "Volume de la musique");
+  for (int i = 0; i < 4; ++i) canvas.TextOut(370, 150 + 20 * i, kVolumeSteps[i]);
+  canvas.TextOut(630, 130, "Commandes");
+  canvas.TextOut(650, 170, "Clavier");
+  canvas.TextOut(650, 190, "Manette");
+}
+
+void OptionsClick(TMainForm& f) {
+  for (const OptionZone& zone : kZones) {
+    if (f.G.MouseX >= zone.xMin && f.G.MouseX <= zone.xMax && f.G.MouseY >= zone.yMin &&
+        f.G.MouseY <= zone.yMax) {
+      Apply(f, zone);
+    }
+  }
+}
 
 }  // namespace tw::screens

@@ -1,10 +1,228 @@
+// The shop, opened by the level flow before every boss level: purchases by mouse, the
+// submarine model above 4000 points, the hidden code entry, and the way out to the briefing.
+
+#include "game/Playfield.h"
+#include "persist/Read_key.h"
+#include "screens/IconRow.h"
 #include "screens/Screens.h"
+#include "screens/ShopCodes.h"
 #include "screens/Tidewolf.h"
 
 namespace tw::screens {
 
-void ShopFrame(TMainForm&) {}
+namespace {
 
-void ShopClick(TMainForm&) {}
+using game::GameState;
+using platform::Rect;
+namespace color = platform::color;
+
+// Inclusive pixel ranges of MouseX, MouseY.
+struct Area {
+  int xMin, xMax, yMin, yMax;
+  bool Holds(int x, int y) const { return x >= xMin && x <= xMax && y >= yMin && y <= yMax; }
+};
+
+struct Purchase {
+  const char* label;
+  int labelX, labelY;
+  Area click;
+  int price;
+  bool (*allowed)(const GameState&);  // the condition besides Money >= price
+  void (*effect)(GameState&);
+  shell::Sound sound;  // kSoundCount: none
+};
+
+constexpr auto kAlways = [](const GameState&) { return true; };
+constexpr shell::Sound kSilent = shell::kSoundCount;
+
+// Tested in this order on a click: the fire-mode column, the supplies, the stocks.
+// clang-format off
+constexpr Purchase kPurchases[] = {
+    {"- Tir par le bas      (350 $)",         125, 264, {100, 117, 265, 280}, 350,
+     [](const GameState& g) { return !g.OwnsDown; },
+     [](GameState& g) { g.FireDown = g.OwnsDown = true; }, kSilent},
+    {"- Tir double           (500 $)",        125, 287, {100, 117, 288, 303}, 500,
+     [](const GameState& g) { return !g.OwnsDouble && !g.OwnsTriple && !g.OwnsQuad; },
+     [](GameState& g) {
+       g.FireSimple = g.FireTriple = g.FireQuad = false;
+       g.FireDouble = g.OwnsDouble = true;
+     }, kSilent},
+    {"- Tir triple             (650 $)",      125, 310, {100, 117, 311, 326}, 650,
+     [](const GameState& g) { return !g.OwnsTriple && !g.OwnsQuad; },
+     [](GameState& g) {
+       g.FireSimple = g.FireDouble = g.FireQuad = false;
+       g.FireTriple = g.OwnsTriple = true;
+     }, kSilent},
+    {"- Tir quadruple     (950 $)",           125, 333, {100, 117, 334, 349}, 950,
+     [](const GameState& g) { return !g.OwnsQuad; },
+     [](GameState& g) {
+       g.FireSimple = g.FireDouble = g.FireTriple = false;
+       g.FireQuad = g.OwnsQuad = true;
+     }, kSilent},
+    {"- 10 points de vie     (50 $)",         455, 224, {431, 446, 224, 241}, 50,
+     [](const GameState& g) { return g.Health < 11; },
+     [](GameState& g) { g.Health += 10; }, kSilent},
+    {"- 10 points d air       (20 $)",        455, 247, {431, 446, 248, 263}, 20,
+     [](const GameState& g) { return g.Air < 32; },
+     [](GameState& g) { g.Air += 10; }, kSilent},
+    // The next shop frame caps the fuel at 42.
+    {"- 10L de fuel             (50 $)",      455, 270, {431, 446, 271, 286}, 50,
+     [](const GameState& g) { return g.Fuel < 42; },
+     [](GameState& g) { g.Fuel += 10; }, shell::SndFuel},
+    {"- 20 missiles             (20 $)",      455, 293, {431, 446, 294, 309}, 20, kAlways,
+     [](GameState& g) { g.Missiles += 20; }, shell::SndMissiles},
+    {"- 1 Vies                      (150 $)", 500, 364, {476, 491, 365, 380}, 150,
+     [](const GameState& g) { return g.Lives < 4; },
+     [](GameState& g) { ++g.Lives; }, kSilent},
+    {"- 1 Raid Aerien       (500 $)",         500, 387, {476, 491, 388, 403}, 500, kAlways,
+     [](GameState& g) { ++g.AirRaids; }, kSilent},
+    {"- 1 invincibilite      (100 $)",        500, 410, {476, 491, 411, 426}, 100, kAlways,
+     [](GameState& g) { ++g.Invincibilities; }, kSilent},
+    {"- 1 Special                (150 $)",    500, 433, {476, 491, 434, 449}, 150, kAlways,
+     [](GameState& g) { ++g.Specials; }, kSilent},
+    {"- 1 SuperFast          (100 $)",        500, 456, {476, 491, 457, 472}, 100, kAlways,
+     [](GameState& g) { ++g.SuperFasts; }, kSilent},
+    {"- 1 Laser                  (500 $)",    500, 479, {476, 491, 480, 495}, 500, kAlways,
+     [](GameState& g) { ++g.Lasers; }, kSilent},
+};
+// clang-format on
+
+// The labels are drawn in this order: down, double, air raid, laser, triple, quadruple, fuel,
+// health, air, missiles, invincibility, superfast, life, special.
+constexpr int kLabelOrder[] = {0, 1, 9, 13, 2, 3, 6, 4, 5, 7, 10, 12, 8, 11};
+static_assert(std::size(kLabelOrder) == std::size(kPurchases));
+
+constexpr Area kExit{42, 170, 519, 562};
+constexpr Area kCodeCorner{601, 799, 401, 599};
+constexpr Area kModels[] = {{120, 209, 416, 462}, {210, 297, 416, 462}, {299, 386, 416, 462}};
+constexpr int kModelsFromScore = 4000;  // the models are offered above this score
+
+constexpr Rect kExitButton{362, 131, 490, 176};
+constexpr Rect kWeaponsPanel{560, 204, 693, 260};
+constexpr Rect kBoxTicked{456, 0, 473, 17};
+constexpr Rect kBoxEmpty{417, 0, 434, 17};
+constexpr Rect kHealthIcon{0, 136, 13, 144};
+constexpr Rect kAirIcon{0, 147, 7, 154};
+constexpr Rect kFuelIcon{58, 108, 71, 116};
+constexpr int kSupplyBoxesY[] = {224, 247, 270, 293};
+constexpr int kStockBoxesY[] = {364, 387, 410, 433, 456, 479};
+
+constexpr int kMaxFuel = 42, kMaxAir = 42, kMaxHealth = 21;
+
+void DrawPictures(TMainForm& f) {
+  const auto& g = f.G;
+  f.Cx.BlitKey(kExitButton, 42, 518);
+  f.Cx.BlitPlain(kWeaponsPanel, 642, 110);
+  const bool fireModes[] = {g.FireDown, g.FireDouble, g.FireTriple, g.FireQuad};
+  for (int i = 0; i < 4; ++i)
+    f.Cx.BlitKey(fireModes[i] ? kBoxTicked : kBoxEmpty, 100, 264 + 23 * i);
+  for (int y : kSupplyBoxesY) f.Cx.BlitKey(kBoxEmpty, 430, y);
+  for (int y : kStockBoxesY) f.Cx.BlitKey(kBoxEmpty, 475, y);
+  DrawIconRow(f, LifeIcon(g.SubModel), 170, 110, 32, g.Lives);
+  DrawIconRow(f, kHealthIcon, 362, 116, 12, g.Health);
+  DrawIconRow(f, kAirIcon, 362, 135, 6, g.Air);
+  DrawIconRow(f, kFuelIcon, 362, 152, 6, g.Fuel - 1);
+  if (g.Score > kModelsFromScore) {
+    for (int k = 0; k < 3; ++k) f.Cx.BlitKey({823, 41 * k, 914, 41 * k + 41}, 120 + 91 * k, 415);
+  }
+}
+
+void CapSupplies(GameState& g) {
+  if (g.Fuel > kMaxFuel) g.Fuel = kMaxFuel;
+  if (g.Air > kMaxAir) g.Air = kMaxAir;
+  if (g.Health > kMaxHealth) g.Health = kMaxHealth;
+}
+
+void DrawTexts(TMainForm& f) {
+  const auto& g = f.G;
+  auto canvas = f.Cx.TextCanvas();
+  auto font = [&](int points, platform::Rgb colour) {
+    canvas.SetFont("Times", points, platform::FontStyle::Bold, colour);
+  };
+  font(50, color::White);
+  shell::TextCentred(canvas, 400, 15, "Magasin");
+  font(19, color::White);
+  shell::TextCentred(canvas, 65, 150, std::to_string(g.Score));
+  shell::TextCentred(canvas, 135, 150, std::to_string(g.Missiles));
+  shell::TextCentred(canvas, 207, 150, std::to_string(g.Money));
+  canvas.TextOut(0, 157, std::string(61, '_'));
+  font(11, color::Red);
+  canvas.TextOut(663, 122, std::to_string(g.AirRaids));
+  canvas.TextOut(712, 122, std::to_string(g.Invincibilities));
+  canvas.TextOut(760, 122, std::to_string(g.Specials));
+  canvas.TextOut(665, 150, std::to_string(g.SuperFasts));
+  canvas.TextOut(708, 150, std::to_string(g.Lasers));
+  if (f.Keys.CodeEntryActive) {
+    font(11, color::Lime);
+    const std::string& code = f.Keys.ShopCodeText;
+    shell::TextCentred(canvas, 400, 300 - canvas.TextHeight(code) / 2, code);
+  }
+  font(13, color::Lime);
+  if (g.Score > kModelsFromScore) {
+    canvas.TextOut(120 + 89 * g.SubModel, 395, "_________");
+    canvas.TextOut(120 + 89 * g.SubModel, 440, "_________");
+  }
+  canvas.TextOut(160, 240, "Canon");
+  canvas.TextOut(505, 200, "Vivre");
+  canvas.TextOut(550, 340, "Armes");
+  for (int i : kLabelOrder) {
+    const Purchase& p = kPurchases[i];
+    font(13, g.Money < p.price ? color::Grey : color::Lime);
+    canvas.TextOut(p.labelX, p.labelY, p.label);
+  }
+  font(12, color::White);
+  canvas.TextOut(35, 125, "Score : ");
+  canvas.TextOut(105, 125, "Missiles : ");
+  canvas.TextOut(190, 125, "Argent : ");
+  canvas.TextOut(35, 105, "Nombre de vies :");
+  canvas.TextOut(310, 106, "Vie  :");
+  canvas.TextOut(310, 125, "Air  :");
+  canvas.TextOut(308, 144, "Fuel  :");
+}
+
+// The code entry: typed characters, then Enter applies the text. A text that is not a number
+// throws out of the frame to the error box; the entry then stays open for correction.
+void ServeCodeEntry(TMainForm& f) {
+  if (!f.Keys.CodeEntryActive) return;
+  f.Keys.ShopCodeText += persist::ReadTypedKey(f.Keys, f.Cx.pf.input, f.Cx.pf.clock);
+  if (f.Cx.KeyDown(platform::vk::Return)) {
+    ApplyShopCode(f.G, f.Keys);
+    f.Keys.CodeEntryActive = false;
+  }
+}
+
+}  // namespace
+
+void ShopFrame(TMainForm& f) {
+  auto& g = f.G;
+  f.Cx.SetPointer(platform::Pointer::Arrow);
+  if (g.SuperFastActive) f.Cx.StreamStop(shell::StreamSuperFast);
+  if (g.LaserActive) f.Cx.StreamStop(shell::StreamLaser);
+  DrawPictures(f);
+  CapSupplies(g);
+  DrawTexts(f);
+  ServeCodeEntry(f);
+}
+
+void ShopClick(TMainForm& f) {
+  auto& g = f.G;
+  const int x = g.MouseX, y = g.MouseY;
+  if (kExit.Holds(x, y)) {
+    game::ResetPlayfield(g, false);
+    g.GameScreen = game::gsBriefing;
+  }
+  for (const Purchase& p : kPurchases) {
+    if (!p.click.Holds(x, y) || g.Money < p.price || !p.allowed(g)) continue;
+    g.Money -= p.price;
+    p.effect(g);
+    if (p.sound != kSilent) f.Cx.PlaySound(p.sound);
+  }
+  if (kCodeCorner.Holds(x, y)) f.Keys.CodeEntryActive = true;
+  if (g.Score > kModelsFromScore) {
+    for (int model = 0; model < 3; ++model) {
+      if (kModels[model].Holds(x, y)) g.SubModel = model;
+    }
+  }
+}
 
 }  // namespace tw::screens

@@ -1,10 +1,234 @@
+// The game-slots screen: loads a slot into a new game, or saves the running game (reached by
+// F3 from play). The file is read on every frame; its faults are shown once, not on every
+// frame, and the screen keeps drawing what it can.
+
+#include <algorithm>
+#include <exception>
+
+#include "persist/Read_key.h"
+#include "persist/TextFile.h"
+#include "screens/FileTexts.h"
+#include "screens/GameStart.h"
+#include "screens/IconRow.h"
 #include "screens/Screens.h"
 #include "screens/Tidewolf.h"
 
 namespace tw::screens {
 
-void SlotsFrame(TMainForm&) {}
+namespace {
 
-void SlotsListClick(TMainForm&) {}
+using platform::FontStyle;
+using platform::Rect;
+namespace color = platform::color;
+using persist::kSlotCount;
+
+constexpr Rect kMenuPicture{0, 431, 800, 1030};
+constexpr Rect kResetButton{265, 244, 391, 286};
+
+struct Heading {
+  const char* text;
+  int x;
+};
+constexpr Heading kHeadings[] = {{"Numero", 75},         {"Nom", 195},   {"Difficulté", 340},
+                                 {"Niveau", 420},        {"Score", 495}, {"Argent", 575},
+                                 {"Nombre de vies", 700}};
+
+// Centres of the number, title, difficulty, level, score and money cells.
+constexpr int kCellXs[] = {75, 195, 340, 420, 495, 575};
+constexpr int kSelectedCellXs[] = {75, 190, 340, 420, 495, 575};
+
+constexpr int kIconsX = 635, kIconsStep = 32;
+
+// Row selection, 75 < x < 750; y inclusive. The bands leave y 261 and 283 unclaimed.
+constexpr int kRowsXMin = 76, kRowsXMax = 749;
+struct RowBand {
+  int yMin, yMax;
+};
+constexpr RowBand kRowBands[kSlotCount] = {{85, 106},  {107, 128}, {129, 150}, {151, 172},
+                                           {173, 194}, {195, 216}, {217, 239}, {240, 260},
+                                           {262, 282}, {284, 304}};
+
+// The play button, 407 < x < 480 and 298 < y < 344.
+constexpr int kPlayXMin = 408, kPlayXMax = 479, kPlayYMin = 299, kPlayYMax = 343;
+
+constexpr uint32_t kSelectPause = 100;
+
+struct RowCells {
+  std::string texts[std::size(kCellXs)];
+  std::optional<int> lives, model;  // empty: not a number, no icons
+};
+
+RowCells TableRow(const persist::SauvegardePartie& slots, int r) {
+  const auto& c = slots.SlotColumns[r];
+  return {{c[0], slots.SlotTexts[r][0], slots.SlotTexts[r][1], c[1], c[2], c[3]},
+          persist::TryStrToInt(c[4]),
+          persist::TryStrToInt(c[15])};
+}
+
+RowCells RunningGameRow(const TMainForm& f) {
+  const auto& g = f.G;
+  return {{std::to_string(g.SlotIndex + 1), f.Keys.PlayerName, g.DifficultyName,
+           std::to_string(g.Level), std::to_string(g.Score), std::to_string(g.Money)},
+          g.Lives,
+          g.SubModel};
+}
+
+// In save mode the selected row shows the running game; every other row shows the table.
+RowCells ShownRow(const TMainForm& f, int r) {
+  const bool running = f.G.GameInProgress && r == f.G.SlotIndex;
+  return running ? RunningGameRow(f) : TableRow(f.Slots, r);
+}
+
+void DrawLivesIcons(TMainForm& f) {
+  for (int r = 0; r < kSlotCount; ++r) {
+    const RowCells row = ShownRow(f, r);
+    if (!row.lives || !row.model) continue;
+    DrawIconRow(f, LifeIcon(*row.model), kIconsX, 85 + 22 * r, kIconsStep, *row.lives);
+  }
+}
+
+void DrawTexts(TMainForm& f) {
+  const auto& g = f.G;
+  auto canvas = f.Cx.TextCanvas();
+  canvas.SetFont("Times", 30, FontStyle::Bold, color::White);
+  if (g.GameInProgress) {
+    shell::TextCentred(canvas, 400, 0, "Sauvegarder la partie en cours");
+  } else {
+    shell::TextCentred(canvas, 400, 7, "Charger une partie");
+  }
+  canvas.SetFont("Times", 10, FontStyle::Bold, color::White);
+  for (const Heading& h : kHeadings) shell::TextCentred(canvas, h.x, 55, h.text);
+  for (int r = 0; r < kSlotCount; ++r) {
+    const bool selected = r == g.SlotIndex;
+    const RowCells row = ShownRow(f, r);
+    if (selected) canvas.SetFont("Times", 15, FontStyle::Bold, color::Lime);
+    const int y = selected ? 80 + 22 * r : 85 + 22 * r;
+    for (size_t cell = 0; cell < std::size(kCellXs); ++cell) {
+      const int x = selected ? kSelectedCellXs[cell] : kCellXs[cell];
+      shell::TextCentred(canvas, x, y, ShownText(row.texts[cell]));
+    }
+    if (selected) canvas.SetFont("Times", 10, FontStyle::Bold, color::White);
+  }
+}
+
+// What a save keeps, in SaveSlot's order.
+persist::SlotValues RunningGameValues(const TMainForm& f) {
+  const auto& g = f.G;
+  auto n = [](int v) { return std::to_string(v); };
+  auto b = persist::FlagToText;
+  return {
+      n(g.Level),           n(g.Score),       n(g.Money),      n(g.Lives),      n(g.ShipsToSink),
+      n(g.Health),          n(g.Air),         n(g.Fuel),       n(g.Missiles),   n(g.AirRaids),
+      n(g.Invincibilities), n(g.Specials),    n(g.SuperFasts), n(g.Lasers),     n(g.SubModel),
+      f.Keys.PlayerName,    g.DifficultyName, b(g.FireDown),   b(g.OwnsDown),   b(g.FireSimple),
+      b(g.FireDouble),      b(g.OwnsDouble),  b(g.FireTriple), b(g.OwnsTriple), b(g.FireQuad),
+      b(g.OwnsQuad)};
+}
+
+// Up on slot 1 leads to slot 10 and Down on slot 10 to slot 1; a value set out of range
+// elsewhere comes back the same way before it picks a row.
+void WrapSlotIndex(int& slot) {
+  if (slot < 0) slot = kSlotCount - 1;
+  if (slot >= kSlotCount) slot = 0;
+}
+
+void StartSlot(TMainForm& f) {
+  StartGame(f, SlotStartValues(f.Slots, f.G.SlotIndex));
+}
+
+// The faults of one frame. Each step that may fail runs through Attempt, so a fault does not
+// stop the frame; at its end the first fault that was not already there on the last frame goes
+// to the error box. A held key or a damaged file thus gives one box, not one every frame.
+class FrameFaults {
+ public:
+  explicit FrameFaults(std::vector<std::string>& shown) : shown_(shown) {}
+
+  template <class Step>
+  void Attempt(Step&& step) {
+    try {
+      step();
+    } catch (const std::exception& error) {
+      faults_.push_back({error.what(), std::current_exception()});
+    }
+  }
+
+  void Report() {
+    std::vector<std::string> lasting;
+    std::exception_ptr fresh;
+    for (const auto& [message, error] : faults_) {
+      const bool known = std::find(shown_.begin(), shown_.end(), message) != shown_.end();
+      if (!known && fresh) continue;  // shown on a later frame
+      if (!known) fresh = error;
+      lasting.push_back(message);
+    }
+    shown_ = std::move(lasting);
+    if (fresh) std::rethrow_exception(fresh);
+  }
+
+ private:
+  std::vector<std::string>& shown_;
+  std::vector<std::pair<std::string, std::exception_ptr>> faults_;
+};
+
+void ServeKeys(TMainForm& f, FrameFaults& faults) {
+  auto& g = f.G;
+  // Ctrl rewrites the defaults on every frame it is held, without a question.
+  if (f.Cx.KeyDown(platform::vk::Control)) faults.Attempt([&] { f.Slots.ResetSlots(); });
+  if (f.Cx.KeyDown(platform::vk::Up)) {
+    --g.SlotIndex;
+    f.Cx.pf.clock.Sleep(kSelectPause);
+  }
+  if (f.Cx.KeyDown(platform::vk::Down)) {
+    ++g.SlotIndex;
+    f.Cx.pf.clock.Sleep(kSelectPause);
+  }
+  WrapSlotIndex(g.SlotIndex);
+}
+
+}  // namespace
+
+void SlotsFrame(TMainForm& f) {
+  auto& g = f.G;
+  FrameFaults faults(f.Slots.FaultsShown);
+  WrapSlotIndex(g.SlotIndex);
+  faults.Attempt([&] { f.Slots.ReadSlotsFileOrDefaults(); });
+  f.Cx.BlitKey(kMenuPicture, 0, 0);
+  f.Cx.BlitKey(kResetButton, 632, 15);
+  DrawMenuHighlights(f);
+  DrawLivesIcons(f);
+  if (g.GameInProgress) {
+    f.Keys.PlayerName += persist::ReadTypedKey(f.Keys, f.Cx.pf.input, f.Cx.pf.clock);
+  }
+  DrawTexts(f);
+  if (f.Cx.KeyDown(platform::vk::Return)) {
+    if (g.GameInProgress) {
+      faults.Attempt([&] { f.Slots.SaveSlot(g.SlotIndex, RunningGameValues(f)); });
+    } else {
+      faults.Attempt([&] { StartSlot(f); });
+    }
+  }
+  ServeKeys(f, faults);
+  faults.Report();
+}
+
+void SlotsListClick(TMainForm& f) {
+  auto& g = f.G;
+  const int x = g.MouseX, y = g.MouseY;
+  if (x >= kRowsXMin && x <= kRowsXMax) {
+    for (int r = 0; r < kSlotCount; ++r) {
+      if (y >= kRowBands[r].yMin && y <= kRowBands[r].yMax) g.SlotIndex = r;
+    }
+  }
+  if (x < kPlayXMin || x > kPlayXMax || y < kPlayYMin || y > kPlayYMax) return;
+  if (g.GameInProgress) {
+    g.GameScreen = game::gsPlay;
+    return;
+  }
+  // The file is the authority: the slot starts as it stands now, even before the first frame
+  // of this screen has read it.
+  WrapSlotIndex(g.SlotIndex);
+  f.Slots.ReadSlotsFileOrDefaults();
+  StartSlot(f);
+}
 
 }  // namespace tw::screens

@@ -1,0 +1,22 @@
+#pragma once
+// Texts read from the data files are drawn as they are, but a damaged file may hold a line of
+// any length: the best-scores and slots screens draw at most its first characters, far more
+// than a cell can show, so that one huge line cannot stall every frame.
+
+#include <string_view>
+
+namespace tw::screens {
+
+constexpr size_t kShownCharacters = 80;
+
+// The first kShownCharacters characters of a UTF-8 text, cut between characters.
+inline std::string_view ShownText(std::string_view text) {
+  size_t characters = 0;
+  for (size_t i = 0; i < text.size(); ++i) {
+    if ((static_cast<unsigned char>(text[i]) & 0xC0) == 0x80) continue;
+    if (++characters > kShownCharacters) return text.substr(0, i);
+  }
+  return text;
+}
+
+}  // namespace tw::screens

@@ -1,0 +1,22 @@
+#pragma once
+// A row of equal pictures: the lives, bars and stocks of the shop and the slots screen.
+
+#include "screens/Tidewolf.h"
+
+namespace tw::screens {
+
+// `count` copies of `icon` from (x, y), `step` pixels apart. A picture that would cross the
+// right edge is refused by the blit, so the row stops there: a huge count costs nothing.
+inline void DrawIconRow(TMainForm& f, const platform::Rect& icon, int x, int y, int step,
+                        int count) {
+  for (int i = 0; i < count && x + step * i < shell::kScreenWidth; ++i) {
+    f.Cx.BlitKey(icon, x + step * i, y);
+  }
+}
+
+// The life icon of a submarine model.
+constexpr platform::Rect LifeIcon(int model) {
+  return {1 + 33 * model, 168, 30 + 33 * model, 181};
+}
+
+}  // namespace tw::screens

@@ -1,0 +1,107 @@
+// The options screen and the help pages, driven by clicks.
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "TestGame.h"
+
+namespace tw::test {
+namespace {
+
+struct OptionCase {
+  int x, y;
+  std::vector<std::string> audio;  // the volume calls; the test sound is checked apart
+  bool shotSound;
+  bool keyboard;  // UseKeyboard afterwards (UseJoystick is its opposite)
+};
+
+TEST(Options, ClicksSetVolumesAndControls) {
+  const OptionCase cases[] = {
+      {75, 153, {"SetSFXMasterVolume 0"}, false, true},
+      {88, 153, {"SetSFXMasterVolume 0"}, false, true},
+      {80, 180, {"SetSFXMasterVolume 85"}, true, true},
+      {80, 226, {"SetSFXMasterVolume 255"}, true, true},
+      {345, 153, {}, false, true},
+      {346, 153, {"SetVolume 18 0"}, false, true},
+      {357, 200, {"SetVolume 18 170"}, false, true},
+      {415, 415, {"SetVolume 18 170"}, false, true},  // nothing drawn there
+      {215, 429, {"SetVolume 18 85"}, false, true},
+      {625, 193, {}, false, true},
+      {626, 193, {}, false, false},
+      {637, 206, {}, false, false},
+  };
+  for (const OptionCase& c : cases) {
+    TestGame game;
+    game.g().GameScreen = game::gsOptions;
+    game.Frames(1);
+    game.ClearAudioLog();
+    game.ClickAt(c.x, c.y);
+    std::vector<std::string> expected = c.audio;
+    const int shot = game.f().Cx.sounds.handles[shell::SndPlayerShot];
+    if (c.shotSound && shot) expected.push_back("PlaySound " + game.h.SoundName(shot));
+    EXPECT_EQ(game.h.audioLog, expected) << c.x << "," << c.y;
+    EXPECT_EQ(game.g().UseKeyboard, c.keyboard) << c.x << "," << c.y;
+    EXPECT_NE(game.g().UseJoystick, c.keyboard) << c.x << "," << c.y;
+    EXPECT_EQ(game.g().GameScreen, game::gsOptions);
+  }
+}
+
+TEST(Options, KeyboardAgainClearsTheJoystick) {
+  TestGame game;
+  game.g().GameScreen = game::gsOptions;
+  game.ClickAt(630, 200);
+  game.ClickAt(630, 180);
+  EXPECT_TRUE(game.g().UseKeyboard);
+  EXPECT_FALSE(game.g().UseJoystick);
+}
+
+struct PageCase {
+  const char* what;
+  int startPage;
+  std::vector<std::pair<int, int>> clicks;
+  int pageAfterClicks;
+  int pageAfterFrame;
+};
+
+TEST(Help, PageButtonsLiveWhetherDrawnOrNot) {
+  const PageCase cases[] = {
+      {"next", 0, {{700, 280}}, 1, 1},
+      {"previous on page 0: -1 for a moment", 0, {{600, 280}}, -1, 0},
+      {"bounds inclusive", 2, {{598, 258}, {684, 303}}, 0, 0},
+      {"between the buttons", 2, {{685, 280}, {686, 280}}, 2, 2},
+      {"above the buttons", 2, {{700, 257}}, 2, 2},
+      {"past the closing page", 3, {{773, 280}, {773, 280}, {773, 280}}, 6, 6},
+      {"help area first, then next page", 3, {{720, 300}}, 1, 1},
+  };
+  for (const PageCase& c : cases) {
+    TestGame game;
+    game.g().GameScreen = game::gsHelp;
+    game.g().HelpPage = c.startPage;
+    game.Frames(1);
+    for (const auto& [x, y] : c.clicks) game.ClickAt(x, y);
+    EXPECT_EQ(game.g().HelpPage, c.pageAfterClicks) << c.what;
+    game.Frames(1);
+    EXPECT_EQ(game.g().HelpPage, c.pageAfterFrame) << c.what;
+    EXPECT_EQ(game.g().GameScreen, game::gsHelp) << c.what;
+  }
+}
+
+TEST(Help, EveryPageAndTheCreditsDrawText) {
+  TestGame game;
+  game.g().GameScreen = game::gsHelp;
+  std::vector<std::vector<uint8_t>> frames;
+  for (int page = 0; page <= 5; ++page) {
+    game.g().HelpPage = page;
+    game.Frames(1);
+    frames.push_back(game.h.LastFrame().pixels);
+  }
+  for (int page = 1; page <= 4; ++page) EXPECT_NE(frames[page], frames[page - 1]) << page;
+  EXPECT_EQ(frames[5], frames[4]) << "every page past 3 is the closing page";
+  game.g().GameScreen = game::gsCredits;
+  game.Frames(1);
+  EXPECT_NE(game.h.LastFrame().pixels, frames[0]);
+}
+
+}  // namespace
+}  // namespace tw::test
