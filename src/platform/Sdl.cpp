@@ -38,6 +38,8 @@ void Sdl::MessageBox(std::string_view caption, std::string_view text) {
     // No display to show it on: the player still finds the text on the terminal.
     std::cerr << title << ": " << message << std::endl;
   }
+  // The box took the key releases made while it was open: no key stays held behind it.
+  heldKeys_.fill(0);
 }
 
 }  // namespace tw::platform
