@@ -30,9 +30,8 @@ bool BltFast(Surface& dst, int x, int y, const Surface& src, const Rect& srcRect
       std::memcpy(to, from, static_cast<size_t>(w));
       continue;
     }
-    for (int i = 0; i < w; ++i) {
-      if (from[i] != key) to[i] = from[i];
-    }
+    // Written as a select over the whole row so that the compiler makes it a vector blend.
+    for (int i = 0; i < w; ++i) to[i] = from[i] != key ? from[i] : to[i];
   }
   return true;
 }
