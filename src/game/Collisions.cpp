@@ -24,10 +24,16 @@ void sinkEnemy(GameState& g, shell::Context& cx, TSprite& weapon, TSprite& enemy
 
 }  // namespace
 
+int NextEnemyHit(const GameState& g, const Rect& hitRect, int from) {
+  int i = g.Ships.Next(from);
+  while (i < kTableSize && !Collide(hitRect, g.Ships[i]->HitRect)) i = g.Ships.Next(i + 1);
+  return i;
+}
+
 void PlayerShotAgainstEnemies(GameState& g, shell::Context& cx, TSprite& shot) {
-  for (int i = g.Ships.Next(1); i < kTableSize; i = g.Ships.Next(i + 1)) {
+  for (int i = NextEnemyHit(g, shot.HitRect, 1); i < kTableSize;
+       i = NextEnemyHit(g, shot.HitRect, i + 1)) {
     TSprite& enemy = *g.Ships[i];
-    if (!Collide(shot.HitRect, enemy.HitRect)) continue;
     if (BossLevel(g)) {
       shot.Alive = false;
       g.BossX = enemy.X;
@@ -43,10 +49,9 @@ void PlayerShotAgainstEnemies(GameState& g, shell::Context& cx, TSprite& shot) {
 }
 
 void LaserAgainstEnemies(GameState& g, shell::Context& cx, TSprite& beam) {
-  for (int i = g.Ships.Next(1); i < kTableSize; i = g.Ships.Next(i + 1)) {
-    TSprite& enemy = *g.Ships[i];
-    if (!Collide(beam.HitRect, enemy.HitRect)) continue;
-    if (!BossLevel(g)) sinkEnemy(g, cx, beam, enemy, 3);
+  for (int i = NextEnemyHit(g, beam.HitRect, 1); i < kTableSize;
+       i = NextEnemyHit(g, beam.HitRect, i + 1)) {
+    if (!BossLevel(g)) sinkEnemy(g, cx, beam, *g.Ships[i], 3);
     noteHit(g);
   }
 }
