@@ -121,7 +121,9 @@ TEST(SuperFast, FiresAFreeStraightShotEveryFrameWhileHeld) {
   g.SuperFastActive = true;
   g.SuperFastTimer = t.Now();
   t.game.Hold('W');
+  t.game.Hold(vk::Down);  // unlike the laser, superfast fires on the move
   t.Frames(5);
+  t.game.Release(vk::Down);
   ASSERT_EQ(g.PlayerShots.Count(), 5);
   for (int i = 0; i < 5; ++i) EXPECT_EQ(g.PlayerShots[i]->DY, 0);
   EXPECT_EQ(g.Missiles, 100);
