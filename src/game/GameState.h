@@ -115,4 +115,9 @@ struct GameState {
   TSprite* Submarine() const { return Ships[0]; }
 };
 
+// Levels 4, 8, ..., 40: one boss instead of ordinary enemies.
+inline bool BossLevel(const GameState& g) {
+  return g.Level % 4 == 0;
+}
+
 }  // namespace tw::game

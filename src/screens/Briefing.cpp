@@ -1,8 +1,140 @@
+#include "screens/Briefing.h"
+
+#include <string>
+
+#include "game/Playfield.h"
+#include "screens/LevelCodes.h"
 #include "screens/Screens.h"
 #include "screens/Tidewolf.h"
 
 namespace tw::screens {
 
-void BriefingFrame(TMainForm&) {}
+namespace {
+
+using platform::FontStyle;
+using platform::Rect;
+namespace color = platform::color;
+
+constexpr int64_t kWaitMs = 3500;
+
+// Speed by SubModel; any other model keeps its speed.
+constexpr int kSpeeds[] = {4, 7, 5};
+
+// A row of icons: `count` copies of `source` from (x0, y), `step` pixels apart.
+struct IconRow {
+  Rect source;
+  int x0, step, y;
+};
+constexpr IconRow livesRow(int model) {
+  return {{1 + 33 * model, 168, 30 + 33 * model, 181}, 210, 32, 325};
+}
+constexpr IconRow kHealthRow{{0, 136, 13, 144}, 210, 12, 360};
+constexpr IconRow kAirRow{{0, 147, 7, 154}, 210, 6, 379};
+constexpr IconRow kFuelRow{{58, 108, 71, 116}, 210, 6, 398};
+
+// The reason for the last lost life, already broken into its lines.
+struct Line {
+  int x, y;
+  const char* text;
+};
+struct Reason {
+  bool game::GameState::*flag;
+  Line first, second;
+};
+constexpr Reason kReasons[] = {
+    {&game::GameState::DeathNoHealth,
+     {50, 520, "Votre vaisseau a atteint son niveau maximal de "},
+     {80, 545, "destruction ..."}},
+    {&game::GameState::DeathNoAir,
+     {50, 520, "Votre vaisseau a manqué d'air, l'équipage a préféré"},
+     {80, 550, "faire explosé votre vaisseau plutôt que de se laisser mourir ..."}},
+    {&game::GameState::DeathNoAmmo,
+     {50, 520, "Vous n'avez plus de munition, votre vaisseau est"},
+     {80, 545, "voué à la perte ..."}},
+    {&game::GameState::DeathCollision,
+     {50, 530, "Le général m'a dit que vous étiez l'un des meilleurs pilotes ..."},
+     {0, 0, nullptr}},
+};
+
+void drawRow(TMainForm& f, const IconRow& row, int count) {
+  for (int i = 0; i < count; ++i) {
+    const int x = row.x0 + row.step * i;
+    if (x + row.source.Width() > 800) break;  // the blit would be refused from here on
+    f.Cx.BlitKey(row.source, x, row.y);
+  }
+}
+
+void drawTexts(TMainForm& f) {
+  const auto& g = f.G;
+  auto canvas = f.Cx.TextCanvas();
+  canvas.SetFont("Times", 72, FontStyle::BoldItalic, color::Red);
+  shell::TextCentred(canvas, 400, 10, "Niveau");
+  canvas.SetFont("Times", 150, FontStyle::BoldItalic, color::Red);
+  shell::TextCentred(canvas, 400, 70, std::to_string(g.Level));
+  canvas.SetFont("Times", 14, FontStyle::BoldItalic, color::White);
+  canvas.TextOut(70, 320, "nombre de vies :");
+  canvas.TextOut(70, 355, "Vie   :");
+  canvas.TextOut(70, 374, "Air   :");
+  canvas.TextOut(70, 393, "Fuel  :");
+  canvas.TextOut(550, 410, "Score     : " + std::to_string(g.Score));
+  canvas.TextOut(550, 430, "Missiles : " + std::to_string(g.Missiles));
+  canvas.TextOut(550, 450, "Argent   : " + std::to_string(g.Money));
+  canvas.TextOut(300, 500,
+                 game::BossLevel(g)
+                     ? std::string("THE BOSS")
+                     : "il y a " + std::to_string(g.ShipsToSink) + "  vaisseaux à couler");
+  canvas.SetFont("Verdana", 14, FontStyle::BoldItalic, color::White);
+  shell::TextCentred(canvas, 400, 300, LevelCode(g.Level));
+  canvas.SetFont("Times", 20, FontStyle::BoldItalic, color::Red);
+  for (const Reason& r : kReasons) {
+    if (!(g.*r.flag)) continue;
+    canvas.TextOut(r.first.x, r.first.y, r.first.text);
+    if (r.second.text) canvas.TextOut(r.second.x, r.second.y, r.second.text);
+  }
+}
+
+}  // namespace
+
+void SpawnPlayer(game::GameState& g, platform::Clock& clock) {
+  game::TSprite& sub = *g.Ships.Ensure(0);
+  sub.FrameCount = 1;
+  sub.Frame = 0;
+  sub.Width = 91;
+  sub.Height = 41;
+  sub.SheetX = 823;
+  sub.SheetY = 41 * g.SubModel;
+  sub.HitBox = {3, 3, 83, 42};
+  sub.Alive = true;
+  sub.X = 1;
+  sub.Y = 300;
+  sub.DX = 0;
+  sub.DY = 0;
+  sub.LastFrameTime = clock.Now();
+  sub.FrameDelay = 10;
+  g.CanFire = true;
+  g.CanBomb = true;
+}
+
+void BriefingFrame(TMainForm& f) {
+  auto& g = f.G;
+  f.Cx.SetPointer(platform::Pointer::Hidden);
+  // Effects running on from the last level keep their time but fall silent here.
+  if (g.SuperFastActive) f.Cx.StreamStop(shell::StreamSuperFast);
+  if (g.LaserActive) f.Cx.StreamStop(shell::StreamLaser);
+  g.BossCount = 0;
+  if (g.SubModel >= 0 && g.SubModel < 3) g.Speed = kSpeeds[g.SubModel];
+  drawRow(f, livesRow(g.SubModel), g.Lives);
+  drawRow(f, kHealthRow, g.Health);
+  drawRow(f, kAirRow, g.Air);
+  drawRow(f, kFuelRow, g.Fuel - 1);
+  if (g.BriefingTimer == game::kNotRunning) g.BriefingTimer = f.Cx.Now();
+  if (g.Level == 42) g.ShipsToSink = 20;
+  drawTexts(f);
+  if (!game::Elapsed(g.BriefingTimer, f.Cx.Now(), kWaitMs)) return;
+  SpawnPlayer(g, f.Cx.pf.clock);
+  game::ResetPlayfield(g, false);
+  g.BriefingTimer = game::kNotRunning;
+  g.GameScreen = game::gsPlay;
+}
 
 }  // namespace tw::screens

@@ -1,10 +1,16 @@
+#include "game/PlayFrame.h"
+#include "game/WeaponsPanel.h"
 #include "screens/Screens.h"
 #include "screens/Tidewolf.h"
 
 namespace tw::screens {
 
-void PlayScreenFrame(TMainForm&) {}
+void PlayScreenFrame(TMainForm& f) {
+  game::PlayFrame(f.G, f.Cx);
+}
 
-void WeaponsPanelClick(TMainForm&) {}
+void WeaponsPanelClick(TMainForm& f) {
+  game::WeaponsPanelClick(f.G, f.Cx);
+}
 
 }  // namespace tw::screens

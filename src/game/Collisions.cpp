@@ -1,0 +1,100 @@
+#include "game/Collisions.h"
+
+#include "game/Bonuses.h"
+#include "game/Explosions.h"
+
+namespace tw::game {
+
+namespace {
+
+// Every hit of a shot or beam restarts the end-of-level wait, so a level ends a little over a
+// second after its last hit.
+void noteHit(GameState& g) {
+  g.LevelEndTimer = kNotRunning;
+}
+
+void sinkEnemy(GameState& g, shell::Context& cx, TSprite& weapon, TSprite& enemy, int moneyChance) {
+  AddExplosion(g, cx, enemy.X, enemy.Y);
+  weapon.Alive = false;
+  enemy.Alive = false;
+  g.ShipsToSink -= 1;
+  g.Score += g.Level * 50;
+  if (cx.random(100) < moneyChance) SpawnMoneyBonus(g, cx);
+}
+
+}  // namespace
+
+int NextEnemyHit(const GameState& g, const Rect& hitRect, int from) {
+  int i = g.Ships.Next(from);
+  while (i < kTableSize && !Collide(hitRect, g.Ships[i]->HitRect)) i = g.Ships.Next(i + 1);
+  return i;
+}
+
+void PlayerShotAgainstEnemies(GameState& g, shell::Context& cx, TSprite& shot) {
+  for (int i = NextEnemyHit(g, shot.HitRect, 1); i < kTableSize;
+       i = NextEnemyHit(g, shot.HitRect, i + 1)) {
+    TSprite& enemy = *g.Ships[i];
+    if (BossLevel(g)) {
+      shot.Alive = false;
+      g.BossX = enemy.X;
+      g.BossY = enemy.Y;
+      g.ShipsToSink -= 1;
+      g.Score += g.Level * 10;
+      AddExplosion(g, cx, shot.X, shot.Y);
+    } else {
+      sinkEnemy(g, cx, shot, enemy, 5);
+    }
+    noteHit(g);
+  }
+}
+
+void LaserAgainstEnemies(GameState& g, shell::Context& cx, TSprite& beam) {
+  for (int i = NextEnemyHit(g, beam.HitRect, 1); i < kTableSize;
+       i = NextEnemyHit(g, beam.HitRect, i + 1)) {
+    if (!BossLevel(g)) sinkEnemy(g, cx, beam, *g.Ships[i], 3);
+    noteHit(g);
+  }
+}
+
+void EnemyShotAgainstSubmarine(GameState& g, TSprite& shot) {
+  const TSprite* sub = g.Submarine();
+  if (sub && Collide(sub->HitRect, shot.HitRect) && !g.InvincibleActive) {
+    shot.Alive = false;
+    g.Health -= 2;
+  }
+}
+
+bool EnemyTouchesSubmarine(GameState& g, shell::Context& cx, TSprite& enemy) {
+  TSprite* sub = g.Submarine();
+  if (!sub || !Collide(sub->HitRect, enemy.HitRect) || g.InvincibleActive) return false;
+  if (BossLevel(g)) {
+    AddExplosion(g, cx, sub->X, sub->Y);
+  } else {
+    g.Score += g.Level * 50;
+    AddExplosion(g, cx, enemy.X, enemy.Y);
+    AddExplosion(g, cx, sub->X, sub->Y);
+    enemy.Alive = false;
+  }
+  sub->Alive = false;
+  g.DeathTimer = cx.Now();
+  g.PlayerDying = true;
+  g.DeathCollision = true;
+  return true;
+}
+
+void AirBonusAgainstSubmarine(GameState& g, TSprite& bonus) {
+  const TSprite* sub = g.Submarine();
+  if (!sub || !Collide(sub->HitRect, bonus.HitRect)) return;
+  g.Score += g.Level * 50;
+  g.Air = 41;
+  bonus.Alive = false;
+}
+
+void MoneyBonusAgainstSubmarine(GameState& g, shell::Context& cx, TSprite& bonus) {
+  const TSprite* sub = g.Submarine();
+  if (!sub || !Collide(sub->HitRect, bonus.HitRect)) return;
+  g.Money += 10 * cx.random(5);
+  bonus.Alive = false;
+}
+
+}  // namespace tw::game

@@ -1,0 +1,37 @@
+#pragma once
+// Every contact of the play screen and what it is worth.
+
+#include <algorithm>
+
+#include "game/GameState.h"
+#include "shell/Context.h"
+
+namespace tw::game {
+
+// Two hit rectangles collide when their intersection is not empty: rectangles that only share
+// an edge do not, and an empty rectangle (a sprite not yet moved) collides with nothing.
+inline bool Collide(const Rect& a, const Rect& b) {
+  return std::max(a.left, b.left) < std::min(a.right, b.right) &&
+         std::max(a.top, b.top) < std::min(a.bottom, b.bottom);
+}
+
+// The first enemy slot at or after `from` whose hit rectangle collides with `hitRect`, or
+// kTableSize. The one place that matches shots and beams with enemies: whatever finds them
+// must report them in ascending slot order.
+int NextEnemyHit(const GameState& g, const Rect& hitRect, int from);
+
+// Right after a player shot's Move: it is tested against every enemy, in slot order, without
+// stopping at the first hit.
+void PlayerShotAgainstEnemies(GameState& g, shell::Context& cx, TSprite& shot);
+// Right after a beam segment's Move; the boss is immune.
+void LaserAgainstEnemies(GameState& g, shell::Context& cx, TSprite& beam);
+// Right after an enemy shot's Move.
+void EnemyShotAgainstSubmarine(GameState& g, TSprite& shot);
+// First step of an enemy's update; true when the contact rule applied (the enemy then neither
+// steers nor fires this frame).
+bool EnemyTouchesSubmarine(GameState& g, shell::Context& cx, TSprite& enemy);
+// Before a bonus's Move; invincibility does not matter.
+void AirBonusAgainstSubmarine(GameState& g, TSprite& bonus);
+void MoneyBonusAgainstSubmarine(GameState& g, shell::Context& cx, TSprite& bonus);
+
+}  // namespace tw::game

@@ -1,0 +1,134 @@
+#include "game/Enemies.h"
+
+#include "game/Collisions.h"
+#include "game/SpriteKind.h"
+#include "game/Weapons.h"
+
+namespace tw::game {
+
+namespace {
+
+constexpr SpriteKind kEnemyA{3, 92, 42, 0, 60, {3, 3, 57, 32}, 200};
+constexpr SpriteKind kEnemyB{2, 63, 39, 314, 63, {3, 3, 61, 37}, 100};
+constexpr SpriteKind kEnemyC{2, 81, 51, 182, 0, {3, 3, 79, 49}, 100};
+constexpr SpriteKind kBoss{1, 274, 140, 500, 6, {3, 3, 274, 140}, 100};
+
+constexpr int kPlayTop = 70;
+constexpr int kRightTurn = 801;  // ordinary enemies turn back beyond this x
+
+void spawnEnemy(GameState& g, shell::Context& cx, const SpriteKind& kind, int first, int last) {
+  if (TSprite* e = g.Ships.Create(first, last)) {
+    Place(*e, kind, 795, kPlayTop + cx.random(530), -3, -3, cx.pf.clock.Now());
+  }
+}
+
+// Levels 10, 20, 30 and 40 would have no chance at all (Level mod 10 = 0) and could never be
+// finished; they get the chance of a tenth level instead.
+int spawnChance(int level) {
+  const int tenth = level % 10;
+  return 5 * (tenth == 0 ? 10 : tenth);
+}
+
+// The movement rule belongs to the level class, not to the enemy's kind. Judged on the
+// position before this frame's Move; at most one turn.
+void steer(const GameState& g, TSprite& e) {
+  switch (g.Level % 4) {
+    case 1:
+      if (e.X <= 550 || e.X > kRightTurn) e.DX = -e.DX;
+      break;
+    case 2:
+      e.DY = 0;
+      if (e.X <= 300 || e.X > kRightTurn) e.DX = -e.DX;
+      break;
+    case 3:
+      e.DY = 0;
+      if (e.X <= 0 || e.X > kRightTurn) e.DX = -e.DX;
+      break;
+    default: {
+      // The boss turns before its next step would leave the band, so a step that does not
+      // divide the distance (level 40) cannot carry it out of the play area.
+      const int nextY = e.Y + e.DY;
+      if (nextY < kPlayTop || nextY > 600 - e.Height) {
+        e.DY = -e.DY;
+      } else if (e.X <= 0 || e.X > 800 - e.Width) {
+        e.DX = -e.DX;
+      }
+    }
+  }
+}
+
+// s is the sign drawn for this enemy this frame; every other number is drawn anew.
+void fire(GameState& g, shell::Context& cx, const TSprite& e, int s) {
+  const int x = e.X + e.Width / 2 - 5;
+  const int level = g.Level;
+  auto shot = [&](int dx, int dy) { FireShot(g, cx, x, e.Y, dx, dy, false); };
+  if (cx.random(10000) < level * 10) shot(-8, s * cx.random(level) + 1);
+  if (!BossLevel(g)) return;
+  if (cx.random(3000) < level * 30) shot(-8, s * cx.random(level) + 1);
+  if (cx.random(3000) < level * 20) shot(8, s * cx.random(level) + 1);
+  if (cx.random(3000) < level * 30) shot(0, s * (cx.random(level) + 1));
+}
+
+}  // namespace
+
+void SpawnEnemyA(GameState& g, shell::Context& cx) {
+  spawnEnemy(g, cx, kEnemyA, 2, 13);
+}
+
+void SpawnEnemyB(GameState& g, shell::Context& cx) {
+  spawnEnemy(g, cx, kEnemyB, 1, kLastSlot);
+}
+
+void SpawnEnemyC(GameState& g, shell::Context& cx) {
+  spawnEnemy(g, cx, kEnemyC, 1, kLastSlot);
+}
+
+void SpawnBoss(GameState& g, shell::Context& cx) {
+  if (TSprite* e = g.Ships.Create(1, kLastSlot)) {
+    const int step = g.Level / 8;
+    Place(*e, kBoss, 300, 230, step + 2, step - 2, cx.pf.clock.Now());
+    g.BossCount += 1;
+  }
+}
+
+void SpawnEnemies(GameState& g, shell::Context& cx) {
+  if (cx.random(400) < spawnChance(g.Level) && !g.GameEnding && g.Level != 42) {
+    switch (g.Level % 4) {
+      case 1:
+        SpawnEnemyA(g, cx);
+        break;
+      case 2:
+        SpawnEnemyB(g, cx);
+        break;
+      case 3:
+        SpawnEnemyC(g, cx);
+        break;
+      default:
+        if (g.BossCount < 1) SpawnBoss(g, cx);
+    }
+  }
+  if (g.Level == 42 && cx.random(400) < 5 && !g.GameEnding) {
+    SpawnEnemyA(g, cx);
+    SpawnEnemyB(g, cx);
+    SpawnEnemyC(g, cx);
+  }
+}
+
+void UpdateShips(GameState& g, shell::Context& cx) {
+  if (g.Ships.Occupied(0)) {
+    g.Ships[0]->Move();
+    EndVisit(g.Ships, 0, cx);
+  }
+  for (int i = g.Ships.Next(1); i < kTableSize; i = g.Ships.Next(i + 1)) {
+    TSprite& e = *g.Ships[i];
+    if (!EnemyTouchesSubmarine(g, cx, e)) {
+      const int s = cx.random(2) == 1 ? -1 : 1;
+      steer(g, e);
+      if (g.ShipsToSink > 0) fire(g, cx, e, s);
+    }
+    e.Move();
+    EndVisit(g.Ships, i, cx);
+  }
+}
+
+}  // namespace tw::game

@@ -1,0 +1,25 @@
+#pragma once
+// The enemies and the boss: when they appear, how they swim and when they shoot. They live in
+// Ships slots 1 to 4200; slot 0 is the submarine.
+
+#include "game/GameState.h"
+#include "shell/Context.h"
+
+namespace tw::game {
+
+// Class-1 enemies only ever take slots 2 to 13; the others the first free slot from 1.
+void SpawnEnemyA(GameState& g, shell::Context& cx);
+void SpawnEnemyB(GameState& g, shell::Context& cx);
+void SpawnEnemyC(GameState& g, shell::Context& cx);
+// Counts the boss only when a slot was found.
+void SpawnBoss(GameState& g, shell::Context& cx);
+
+// Once per unpaused frame while ships are left to sink: perhaps one enemy of the level's kind,
+// and on level 42 perhaps one of each.
+void SpawnEnemies(GameState& g, shell::Context& cx);
+
+// The frame's update of Ships: the submarine only moves and draws; each enemy in slot order
+// touches the submarine or steers and fires, then moves and draws.
+void UpdateShips(GameState& g, shell::Context& cx);
+
+}  // namespace tw::game

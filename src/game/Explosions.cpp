@@ -1,0 +1,36 @@
+#include "game/Explosions.h"
+
+#include "game/SpriteKind.h"
+
+namespace tw::game {
+
+namespace {
+
+constexpr SpriteKind kExplosion{6, 48, 38, 68, 130, {}, 80};
+
+struct Offset {
+  int dx, dy;
+};
+constexpr Offset kAroundBoss[] = {{10, 10}, {40, 50}, {90, 10}, {170, -5}, {190, 100}, {25, 95}};
+
+}  // namespace
+
+void AddExplosion(GameState& g, shell::Context& cx, int x, int y) {
+  if (TExplosion* e = g.Explosions.Create<TExplosion>(0, kExplosionSlots - 1)) {
+    Place(*e, kExplosion, x, y, 0, 0, cx.pf.clock.Now());
+  }
+  if (g.ShipsToSink > 0) cx.PlaySound(shell::SndExplosion);
+}
+
+void UpdateExplosions(GameState& g, shell::Context& cx) {
+  for (int i = g.Explosions.Next(0); i < kExplosionSlots; i = g.Explosions.Next(i + 1)) {
+    g.Explosions[i]->Move();
+    EndVisit(g.Explosions, i, cx);
+  }
+}
+
+void BossFinalExplosions(GameState& g, shell::Context& cx) {
+  for (const Offset& o : kAroundBoss) AddExplosion(g, cx, g.BossX + o.dx, g.BossY + o.dy);
+}
+
+}  // namespace tw::game

@@ -1,0 +1,79 @@
+#include "game/LevelFlow.h"
+
+#include "game/Explosions.h"
+#include "game/Playfield.h"
+
+namespace tw::game {
+
+namespace {
+
+constexpr int kLastLevel = 42;
+
+// The submarine explodes; the life is lost when the death delay is over.
+void destroySubmarine(GameState& g, shell::Context& cx) {
+  if (TSprite* sub = g.Submarine()) {
+    sub->Alive = false;
+    AddExplosion(g, cx, sub->X, sub->Y);
+  }
+  g.DeathTimer = cx.Now();
+  g.PlayerDying = true;
+}
+
+}  // namespace
+
+void LoseLife(GameState& g, shell::Context& cx) {
+  if (g.Lives <= 0) {
+    g.GameScreen = gsGameOver;
+    cx.PlaySound(shell::SndApplause);
+  } else {
+    g.Lives -= 1;
+    g.GameScreen = gsBriefing;
+  }
+}
+
+bool EndOfLevelCheck(GameState& g, shell::Context& cx) {
+  if (g.ShipsToSink < 0) g.ShipsToSink = 0;
+  const int64_t now = cx.Now();
+  if (g.ShipsToSink <= 0 && g.LevelEndTimer == kNotRunning) {
+    g.LevelEndTimer = now;
+    ResetPlayfield(g, true);
+  }
+  if (!Elapsed(g.LevelEndTimer, now, 1000) || g.ShipsToSink > 0) return false;
+  if (g.Level < kLastLevel) {
+    g.Level += 1;
+    g.ShipsToSink = 3 * g.Level;
+    g.GameScreen = BossLevel(g) ? gsShop : gsBriefing;
+    return true;
+  }
+  if (g.GameEndTimer == kNotRunning) g.GameEndTimer = now;
+  if (Elapsed(g.GameEndTimer, now, 3000)) {
+    g.GameScreen = gsGameOver;
+  } else if (!g.GameEnding) {
+    ResetPlayfield(g, false);
+    g.GameEnding = true;
+  }
+  return false;
+}
+
+void Deaths(GameState& g, shell::Context& cx) {
+  if (g.Health <= 0) {
+    destroySubmarine(g, cx);
+    g.Health = 21;
+    g.DeathNoHealth = true;
+  }
+  if (g.Air <= 0) {
+    destroySubmarine(g, cx);
+    g.Air = 42;
+    g.DeathNoAir = true;
+  }
+  if (g.Missiles <= 0) {
+    LoseLife(g, cx);
+    g.DeathNoAmmo = true;
+  }
+  if (g.PlayerDying && Elapsed(g.DeathTimer, cx.Now(), 1100)) {
+    g.PlayerDying = false;
+    LoseLife(g, cx);
+  }
+}
+
+}  // namespace tw::game

@@ -1,0 +1,127 @@
+#include "game/PlayFrame.h"
+
+#include <algorithm>
+
+#include "game/Bonuses.h"
+#include "game/Collisions.h"
+#include "game/Enemies.h"
+#include "game/Explosions.h"
+#include "game/LevelFlow.h"
+#include "game/Player.h"
+#include "game/SpriteKind.h"
+#include "game/StatusDisplay.h"
+
+namespace tw::game {
+
+namespace {
+
+namespace vk = platform::vk;
+
+// Samples that land on this channel are cut off by every play frame.
+constexpr int kSilencedChannel = 13;
+constexpr uint32_t kPauseSleepMs = 200;
+
+void expireEffects(GameState& g, shell::Context& cx) {
+  const int64_t now = cx.Now();
+  if (Elapsed(g.InvincibleTimer, now, 5000)) g.InvincibleActive = false;
+  if (Elapsed(g.SuperFastTimer, now, 7000)) g.SuperFastActive = false;
+  if (Elapsed(g.LaserTimer, now, 7000)) g.LaserActive = false;
+}
+
+// The next slot at or after `from` where a player shot or an enemy shot sits.
+int nextShotPair(const GameState& g, int from) {
+  return std::min(g.PlayerShots.Next(from), g.EnemyShots.Next(from));
+}
+
+// Player shot i, then enemy shot i, then the end-of-level check, for i from 0 to 4200. Between
+// two occupied pairs nothing changes, so the checks after the empty pairs in between are made
+// once, just before the next occupied pair (or after the last one).
+void updateShots(GameState& g, shell::Context& cx) {
+  int checked = -1;  // the last pair whose check has been made
+  for (int i = nextShotPair(g, 0);; i = nextShotPair(g, i + 1)) {
+    if (i > checked + 1 && EndOfLevelCheck(g, cx)) return;
+    if (i >= kTableSize) return;
+    if (g.PlayerShots.Occupied(i)) {
+      TSprite& shot = *g.PlayerShots[i];
+      shot.Move();
+      PlayerShotAgainstEnemies(g, cx, shot);
+      EndVisit(g.PlayerShots, i, cx);
+    }
+    if (g.EnemyShots.Occupied(i)) {
+      TSprite& shot = *g.EnemyShots[i];
+      shot.Move();
+      EnemyShotAgainstSubmarine(g, shot);
+      EndVisit(g.EnemyShots, i, cx);
+    }
+    if (EndOfLevelCheck(g, cx)) return;
+    checked = i;
+  }
+}
+
+void updateLaserBeams(GameState& g, shell::Context& cx) {
+  for (int i = g.LaserBeams.Next(0); i < kTableSize; i = g.LaserBeams.Next(i + 1)) {
+    TSprite& beam = *g.LaserBeams[i];
+    beam.Move();
+    LaserAgainstEnemies(g, cx, beam);
+    EndVisit(g.LaserBeams, i, cx);
+  }
+}
+
+void capBars(GameState& g) {
+  g.Air = std::min(g.Air, 41);
+  g.Health = std::min(g.Health, 21);
+  g.Fuel = std::min(g.Fuel, 42);
+  if (BossLevel(g)) g.ShipsToSink = std::min(g.ShipsToSink, 24);
+}
+
+// The music stays silent until the next game starts; the fanfare plays once.
+void celebrateWin(GameState& g, shell::Context& cx) {
+  cx.StreamStop(shell::StreamMusic);
+  if (!g.WinnerSoundPlayed) {
+    g.WinnerSoundPlayed = true;
+    cx.PlaySound(shell::SndWinner);
+  }
+}
+
+// The sleep keeps one press from toggling twice; a longer press toggles again.
+void togglePause(GameState& g, shell::Context& cx) {
+  g.Paused = !g.Paused;
+  cx.pf.clock.Sleep(kPauseSleepMs);
+}
+
+}  // namespace
+
+void PlayFrame(GameState& g, shell::Context& cx) {
+  cx.pf.audio.StopSound(kSilencedChannel);
+  if (!g.Paused) {
+    ScrollBackground(g, cx);
+    if (g.Submarine()) {
+      if (g.UseKeyboard) KeyboardControl(g, cx);
+      if (g.UseJoystick) JoystickControl(g, cx);
+      LimitSubmarine(g);
+      DrawWeaponsPanel(g, cx);
+      cx.SetPointer(platform::Pointer::Arrow);
+      DrawStockCounts(g, cx);
+      expireEffects(g, cx);
+    }
+    if (g.ShipsToSink > 0) SpawnEnemies(g, cx);
+    updateShots(g, cx);
+    updateLaserBeams(g, cx);
+    UpdateExplosions(g, cx);
+    UpdateBonuses(g, cx);
+    UpdateShips(g, cx);
+    if (BossLevel(g) && g.ShipsToSink <= 0) BossFinalExplosions(g, cx);
+    DrawBars(g, cx);
+    capBars(g);
+    AirAndFuel(g, cx);
+    if (cx.KeyDown(vk::F2)) g.GameScreen = gsMainMenu;
+    Deaths(g, cx);
+    g.GameInProgress = true;
+  }
+  if (g.GameWon) celebrateWin(g, cx);
+  DrawStatusTexts(g, cx);
+  if (cx.KeyDown(vk::Letter('P'))) togglePause(g, cx);
+  if (cx.KeyDown(vk::F3)) g.GameScreen = gsSlots;
+}
+
+}  // namespace tw::game

@@ -1,0 +1,78 @@
+#include "game/Player.h"
+
+#include "game/Weapons.h"
+
+namespace tw::game {
+
+namespace {
+
+namespace vk = platform::vk;
+
+constexpr int kDeadLow = 10000;   // an axis below this pushes left or up
+constexpr int kDeadHigh = 60000;  // above this, right or down
+
+void joystickButtons(GameState& g, shell::Context& cx, const TSprite& sub) {
+  const auto& joy = g.JoyInfo;
+  if (joy.button1 && g.CanFire && g.Missiles != 0) {
+    cx.PlaySound(shell::SndPlayerShot);
+    g.Missiles -= 1;
+    FireShot(g, cx, MuzzleX(sub), sub.Y, 8, 0, true);
+    g.CanFire = false;
+    return;
+  }
+  if (!joy.button1) g.CanFire = true;
+  if (joy.button2 && g.CanBomb && g.Missiles != 0) {
+    cx.PlaySound(shell::SndPlayerShot);
+    g.Missiles -= 1;
+    FireShot(g, cx, MuzzleX(sub), sub.Y, 0, 6, true);
+    g.CanBomb = false;
+  } else if (!joy.button2) {
+    g.CanBomb = true;
+  }
+}
+
+}  // namespace
+
+void KeyboardControl(GameState& g, shell::Context& cx) {
+  TSprite& sub = *g.Submarine();
+  const bool right = cx.KeyDown(vk::Right), left = cx.KeyDown(vk::Left);
+  const bool up = cx.KeyDown(vk::Up), down = cx.KeyDown(vk::Down);
+  if (right) sub.X += g.Speed;
+  if (left) sub.X -= g.Speed;
+  if (up) sub.Y -= g.Speed;
+  if (down) sub.Y += g.Speed;
+  g.Moving = right || left || up || down;
+  if (g.ShipsToSink > 0) FireKey(g, cx);
+  BombKey(g, cx);
+}
+
+void JoystickControl(GameState& g, shell::Context& cx) {
+  TSprite& sub = *g.Submarine();
+  g.JoyInfo = cx.pf.input.ReadJoystick();
+  g.JoyX = g.JoyInfo.x;
+  g.JoyY = g.JoyInfo.y;
+  const int x = g.JoyX, y = g.JoyY;
+  // An axis reading exactly 0 (no joystick) keeps the other axis from acting.
+  if (x < kDeadLow && y > 0) sub.X -= g.Speed;
+  if (x > 0 && y < kDeadLow) sub.Y -= g.Speed;
+  if (x > kDeadHigh && y > 0 && y < kDeadHigh) sub.X += g.Speed;
+  if (x > kDeadHigh && y > kDeadHigh) {
+    sub.Y += g.Speed;
+    sub.X += g.Speed;
+  }
+  if (x > 0 && x < kDeadHigh && y > kDeadHigh) sub.Y += g.Speed;
+  g.JoyInfo = cx.pf.input.ReadJoystick();
+  if (g.ShipsToSink > 0) joystickButtons(g, cx, sub);
+}
+
+void LimitSubmarine(GameState& g) {
+  TSprite& sub = *g.Submarine();
+  if (sub.X < 0) sub.X = 0;
+  if (sub.X > 800 - sub.Width) sub.X = 800 - sub.Width;
+  if (sub.Y < 70) sub.Y = 70;
+  if (sub.Y > 600 - sub.Height) sub.Y = 600 - sub.Height;
+  // The second picture of the row alternates with the first every 10 ms.
+  sub.FrameCount = g.InvincibleActive ? 2 : 1;
+}
+
+}  // namespace tw::game

@@ -1,0 +1,48 @@
+#pragma once
+// The picture, hit box and animation speed of one kind of sprite, as its creator sets them,
+// and the end of a sprite's visit in its table's update.
+
+#include <cstdint>
+
+#include "game/Sprite.h"
+#include "shell/Context.h"
+
+namespace tw::game {
+
+struct SpriteKind {
+  int frameCount, width, height, sheetX, sheetY;
+  Rect hitBox;
+  uint32_t frameDelay;
+};
+
+// Fills a freshly created sprite: frame 0, alive, at (x, y) with the step (dx, dy). Its HitRect
+// stays empty until its first Move, so it collides with nothing before then.
+inline void Place(TSprite& s, const SpriteKind& kind, int x, int y, int dx, int dy, uint32_t now) {
+  s.FrameCount = kind.frameCount;
+  s.Frame = 0;
+  s.Width = kind.width;
+  s.Height = kind.height;
+  s.SheetX = kind.sheetX;
+  s.SheetY = kind.sheetY;
+  s.HitBox = kind.hitBox;
+  s.Alive = true;
+  s.X = x;
+  s.Y = y;
+  s.DX = dx;
+  s.DY = dy;
+  s.LastFrameTime = now;
+  s.FrameDelay = kind.frameDelay;
+}
+
+// After a sprite's tests and Move: drawn while alive, otherwise freed without being drawn.
+template <class Table>
+void EndVisit(Table& table, int slot, shell::Context& cx) {
+  TSprite* s = table[slot];
+  if (s->Alive) {
+    s->Draw(cx.dd.BackBuffer, cx.dd.SpriteSurface, cx.pf.clock);
+  } else {
+    table.Free(slot);
+  }
+}
+
+}  // namespace tw::game

@@ -1,0 +1,97 @@
+#include "game/Weapons.h"
+
+#include "game/SpriteKind.h"
+
+namespace tw::game {
+
+namespace {
+
+constexpr SpriteKind kPlayerShot{1, 20, 7, 0, 187, {0, 0, 10, 17}, 10000};
+constexpr SpriteKind kEnemyShot{1, 6, 6, 0, 118, {0, 0, 10, 10}, 10000};
+constexpr SpriteKind kLaserBeam{1, 12, 3, 0, 132, {0, 0, 7, 7}, 10000};
+
+constexpr int kFireKey = platform::vk::Letter('W');
+constexpr int kBombKey = platform::vk::Letter('X');
+
+void firePattern(GameState& g, shell::Context& cx, const TSprite& sub) {
+  const bool fast = g.SuperFastActive;
+  const int x = MuzzleX(sub);
+  auto shot = [&](int dy) { FireShot(g, cx, x, sub.Y, 8, dy, true); };
+  if (fast) {
+    cx.StreamPlay(shell::EffectStreamChannel, shell::StreamSuperFast);
+  } else {
+    cx.PlaySound(shell::SndPlayerShot);
+  }
+  if (g.FireSimple || g.FireTriple || fast) {
+    shot(0);
+    if (!fast) g.Missiles -= 1;
+  }
+  if ((g.FireDouble || g.FireTriple || g.FireQuad) && !fast) {
+    shot(1);
+    g.Missiles -= 1;
+    shot(-1);
+    g.Missiles -= 1;
+  }
+  if (g.FireQuad && !fast) {
+    shot(2);
+    shot(-2);
+    g.Missiles -= 2;
+  }
+  g.CanFire = false;
+}
+
+}  // namespace
+
+void FireShot(GameState& g, shell::Context& cx, int x, int y, int dx, int dy, bool player) {
+  auto& table = player ? g.PlayerShots : g.EnemyShots;
+  if (TSprite* s = table.Create(0, kLastSlot)) {
+    Place(*s, player ? kPlayerShot : kEnemyShot, x, y + (player ? 10 : 8), dx, dy,
+          cx.pf.clock.Now());
+  }
+}
+
+void FireLaser(GameState& g, shell::Context& cx, int x, int y, int dx, int dy) {
+  if (TSprite* s = g.LaserBeams.Create(0, kLastSlot)) {
+    Place(*s, kLaserBeam, x, y, dx, dy, cx.pf.clock.Now());
+  }
+}
+
+int MuzzleX(const TSprite& sub) {
+  return sub.X + sub.Width / 2 - 5;
+}
+
+void FireKey(GameState& g, shell::Context& cx) {
+  const TSprite& sub = *g.Submarine();
+  const bool held = cx.KeyDown(kFireKey);
+  if (g.LaserActive) {
+    // The beam flows while W is held and the submarine stands still.
+    if (held && !g.Moving) {
+      cx.StreamPlay(shell::EffectStreamChannel, shell::StreamLaser);
+      FireLaser(g, cx, MuzzleX(sub), sub.Y, 8, 0);
+    }
+    if (!held) cx.StreamStop(shell::StreamLaser);
+    return;
+  }
+  cx.StreamStop(shell::StreamLaser);
+  if (held && ((g.CanFire && g.Missiles > 0) || g.SuperFastActive)) {
+    firePattern(g, cx, sub);
+  } else if (!held) {
+    g.CanFire = true;
+    cx.StreamStop(shell::StreamSuperFast);
+  }
+}
+
+void BombKey(GameState& g, shell::Context& cx) {
+  const TSprite& sub = *g.Submarine();
+  const bool held = cx.KeyDown(kBombKey);
+  if (held && g.CanBomb && g.FireDown && g.Missiles > 0) {
+    cx.PlaySound(shell::SndPlayerShot);
+    g.Missiles -= 1;
+    FireShot(g, cx, MuzzleX(sub), sub.Y, 0, 6, true);
+    g.CanBomb = false;
+  } else if (!held) {
+    g.CanBomb = true;
+  }
+}
+
+}  // namespace tw::game

@@ -1,0 +1,24 @@
+#pragma once
+// The submarine's main weapons: the shots and beams they create, the fire key and the bomb key.
+
+#include "game/GameState.h"
+#include "shell/Context.h"
+
+namespace tw::game {
+
+// A shot in the first free slot of PlayerShots (player) or EnemyShots; it starts 10 pixels
+// (player) or 8 pixels (enemy) below y. Nothing happens when the table is full.
+void FireShot(GameState& g, shell::Context& cx, int x, int y, int dx, int dy, bool player);
+// A laser beam segment at exactly (x, y).
+void FireLaser(GameState& g, shell::Context& cx, int x, int y, int dx, int dy);
+
+// Where the keys' and the joystick's shots leave the submarine: X + Width div 2 - 5.
+int MuzzleX(const TSprite& sub);
+
+// Fire key W (keyboard only, while ships are left to sink): the laser while it is active,
+// otherwise the selected pattern, or free rapid fire while superfast is active.
+void FireKey(GameState& g, shell::Context& cx);
+// Bomb key X: one bomb per press when bombs are selected.
+void BombKey(GameState& g, shell::Context& cx);
+
+}  // namespace tw::game

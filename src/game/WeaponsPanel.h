@@ -1,0 +1,12 @@
+#pragma once
+// The special weapons, used by clicking the cells of the panel in the top-right corner. The
+// form's click handler calls this on the play screen, paused or not.
+
+#include "game/GameState.h"
+#include "shell/Context.h"
+
+namespace tw::game {
+
+void WeaponsPanelClick(GameState& g, shell::Context& cx);
+
+}  // namespace tw::game

@@ -1,0 +1,54 @@
+#include "play_fixture.h"
+
+#include <algorithm>
+#include <fstream>
+
+#include "game/SpriteKind.h"
+
+namespace tw::test {
+
+namespace {
+
+constexpr const char* kSoundFiles[] = {"tir_joueur.wav", "applause.wav",   "dive.wav",
+                                       "explosion.wav",  "RaidAerien.wav", "winner.wav",
+                                       "c_fuel.wav",     "c_missile.wav",  "maiden.mp3",
+                                       "fast.wav",       "Laser.wav"};
+
+constexpr game::SpriteKind kStillEnemy{2, 81, 51, 182, 0, {3, 3, 79, 49}, 100};
+
+}  // namespace
+
+PlayTest::PlayTest(int level, uint32_t seed) : game(seed, false) {
+  for (const char* name : kSoundFiles) std::ofstream(game.data.path() / "sons" / name) << "x";
+  game.shell->Start();
+  screens::StartValues v = screens::QuickStart;
+  v.Level = level;
+  v.ShipsToSink = 3 * level;
+  screens::StartGame(game.f(), v);
+  for (int i = 0; i < 400 && g().GameScreen != game::gsPlay; ++i) game.Frames(1);
+  game.ClearAudioLog();
+}
+
+game::TSprite& PlayTest::AddEnemy(int x, int y) {
+  game::TSprite& e = *g().Ships.Create(1, game::kLastSlot);
+  game::Place(e, kStillEnemy, x, y, 0, 0, game.h.Now());
+  e.Move();
+  return e;
+}
+
+void PlayTest::KeepInvincible() {
+  g().InvincibleActive = true;
+  g().InvincibleTimer = Now() + 1000000000;
+}
+
+int PlayTest::Count(const std::string& line) const {
+  return static_cast<int>(std::count(game.h.audioLog.begin(), game.h.audioLog.end(), line));
+}
+
+void PlayTest::Press(int key) {
+  game.Hold(key);
+  game.Frames(1);
+  game.Release(key);
+}
+
+}  // namespace tw::test

@@ -1,0 +1,132 @@
+// The play frame's own rules: scrolling, limits, pause, the keys that leave play, and what a
+// paused frame leaves alone.
+
+#include <gtest/gtest.h>
+
+#include "game/Weapons.h"
+#include "play_fixture.h"
+
+namespace tw::test {
+namespace {
+
+namespace vk = platform::vk;
+
+TEST(PlayFrame, ScrollsTheBackgroundAndSilencesChannel13) {
+  PlayTest t;
+  t.NoSpawns();
+  auto& g = t.g();
+  g.ScrollX = 1598;
+  t.Frames(1);
+  EXPECT_EQ(g.ScrollX, 1);
+  t.Frames(1);
+  EXPECT_EQ(g.ScrollX, 4);
+  EXPECT_EQ(t.Count("StopSound 13"), 2);
+  EXPECT_TRUE(g.GameInProgress);
+  EXPECT_EQ(t.game.h.pointer, platform::Pointer::Arrow);
+}
+
+struct LimitCase {
+  int key;
+  int x, y;  // where holding the key for long ends
+};
+
+class SubmarineLimits : public testing::TestWithParam<LimitCase> {};
+
+TEST_P(SubmarineLimits, KeepItOnScreenBelowTheStatusBand) {
+  const LimitCase& c = GetParam();
+  PlayTest t;
+  t.NoSpawns();
+  t.KeepInvincible();
+  t.game.Hold(c.key);
+  t.Frames(200);
+  EXPECT_EQ(t.Sub().X, c.x);
+  EXPECT_EQ(t.Sub().Y, c.y);
+  EXPECT_TRUE(t.g().Moving);
+  t.game.Release(c.key);
+  t.Frames(1);
+  EXPECT_FALSE(t.g().Moving);
+}
+
+INSTANTIATE_TEST_SUITE_P(Edges, SubmarineLimits,
+                         testing::Values(LimitCase{vk::Left, 0, 300},
+                                         LimitCase{vk::Right, 709, 300}, LimitCase{vk::Up, 1, 70},
+                                         LimitCase{vk::Down, 1, 559}));
+
+TEST(PlayFrame, InvincibilityAlternatesTheTwoPictures) {
+  PlayTest t;
+  t.NoSpawns();
+  t.KeepInvincible();
+  t.Frames(1);
+  EXPECT_EQ(t.Sub().FrameCount, 2);
+  t.g().InvincibleTimer = t.Now() - 5001;
+  t.Frames(1);
+  EXPECT_FALSE(t.g().InvincibleActive);
+  EXPECT_EQ(t.Sub().FrameCount, 2) << "the look was set before the effect ran out";
+  t.Frames(1);
+  EXPECT_EQ(t.Sub().FrameCount, 1);
+}
+
+TEST(Pause, FreezesPlayButNotTheClockNorF3) {
+  PlayTest t(9);
+  t.KeepInvincible();
+  auto& g = t.g();
+  game::FireShot(g, t.cx(), 300, 200, 8, 0, true);
+  g.GameInProgress = false;
+  const uint64_t before = t.game.h.Micros();
+  t.Press('P');
+  EXPECT_TRUE(g.Paused);
+  EXPECT_GE(t.game.h.Micros() - before, 200000u) << "the program sleeps 200 ms after P";
+  const int scroll = g.ScrollX, shotX = g.PlayerShots[0]->X, fuel = g.Fuel;
+  g.GameInProgress = false;
+  g.FuelTimer = 0;
+  t.Frames(300);
+  EXPECT_EQ(g.ScrollX, scroll);
+  EXPECT_EQ(g.PlayerShots[0]->X, shotX);
+  EXPECT_EQ(g.Ships.Count(), 1) << "no enemy is created while paused";
+  EXPECT_EQ(g.Fuel, fuel) << "no timed rule runs";
+  EXPECT_FALSE(g.GameInProgress);
+  t.Press('P');
+  EXPECT_FALSE(g.Paused);
+  EXPECT_EQ(g.Fuel, fuel) << "the frame that reads P was still paused";
+  t.Frames(1);
+  EXPECT_EQ(g.Fuel, fuel - 1) << "the aged timer steps at once";
+
+  t.Press('P');
+  t.Press(vk::F3);
+  EXPECT_EQ(g.GameScreen, game::gsSlots);
+}
+
+TEST(Pause, HoldingPTogglesAgainOnTheNextFrame) {
+  PlayTest t;
+  t.NoSpawns();
+  t.game.Hold('P');
+  t.Frames(1);
+  EXPECT_TRUE(t.g().Paused);
+  t.Frames(1);
+  EXPECT_FALSE(t.g().Paused);
+}
+
+TEST(PlayFrame, F2AbandonsTheGame) {
+  PlayTest t;
+  t.NoSpawns();
+  t.Press(vk::F2);
+  EXPECT_EQ(t.g().GameScreen, game::gsMainMenu);
+}
+
+TEST(PlayFrame, BarsAreCappedAndABossLifeHeldAt24) {
+  PlayTest t(8);
+  t.NoSpawns();
+  auto& g = t.g();
+  g.Air = 42;
+  g.Health = 30;
+  g.Fuel = 50;
+  g.ShipsToSink = 30;
+  t.Frames(1);
+  EXPECT_EQ(g.Air, 41);
+  EXPECT_EQ(g.Health, 21);
+  EXPECT_EQ(g.Fuel, 42);
+  EXPECT_EQ(g.ShipsToSink, 24);
+}
+
+}  // namespace
+}  // namespace tw::test
