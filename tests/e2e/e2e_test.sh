@@ -48,6 +48,39 @@ diff=$(differing menu menu_ref)
 [ "${diff%.*}" -le 2400 ] || fail "the main menu differs from the simulator's in $diff pixels"
 echo "main menu shown after the fade ($diff pixels differ)"
 
+# A click on Play shows the briefing of the quick start.
+xdotool mousemove --window "$window" 420 320 click 1
+sleep 0.5
+shot briefing
+reference "move 5 5" "frames 2" "move 420 320" "click" "frames 3" "shot briefing_ref"
+diff=$(differing briefing briefing_ref)
+[ "${diff%.*}" -le 2400 ] || fail "the briefing differs from the simulator's in $diff pixels"
+echo "Play shows the briefing ($diff pixels differ)"
+
+# Play begins 3.5 s later with the submarine at (1, 300); the arrow keys move it.
+convert "$work/game/data/Images/Sprite.bmp" -depth 8 "rgb:$work/sheet.rgb"
+submarine_at() {  # Y: the model-0 submarine is shown at (1, Y), tried over a few frames
+  for _ in 1 2 3 4 5; do
+    shot play
+    convert "$work/play.png" -depth 8 "rgb:$work/play.rgb"
+    python3 "$here/sprite_at.py" "$work/play.rgb" "$work/sheet.rgb" 1282 823 0 91 41 1 "$1" \
+      > /dev/null && return 0
+    sleep 0.1
+  done
+  return 1
+}
+sleep 3.5
+submarine_at 300 || fail "no submarine at its starting place"
+xdotool keydown --window "$window" Up
+sleep 1.5  # 4 pixels a frame: the top of the play area is reached well within this
+xdotool keyup --window "$window" Up
+submarine_at 70 || fail "the Up arrow did not take the submarine to the top of the play area"
+xdotool keydown --window "$window" Right
+sleep 0.5
+xdotool keyup --window "$window" Right
+submarine_at 70 && fail "the Right arrow did not move the submarine"
+echo "the arrow keys move the submarine"
+
 # Escape fades out and the process ends with status 0 within 3 seconds.
 xdotool key --window "$window" Escape
 start=$(date +%s%N)
