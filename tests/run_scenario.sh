@@ -1,28 +1,48 @@
 #!/usr/bin/env bash
-# Replays one simulator script on a private copy of the data folder and checks that the lines
-# written after "#>" in the script appear in the output, in order.
-#   run_scenario.sh SIM DATA_FOLDER SCRIPT
+# Replays simulator scripts, one after the other, on one private copy of the data folder (a
+# second script is a restart of the game on the files the first one left), and checks that
+# the lines written after "#>" in each script appear in its output, in order.
+#   run_scenario.sh SIM DATA_FOLDER SCRIPT [SCRIPT ...]
+# A script may also say:
+#   #status: N              the simulator's expected exit status (default 0)
+#   #contains: FILE TEXT    after the script, a line of the data folder's FILE is TEXT
+# A file NAME.MeilleurScore.txt beside the first script is the best-scores file to start with.
 set -euo pipefail
-sim=$1 data=$2 script=$3
+sim=$1 data=$2
+shift 2
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cp -r "$data" "$work/data"
 # A scenario starts from fresh text files, whatever the build folder's copies hold.
 rm -f "$work/data/MeilleurScore.txt" "$work/data/Partie.txt"
-for i in 1 2 3 4 5 6 7 8 9 10; do printf 'Vide\r\n0\r\n-\r\n'; done > "$work/data/MeilleurScore.txt"
-mkdir -p "$work/out"
-status=0
-"$sim" --data "$work/data" --out "$work/out" "$script" > "$work/output" || status=$?
-expected_status=$(sed -n 's/^#status: *//p' "$script")
-if [ "$status" != "${expected_status:-0}" ]; then
-  echo "exit status $status, expected ${expected_status:-0}"; cat "$work/output"; exit 1
+start_scores="${1%.sim}.MeilleurScore.txt"
+if [ -f "$start_scores" ]; then
+  cp "$start_scores" "$work/data/MeilleurScore.txt"
+else
+  for i in 1 2 3 4 5 6 7 8 9 10; do printf 'Vide\r\n0\r\n-\r\n'; done > "$work/data/MeilleurScore.txt"
 fi
-line=0
-while IFS= read -r want; do
-  found=$(tail -n +$((line + 1)) "$work/output" | grep -n -x -F -- "$want" | head -n 1 | cut -d: -f1 || true)
-  if [ -z "$found" ]; then
-    echo "missing, in order: $want"; echo "--- output:"; cat "$work/output"; exit 1
+mkdir -p "$work/out"
+for script in "$@"; do
+  status=0
+  "$sim" --data "$work/data" --out "$work/out" "$script" > "$work/output" || status=$?
+  expected_status=$(sed -n 's/^#status: *//p' "$script")
+  if [ "$status" != "${expected_status:-0}" ]; then
+    echo "$(basename "$script"): exit status $status, expected ${expected_status:-0}"
+    cat "$work/output"; exit 1
   fi
-  line=$((line + found))
-done < <(sed -n 's/^#> //p' "$script")
-echo "scenario $(basename "$script") passed"
+  line=0
+  while IFS= read -r want; do
+    found=$(tail -n +$((line + 1)) "$work/output" | grep -n -x -F -- "$want" | head -n 1 | cut -d: -f1 || true)
+    if [ -z "$found" ]; then
+      echo "$(basename "$script"): missing, in order: $want"; echo "--- output:"; cat "$work/output"
+      exit 1
+    fi
+    line=$((line + found))
+  done < <(sed -n 's/^#> //p' "$script")
+  while IFS= read -r check; do
+    file=${check%% *} text=${check#* }
+    tr -d '\r' < "$work/data/$file" | iconv -f WINDOWS-1252 -t UTF-8 | grep -q -x -F -- "$text" ||
+      { echo "$(basename "$script"): $file has no line '$text'"; exit 1; }
+  done < <(sed -n 's/^#contains: *//p' "$script")
+  echo "scenario $(basename "$script") passed"
+done
