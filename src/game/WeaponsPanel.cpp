@@ -1,6 +1,7 @@
 #include "game/WeaponsPanel.h"
 
 #include "game/Weapons.h"
+#include "shell/Zone.h"
 
 namespace tw::game {
 
@@ -8,10 +9,7 @@ namespace {
 
 // A panel cell, bounds inclusive: the top row's own tests are 2 <= y <= 30 and, for the two
 // right-hand cells, also 2 < y < 30; the columns are strict (667 < x < 710 is 668..709).
-struct Cell {
-  int xMin, xMax, yMin, yMax;
-  bool Holds(int x, int y) const { return x >= xMin && x <= xMax && y >= yMin && y <= yMax; }
-};
+using Cell = shell::Zone;
 constexpr Cell kAirRaidCell{668, 709, 2, 30};
 constexpr Cell kInvincibilityCell{714, 755, 3, 29};
 constexpr Cell kSpecialCell{757, 798, 3, 29};

@@ -1,6 +1,7 @@
 #include "persist/Read_key.h"
 #include "screens/Screens.h"
 #include "screens/Tidewolf.h"
+#include "shell/Zone.h"
 
 namespace tw::screens {
 
@@ -14,14 +15,14 @@ constexpr Rect kMenuArt{803, 681, 954, 883};
 
 // A highlight drawn while the mouse is inside its zone (bounds inclusive).
 struct Highlight {
-  int xMin, xMax, yMin, yMax;
+  shell::Zone zone;
   Rect source;
   int x, y;
 };
 constexpr Highlight kHighlights[] = {
-    {407, 479, 296, 356, {0, 201, 74, 263}, 406, 290},    // Play
-    {711, 782, 296, 356, {0, 269, 75, 340}, 707, 293},    // Help
-    {645, 708, 332, 424, {98, 215, 175, 366}, 645, 320},  // Quit / Back
+    {{407, 479, 296, 356}, {0, 201, 74, 263}, 406, 290},    // Play
+    {{711, 782, 296, 356}, {0, 269, 75, 340}, 707, 293},    // Help
+    {{645, 708, 332, 424}, {98, 215, 175, 366}, 645, 320},  // Quit / Back
 };
 
 }  // namespace
@@ -29,9 +30,7 @@ constexpr Highlight kHighlights[] = {
 void DrawMenuHighlights(TMainForm& f, bool oneLower) {
   for (size_t i = 0; i < std::size(kHighlights); ++i) {
     const Highlight& h = kHighlights[i];
-    if (f.G.MouseX < h.xMin || f.G.MouseX > h.xMax || f.G.MouseY < h.yMin || f.G.MouseY > h.yMax) {
-      continue;
-    }
+    if (!h.zone.Holds(f.G.MouseX, f.G.MouseY)) continue;
     const int lower = oneLower && i < 2 ? 1 : 0;
     f.Cx.BlitKey(h.source, h.x, h.y + lower);
   }

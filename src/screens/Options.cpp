@@ -3,6 +3,7 @@
 
 #include "screens/Screens.h"
 #include "screens/Tidewolf.h"
+#include "shell/Zone.h"
 
 namespace tw::screens {
 
@@ -20,19 +21,19 @@ constexpr const char* kVolumeSteps[] = {"Muet", "Faible", "Moyen", "Fort"};
 enum class Control { Keyboard, Joystick, Effects, Music };
 
 struct OptionZone {
-  int xMin, xMax, yMin, yMax;  // inclusive
+  shell::Zone zone;
   Control control;
   int volume;
 };
 
 // Every zone is tested, in this order. The last two lie on the menu picture, unlabelled.
 constexpr OptionZone kZones[] = {
-    {626, 637, 173, 186, Control::Keyboard, 0}, {626, 637, 193, 206, Control::Joystick, 0},
-    {75, 88, 153, 166, Control::Effects, 0},    {75, 88, 173, 186, Control::Effects, 85},
-    {75, 88, 193, 206, Control::Effects, 170},  {75, 88, 213, 226, Control::Effects, 255},
-    {346, 357, 153, 166, Control::Music, 0},    {346, 357, 173, 186, Control::Music, 85},
-    {346, 357, 193, 206, Control::Music, 170},  {346, 357, 213, 226, Control::Music, 255},
-    {200, 230, 401, 429, Control::Music, 85},   {401, 429, 401, 429, Control::Music, 170},
+    {{626, 637, 173, 186}, Control::Keyboard, 0}, {{626, 637, 193, 206}, Control::Joystick, 0},
+    {{75, 88, 153, 166}, Control::Effects, 0},    {{75, 88, 173, 186}, Control::Effects, 85},
+    {{75, 88, 193, 206}, Control::Effects, 170},  {{75, 88, 213, 226}, Control::Effects, 255},
+    {{346, 357, 153, 166}, Control::Music, 0},    {{346, 357, 173, 186}, Control::Music, 85},
+    {{346, 357, 193, 206}, Control::Music, 170},  {{346, 357, 213, 226}, Control::Music, 255},
+    {{200, 230, 401, 429}, Control::Music, 85},   {{401, 429, 401, 429}, Control::Music, 170},
 };
 
 void Apply(TMainForm& f, const OptionZone& zone) {
@@ -86,10 +87,7 @@ void OptionsFrame(TMainForm& f) {
 
 void OptionsClick(TMainForm& f) {
   for (const OptionZone& zone : kZones) {
-    if (f.G.MouseX >= zone.xMin && f.G.MouseX <= zone.xMax && f.G.MouseY >= zone.yMin &&
-        f.G.MouseY <= zone.yMax) {
-      Apply(f, zone);
-    }
+    if (zone.zone.Holds(f.G.MouseX, f.G.MouseY)) Apply(f, zone);
   }
 }
 

@@ -7,6 +7,7 @@
 #include "screens/Screens.h"
 #include "screens/ShopCodes.h"
 #include "screens/Tidewolf.h"
+#include "shell/Zone.h"
 
 namespace tw::screens {
 
@@ -16,11 +17,7 @@ using game::GameState;
 using platform::Rect;
 namespace color = platform::color;
 
-// Inclusive pixel ranges of MouseX, MouseY.
-struct Area {
-  int xMin, xMax, yMin, yMax;
-  bool Holds(int x, int y) const { return x >= xMin && x <= xMax && y >= yMin && y <= yMax; }
-};
+using Area = shell::Zone;
 
 struct Purchase {
   const char* label;

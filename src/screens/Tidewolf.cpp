@@ -2,6 +2,7 @@
 
 #include "screens/GameStart.h"
 #include "screens/Screens.h"
+#include "shell/Zone.h"
 
 namespace tw::screens {
 
@@ -15,11 +16,7 @@ using game::gsOptions;
 using game::gsPlay;
 using game::gsSlots;
 
-// A click zone; each bound is strict or inclusive as the zone's rule says.
-struct Zone {
-  int xMin, xMax, yMin, yMax;  // inclusive
-  bool Holds(int x, int y) const { return x >= xMin && x <= xMax && y >= yMin && y <= yMax; }
-};
+using shell::Zone;
 
 // Written as inclusive ranges: 407 < x < 480 is 408..479.
 constexpr Zone kPlay{408, 479, 299, 343};
