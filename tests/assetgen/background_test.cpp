@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "data_files.hpp"
+#include "data_files.h"
 
 namespace tw::assetgen::test {
 namespace {

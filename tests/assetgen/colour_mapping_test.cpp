@@ -1,9 +1,9 @@
 // How drawn colours become palette indices: the key colour only where nothing was drawn.
 #include <gtest/gtest.h>
 
-#include "canvas.hpp"
-#include "palette.hpp"
-#include "quantize.hpp"
+#include "canvas.h"
+#include "palette.h"
+#include "quantize.h"
 
 namespace tw::assetgen {
 namespace {

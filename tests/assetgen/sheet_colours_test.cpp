@@ -4,7 +4,7 @@
 #include <array>
 #include <cmath>
 
-#include "data_files.hpp"
+#include "data_files.h"
 
 namespace tw::assetgen::test {
 namespace {

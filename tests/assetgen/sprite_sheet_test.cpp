@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "data_files.hpp"
+#include "data_files.h"
 
 namespace tw::assetgen::test {
 namespace {

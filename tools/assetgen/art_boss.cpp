@@ -1,9 +1,9 @@
-#include "art_boss.hpp"
+#include "art_boss.h"
 
 #include <array>
 #include <cmath>
 
-#include "draw.hpp"
+#include "draw.h"
 
 namespace tw::assetgen {
 namespace {

@@ -1,10 +1,10 @@
-#include "art_creatures.hpp"
+#include "art_creatures.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 
-#include "draw.hpp"
+#include "draw.h"
 
 namespace tw::assetgen {
 namespace {

@@ -1,10 +1,10 @@
-#include "art_effects.hpp"
+#include "art_effects.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 
-#include "draw.hpp"
+#include "draw.h"
 
 namespace tw::assetgen {
 namespace {

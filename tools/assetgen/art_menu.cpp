@@ -1,10 +1,10 @@
-#include "art_menu.hpp"
+#include "art_menu.h"
 
 #include <array>
 
-#include "art_scenery.hpp"
-#include "art_widgets.hpp"
-#include "draw.hpp"
+#include "art_scenery.h"
+#include "art_widgets.h"
+#include "draw.h"
 
 namespace tw::assetgen {
 namespace {

@@ -1,9 +1,9 @@
 #include <array>
 #include <cmath>
 
-#include "art_status.hpp"
-#include "draw.hpp"
-#include "rect.hpp"
+#include "art_status.h"
+#include "draw.h"
+#include "rect.h"
 
 namespace tw::assetgen {
 namespace {

@@ -1,8 +1,8 @@
-#include "art_scenery.hpp"
+#include "art_scenery.h"
 
 #include <cmath>
 
-#include "draw.hpp"
+#include "draw.h"
 
 namespace tw::assetgen {
 

@@ -1,6 +1,6 @@
-#include "art_status.hpp"
+#include "art_status.h"
 
-#include "draw.hpp"
+#include "draw.h"
 
 namespace tw::assetgen {
 namespace {

@@ -1,9 +1,9 @@
-#include "art_submarines.hpp"
+#include "art_submarines.h"
 
 #include <array>
 #include <cmath>
 
-#include "draw.hpp"
+#include "draw.h"
 
 namespace tw::assetgen {
 namespace {

@@ -1,11 +1,11 @@
-#include "art_title.hpp"
+#include "art_title.h"
 
 #include <array>
 #include <cmath>
 
-#include "art_scenery.hpp"
-#include "art_widgets.hpp"
-#include "draw.hpp"
+#include "art_scenery.h"
+#include "art_widgets.h"
+#include "draw.h"
 
 namespace tw::assetgen {
 namespace {

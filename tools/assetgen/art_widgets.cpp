@@ -1,8 +1,8 @@
-#include "art_widgets.hpp"
+#include "art_widgets.h"
 
 #include <cmath>
 
-#include "draw.hpp"
+#include "draw.h"
 
 namespace tw::assetgen {
 namespace {

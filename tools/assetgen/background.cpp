@@ -1,13 +1,13 @@
-#include "background.hpp"
+#include "background.h"
 
 #include <array>
 #include <cstdint>
 #include <functional>
 
-#include "art_scenery.hpp"
-#include "canvas.hpp"
-#include "draw.hpp"
-#include "quantize.hpp"
+#include "art_scenery.h"
+#include "canvas.h"
+#include "draw.h"
+#include "quantize.h"
 
 namespace tw::assetgen {
 namespace {

@@ -1,11 +1,11 @@
-#include "bmp_writer.hpp"
+#include "bmp_writer.h"
 
 #include <cstdint>
 #include <fstream>
 #include <stdexcept>
 
 #include <vector>
-#include "little_endian.hpp"
+#include "little_endian.h"
 
 namespace tw::assetgen {
 namespace {

@@ -1,4 +1,4 @@
-#include "draw.hpp"
+#include "draw.h"
 
 #include <cmath>
 #include <string>

@@ -1,16 +1,16 @@
-#include "generate.hpp"
+#include "generate.h"
 
 #include <system_error>
 #include <utility>
 
-#include "background.hpp"
-#include "bmp_writer.hpp"
-#include "mp3_encoder.hpp"
-#include "music.hpp"
-#include "palette.hpp"
-#include "sound_effects.hpp"
-#include "sprite_sheet.hpp"
-#include "wav_writer.hpp"
+#include "background.h"
+#include "bmp_writer.h"
+#include "mp3_encoder.h"
+#include "music.h"
+#include "palette.h"
+#include "sound_effects.h"
+#include "sprite_sheet.h"
+#include "wav_writer.h"
 
 namespace tw::assetgen {
 namespace {

@@ -1,11 +1,11 @@
-#include "icon.hpp"
+#include "icon.h"
 
 #include <filesystem>
 #include <numbers>
 #include <stdexcept>
 
-#include "art_submarines.hpp"
-#include "canvas.hpp"
+#include "art_submarines.h"
+#include "canvas.h"
 
 namespace tw::assetgen {
 

@@ -1,8 +1,8 @@
-#include "indexed_image.hpp"
+#include "indexed_image.h"
 
 #include <stdexcept>
 
-#include "palette.hpp"
+#include "palette.h"
 
 namespace tw::assetgen {
 

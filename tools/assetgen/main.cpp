@@ -9,8 +9,8 @@
 #include <iostream>
 #include <string>
 
-#include "generate.hpp"
-#include "icon.hpp"
+#include "generate.h"
+#include "icon.h"
 #include "persist/SauvegardePartie.h"
 #include "persist/Score.h"
 

@@ -1,4 +1,4 @@
-#include "mp3_encoder.hpp"
+#include "mp3_encoder.h"
 
 #include <spawn.h>
 #include <sys/wait.h>

@@ -1,4 +1,4 @@
-#include "music.hpp"
+#include "music.h"
 
 #include <array>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "palette.hpp"
+#include "palette.h"
 
 #include <cstddef>
 #include <stdexcept>

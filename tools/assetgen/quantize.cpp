@@ -1,4 +1,4 @@
-#include "quantize.hpp"
+#include "quantize.h"
 
 #include <algorithm>
 #include <array>

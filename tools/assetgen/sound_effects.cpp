@@ -1,4 +1,4 @@
-#include "sound_effects.hpp"
+#include "sound_effects.h"
 
 #include <algorithm>
 #include <array>

@@ -1,19 +1,19 @@
-#include "sprite_sheet.hpp"
+#include "sprite_sheet.h"
 
 #include <functional>
 #include <vector>
 
-#include "art_boss.hpp"
-#include "art_creatures.hpp"
-#include "art_effects.hpp"
-#include "art_menu.hpp"
-#include "art_status.hpp"
-#include "art_submarines.hpp"
-#include "art_title.hpp"
-#include "art_widgets.hpp"
-#include "canvas.hpp"
-#include "quantize.hpp"
-#include "rect.hpp"
+#include "art_boss.h"
+#include "art_creatures.h"
+#include "art_effects.h"
+#include "art_menu.h"
+#include "art_status.h"
+#include "art_submarines.h"
+#include "art_title.h"
+#include "art_widgets.h"
+#include "canvas.h"
+#include "quantize.h"
+#include "rect.h"
 
 namespace tw::assetgen {
 namespace {

@@ -1,4 +1,4 @@
-#include "synth.hpp"
+#include "synth.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "wav_writer.hpp"
+#include "wav_writer.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,7 +6,7 @@
 #include <fstream>
 #include <stdexcept>
 
-#include "little_endian.hpp"
+#include "little_endian.h"
 
 namespace tw::assetgen {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <filesystem>
 
-#include "indexed_image.hpp"
-#include "palette.hpp"
+#include "indexed_image.h"
+#include "palette.h"
 
 namespace tw::assetgen {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "synth.hpp"
+#include "synth.h"
 
 namespace tw::assetgen {
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "synth.hpp"
+#include "synth.h"
 
 namespace tw::assetgen {
 

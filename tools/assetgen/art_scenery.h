@@ -4,7 +4,7 @@
 
 #include <span>
 
-#include "colour.hpp"
+#include "colour.h"
 
 namespace tw::assetgen {
 

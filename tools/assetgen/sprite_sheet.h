@@ -1,7 +1,7 @@
 #pragma once
 
-#include "indexed_image.hpp"
-#include "palette.hpp"
+#include "indexed_image.h"
+#include "palette.h"
 
 namespace tw::assetgen {
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "colour.hpp"
+#include "colour.h"
 
 namespace tw::assetgen {
 

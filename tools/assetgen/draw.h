@@ -5,7 +5,7 @@
 #include <initializer_list>
 #include <string_view>
 
-#include "colour.hpp"
+#include "colour.h"
 
 namespace tw::assetgen {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "canvas.hpp"
-#include "indexed_image.hpp"
-#include "palette.hpp"
+#include "canvas.h"
+#include "indexed_image.h"
+#include "palette.h"
 
 namespace tw::assetgen {
 

@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "synth.hpp"
+#include "synth.h"
 
 namespace tw::assetgen {
 
