@@ -56,6 +56,27 @@ TEST(BltFast, ColourKeySkipsKeyedPixelsOnlyWhenAsked) {
   EXPECT_EQ(target.pixels, (std::vector<uint8_t>{9, 3, 7, 3}));
 }
 
+// Rows are drawn a block of pixels at a time with an overlapping last block: every width, from
+// one pixel to several blocks and a remainder, at every start inside a block, must leave the
+// destination exactly as a pixel-by-pixel copy would, and touch nothing beside the row.
+TEST(BltFast, KeyedRowsOfEveryWidthMatchAPixelByPixelCopy) {
+  Surface sheet(160, 1);
+  for (int i = 0; i < sheet.width; ++i) sheet.pixels[i] = i % 3 == 0 ? 0 : static_cast<uint8_t>(i);
+  sheet.colorKey = 0;
+  for (int width = 1; width <= 130; ++width) {
+    for (int start = 0; start < 17; ++start) {
+      Surface target(200, 1);
+      FillSurface(target, 250);
+      ASSERT_TRUE(BltFast(target, 5, 0, sheet, {start, 0, start + width, 1}, kBltSrcColorKey));
+      std::vector<uint8_t> expected(200, 250);
+      for (int i = 0; i < width; ++i) {
+        if (sheet.pixels[start + i] != 0) expected[5 + i] = sheet.pixels[start + i];
+      }
+      ASSERT_EQ(target.pixels, expected) << "width " << width << ", from " << start;
+    }
+  }
+}
+
 TEST(BltFast, LostSurfacesRefuseUntilRestored) {
   Surface target(10, 10);
   Surface sheet = Numbered(10, 10);

@@ -1,5 +1,7 @@
 #include "platform/Surface.h"
 
+#include "platform/KeyedRow.h"
+
 #include <algorithm>
 #include <cstring>
 
@@ -30,8 +32,7 @@ bool BltFast(Surface& dst, int x, int y, const Surface& src, const Rect& srcRect
       std::memcpy(to, from, static_cast<size_t>(w));
       continue;
     }
-    // Written as a select over the whole row so that the compiler makes it a vector blend.
-    for (int i = 0; i < w; ++i) to[i] = from[i] != key ? from[i] : to[i];
+    CopyKeyedRow(to, from, w, key);
   }
   return true;
 }
