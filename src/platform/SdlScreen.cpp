@@ -2,7 +2,6 @@
 
 #include <SDL.h>
 
-#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <thread>
@@ -69,8 +68,7 @@ bool Sdl::Open() {
     Close();
     return false;
   }
-  shown_.assign(static_cast<size_t>(kWidth) * kHeight, 0);
-  setColors(PaletteEntries{});
+  shown_ = ShownFrame(kWidth, kHeight);
   if (!createTexture()) {
     Close();
     return false;
@@ -98,17 +96,12 @@ bool Sdl::createTexture() {
 
 void Sdl::Present(const Surface& frame, const PaletteEntries& colors) {
   if (!renderer_) return;
-  if (colors == shownColors_ && showing(frame)) {
+  if (!shown_.Update(frame, colors)) {
     // The screen already shows this picture: keeping the beat is all there is to do, so an
     // idle menu costs next to nothing.
     waitForTick();
     return;
   }
-  const int width = std::min(frame.width, kWidth), height = std::min(frame.height, kHeight);
-  for (int y = 0; y < height; ++y) {
-    std::memcpy(shown_.data() + static_cast<size_t>(y) * kWidth, frame.Row(y), width);
-  }
-  setColors(colors);
   upload();
   if (vsyncWanted_) {
     setVsync(true);
@@ -119,36 +112,20 @@ void Sdl::Present(const Surface& frame, const PaletteEntries& colors) {
   checkVsyncHolds(std::chrono::steady_clock::now());
 }
 
-bool Sdl::showing(const Surface& frame) const {
-  if (frame.width != kWidth || frame.height != kHeight) return false;
-  return std::memcmp(frame.pixels.data(), shown_.data(), shown_.size()) == 0;
-}
-
 void Sdl::Repaint(const PaletteEntries& colors) {
   if (!renderer_) return;
-  setColors(colors);
+  shown_.Recolour(colors);
   upload();
   // Fades repaint every 10 ms and time themselves: a retrace wait would stretch them.
   setVsync(false);
   show();
 }
 
-void Sdl::setColors(const PaletteEntries& colors) {
-  shownColors_ = colors;
-  for (size_t i = 0; i < colors.size(); ++i) {
-    argb_[i] = uint32_t{colors[i].red} << 16 | uint32_t{colors[i].green} << 8 | colors[i].blue;
-  }
-}
-
 void Sdl::upload() {
   void* pixels = nullptr;
   int pitch = 0;
   if (SDL_LockTexture(texture_, nullptr, &pixels, &pitch) != 0) return;
-  for (int y = 0; y < kHeight; ++y) {
-    const uint8_t* source = shown_.data() + static_cast<size_t>(y) * kWidth;
-    auto* target = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(pixels) + y * pitch);
-    for (int x = 0; x < kWidth; ++x) target[x] = argb_[source[x]];
-  }
+  shown_.Convert(pixels, pitch);
   SDL_UnlockTexture(texture_);
 }
 
