@@ -5,7 +5,9 @@
 
 #include <iostream>
 #include <map>
+#include <regex>
 #include <string>
+#include <string_view>
 
 #include "ScanAgreement.h"
 
@@ -35,18 +37,35 @@ class RatioReporter : public benchmark::ConsoleReporter {
   std::map<std::string, double> cpu_, real_;
 };
 
+// The agreement check takes a few seconds: it is made when the saturated frames are among the
+// benchmarks run.
+bool runsSaturatedFrames(int argc, char** argv) {
+  constexpr std::string_view kFilter = "--benchmark_filter=";
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view arg = argv[i];
+    if (arg.starts_with(kFilter)) {
+      return std::regex_search("SaturatedPlayFrame",
+                               std::regex(std::string(arg.substr(kFilter.size()))));
+    }
+  }
+  return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  const bool check = runsSaturatedFrames(argc, argv);
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  const std::string difference = tw::bench::CompareScans(TW_DATA_DIR);
-  if (!difference.empty()) {
-    std::cerr << "The enemy index and the plain scan disagree: " << difference << "\n";
-    return 1;
+  if (check) {
+    const std::string difference = tw::bench::CompareScans(TW_DATA_DIR);
+    if (!difference.empty()) {
+      std::cerr << "The enemy index and the plain scan disagree: " << difference << "\n";
+      return 1;
+    }
+    std::cout << "Enemy index and plain scan: identical state after " << tw::bench::kAgreementFrames
+              << " saturated frames\n";
   }
-  std::cout << "Enemy index and plain scan: identical state after " << tw::bench::kAgreementFrames
-            << " saturated frames\n";
   RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   reporter.PrintRatio("SaturatedPlayFramePlainScan", "SaturatedPlayFrame");
