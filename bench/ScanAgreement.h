@@ -8,7 +8,7 @@
 
 namespace tw::bench {
 
-constexpr int kAgreementFrames = 75;
+constexpr int kAgreementFrames = 80;
 
 // Empty when both games stayed identical for `frames` frames; otherwise the frame and the
 // first line of the state where they part.

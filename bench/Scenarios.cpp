@@ -112,17 +112,22 @@ void FillSaturated(game::GameState& g, shell::Context& cx) {
     at.Visible(*g.Ships[slot]);
   }
   for (int slot = 0; slot <= game::kLastSlot; ++slot) {
-    game::FireShot(g, cx, 0, 0, 8, 0, true);
+    const bool comingBack = slot % 100 == 50;
+    game::FireShot(g, cx, 0, 0, comingBack ? -8 : 8, 0, true);
     TSprite& shot = *g.PlayerShots[slot];
     if (slot % 2100 == 2099) {
       at.Visible(shot);
+    } else if (comingBack) {
+      settle(shot, kScreenWidth + 8 + 8 * (slot / 100), at.Between(kPlayTop, 500));
     } else {
       at.BeyondRight(shot, slot);
     }
-    game::FireLaser(g, cx, 0, 0, 8, 0);
+    game::FireLaser(g, cx, 0, 0, comingBack ? -8 : 8, 0);
     TSprite& beam = *g.LaserBeams[slot];
     if (slot == game::kLastSlot) {
       at.Visible(beam);
+    } else if (comingBack) {
+      settle(beam, kScreenWidth + 12 + 8 * (slot / 100), at.Between(kPlayTop, 500));
     } else {
       at.BeyondRight(beam, slot);
     }

@@ -17,7 +17,9 @@ void FillTypical(game::GameState& g, shell::Context& cx);
 // over the whole play area, 4201 player shots, enemy shots and laser beams, most of them beyond
 // the right edge where the shots that missed keep their slots, both bonus tables and the
 // explosions full. A few shots and one beam cross the enemies, not enough to end the level in
-// the first frame. The submarine is invincible so that it lives through the enemy fire.
+// the first frame; a few dozen shots and beams fly back from beyond the right edge and reach
+// the enemies from the second frame on, one of each a frame. The submarine is invincible so that it
+// lives through the enemy fire.
 void FillSaturated(game::GameState& g, shell::Context& cx);
 
 // Both also reseed the game's random generator with this value.
