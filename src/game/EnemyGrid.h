@@ -3,7 +3,7 @@
 // frame. Each enemy sits in the one cell that holds its top-left corner, cells keep their
 // enemies in slot order, and a query looks only at the cells where the top-left corner of a
 // rectangle touching it can lie. Shots beyond every enemy (most of a full table: the shots that
-// missed fly on off the screen) cost one comparison.
+// missed fly on off the screen) cost a few comparisons.
 
 #include <cstdint>
 #include <vector>
