@@ -56,6 +56,32 @@ TEST(BltFast, ColourKeySkipsKeyedPixelsOnlyWhenAsked) {
   EXPECT_EQ(target.pixels, (std::vector<uint8_t>{9, 3, 7, 3}));
 }
 
+// Rows are drawn a block of pixels at a time with an overlapping last block: every width, from
+// one pixel to several blocks and a remainder, at every start inside a block, must leave the
+// destination exactly as a pixel-by-pixel copy would, row under row, and touch nothing else.
+TEST(BltFast, KeyedRowsOfEveryWidthMatchAPixelByPixelCopy) {
+  Surface sheet(160, 3);
+  for (size_t i = 0; i < sheet.pixels.size(); ++i) {
+    sheet.pixels[i] = i % 3 == 0 ? 0 : static_cast<uint8_t>(1 + i % 250);
+  }
+  sheet.colorKey = 0;
+  for (int width = 1; width <= 130; ++width) {
+    for (int start = 0; start < 17; ++start) {
+      Surface target(200, 5);
+      FillSurface(target, 251);
+      ASSERT_TRUE(BltFast(target, 5, 1, sheet, {start, 0, start + width, 3}, kBltSrcColorKey));
+      std::vector<uint8_t> expected(target.pixels.size(), 251);
+      for (int row = 0; row < 3; ++row) {
+        for (int i = 0; i < width; ++i) {
+          const uint8_t pixel = sheet.Row(row)[start + i];
+          if (pixel != 0) expected[(1 + row) * 200 + 5 + i] = pixel;
+        }
+      }
+      ASSERT_EQ(target.pixels, expected) << "width " << width << ", from " << start;
+    }
+  }
+}
+
 TEST(BltFast, LostSurfacesRefuseUntilRestored) {
   Surface target(10, 10);
   Surface sheet = Numbered(10, 10);

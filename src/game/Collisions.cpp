@@ -24,15 +24,9 @@ void sinkEnemy(GameState& g, shell::Context& cx, TSprite& weapon, TSprite& enemy
 
 }  // namespace
 
-int NextEnemyHit(const GameState& g, const Rect& hitRect, int from) {
-  int i = g.Ships.Next(from);
-  while (i < kTableSize && !Collide(hitRect, g.Ships[i]->HitRect)) i = g.Ships.Next(i + 1);
-  return i;
-}
-
 void PlayerShotAgainstEnemies(GameState& g, shell::Context& cx, TSprite& shot) {
-  for (int i = NextEnemyHit(g, shot.HitRect, 1); i < kTableSize;
-       i = NextEnemyHit(g, shot.HitRect, i + 1)) {
+  // Nothing done for a hit moves, frees or creates an enemy, so they can all be found first.
+  for (int i : g.EnemyHits->Hits(g.Ships, shot.HitRect)) {
     TSprite& enemy = *g.Ships[i];
     if (BossLevel(g)) {
       shot.Alive = false;
@@ -49,8 +43,7 @@ void PlayerShotAgainstEnemies(GameState& g, shell::Context& cx, TSprite& shot) {
 }
 
 void LaserAgainstEnemies(GameState& g, shell::Context& cx, TSprite& beam) {
-  for (int i = NextEnemyHit(g, beam.HitRect, 1); i < kTableSize;
-       i = NextEnemyHit(g, beam.HitRect, i + 1)) {
+  for (int i : g.EnemyHits->Hits(g.Ships, beam.HitRect)) {
     if (!BossLevel(g)) sinkEnemy(g, cx, beam, *g.Ships[i], 3);
     noteHit(g);
   }

@@ -15,13 +15,9 @@ inline bool Collide(const Rect& a, const Rect& b) {
          std::max(a.top, b.top) < std::min(a.bottom, b.bottom);
 }
 
-// The first enemy slot at or after `from` whose hit rectangle collides with `hitRect`, or
-// kTableSize. The one place that matches shots and beams with enemies: whatever finds them
-// must report them in ascending slot order.
-int NextEnemyHit(const GameState& g, const Rect& hitRect, int from);
-
 // Right after a player shot's Move: it is tested against every enemy, in slot order, without
-// stopping at the first hit.
+// stopping at the first hit. Shots and beams find their enemies through g.EnemyHits, which the
+// play frame prepares after the spawning step.
 void PlayerShotAgainstEnemies(GameState& g, shell::Context& cx, TSprite& shot);
 // Right after a beam segment's Move; the boss is immune.
 void LaserAgainstEnemies(GameState& g, shell::Context& cx, TSprite& beam);

@@ -17,6 +17,8 @@ class EntityTable {
   T* operator[](int slot) const { return slots_[slot].get(); }
   bool Occupied(int slot) const { return (bits_[slot / 64] >> (slot % 64)) & 1u; }
   int Count() const { return count_; }
+  // Objects created so far: an index over the table tells from it that slots were refilled.
+  uint64_t Creations() const { return creations_; }
 
   // Creates an object of type U in the first empty slot of first..last; nullptr when full.
   template <class U = T>
@@ -28,6 +30,7 @@ class EntityTable {
     slots_[slot] = std::move(object);
     bits_[slot / 64] |= uint64_t{1} << (slot % 64);
     ++count_;
+    ++creations_;
     return raw;
   }
 
@@ -38,6 +41,7 @@ class EntityTable {
       slots_[slot] = std::make_unique<U>();
       bits_[slot / 64] |= uint64_t{1} << (slot % 64);
       ++count_;
+      ++creations_;
     }
     return slots_[slot].get();
   }
@@ -87,6 +91,7 @@ class EntityTable {
   std::array<std::unique_ptr<T>, N> slots_{};
   std::array<uint64_t, kWords> bits_{};
   int count_ = 0;
+  uint64_t creations_ = 0;
 };
 
 }  // namespace tw::game

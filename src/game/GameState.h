@@ -3,10 +3,13 @@
 // One instance lives in the form; a test builds as many as it likes.
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
+#include "game/EnemyGrid.h"
 #include "game/EntityTable.h"
 #include "game/Sprite.h"
+#include "game/TableSizes.h"
 
 namespace tw::game {
 
@@ -22,11 +25,6 @@ enum TGameScreen : uint8_t {
   gsShop = 8,
   gsSlots = 9,
 };
-
-constexpr int kTableSize = 4201;  // slots 0 .. 4200
-constexpr int kLastSlot = 4200;
-constexpr int kBonusSlots = 11;     // 0 .. 10
-constexpr int kExplosionSlots = 6;  // 0 .. 5
 
 // Millisecond time stamps; -1 is "not running" and always counts as expired.
 using Timer = int64_t;
@@ -65,13 +63,16 @@ struct GameState {
   bool CanBomb = false;
   bool PlayerDying = false;
 
-  EntityTable<TSprite, kTableSize> Ships;  // slot 0: the submarine
+  ShipTable Ships;  // slot 0: the submarine
   EntityTable<TSprite, kTableSize> PlayerShots;
   EntityTable<TSprite, kTableSize> LaserBeams;
   EntityTable<TSprite, kTableSize> EnemyShots;
   EntityTable<TSprite, kBonusSlots> AirBonuses;
   EntityTable<TSprite, kBonusSlots> MoneyBonuses;
   EntityTable<TSprite, kExplosionSlots> Explosions;
+  // Not a variable of the game: where the enemies are, so that shots and beams find the ones
+  // they touch without trying all 4200 slots.
+  std::unique_ptr<EnemySearch> EnemyHits = std::make_unique<EnemyGrid>();
 
   int Missiles = 0;
   int Speed = 0;

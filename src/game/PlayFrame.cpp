@@ -105,6 +105,9 @@ void PlayFrame(GameState& g, shell::Context& cx) {
       expireEffects(g, cx);
     }
     if (g.ShipsToSink > 0) SpawnEnemies(g, cx);
+    // From here to the ships update the enemies stand still: one index serves every shot and
+    // beam of the frame.
+    g.EnemyHits->Prepare(g.Ships);
     updateShots(g, cx);
     updateLaserBeams(g, cx);
     UpdateExplosions(g, cx);

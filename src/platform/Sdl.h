@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/Platform.h"
+#include "platform/ShownFrame.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -83,8 +84,6 @@ class Sdl final : public Screen, public Audio, public Input, public Clock, publi
 
   // Screen helpers (SdlScreen.cpp)
   bool createTexture();
-  bool showing(const Surface& frame) const;
-  void setColors(const PaletteEntries& colors);
   void upload();
   void show();
   void waitForTick();
@@ -108,10 +107,8 @@ class Sdl final : public Screen, public Audio, public Input, public Clock, publi
   SDL_Renderer* renderer_ = nullptr;
   SDL_Texture* texture_ = nullptr;
   Pointer pointer_ = Pointer::Arrow;
-  std::vector<uint8_t> shown_;  // the last presented frame, 800 x 600 palette indices
-  PaletteEntries shownColors_{};
-  std::array<uint32_t, 256> argb_{};  // shownColors_ as texture pixels
-  bool vsyncWanted_ = false;          // the display runs at 60 Hz and vsync still paces it
+  ShownFrame shown_{800, 600};
+  bool vsyncWanted_ = false;  // the display runs at 60 Hz and vsync still paces it
   bool vsyncOn_ = false;
   int quickPresents_ = 0;  // vsync presents in a row that returned too early
   TimePoint nextTick_{};

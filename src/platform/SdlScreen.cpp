@@ -2,9 +2,9 @@
 
 #include <SDL.h>
 
-#include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <thread>
 
 namespace tw::platform {
@@ -41,6 +41,48 @@ bool showsSomething() {
   return !unseen || SDL_GetHint(SDL_HINT_VIDEODRIVER) != nullptr;
 }
 
+// Mesa's GL on the processor (llvmpipe), as under a virtual X server or without a graphics
+// driver: for our one streamed texture it costs several times the time and the memory of SDL's
+// own software renderer.
+bool rasterisesOnTheProcessor(SDL_Renderer* renderer) {
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(renderer, &info) != 0 || std::strncmp(info.name, "opengl", 6) != 0) {
+    return false;
+  }
+  using GetString = const unsigned char* (*)(unsigned);
+  constexpr unsigned kGlRenderer = 0x1F01;
+  const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  const auto* name = getString ? reinterpret_cast<const char*>(getString(kGlRenderer)) : nullptr;
+  return name && (std::strstr(name, "llvmpipe") || std::strstr(name, "softpipe") ||
+                  std::strstr(name, "Software Rasterizer"));
+}
+
+// Without a graphics device GL can only draw on the processor: SDL's software renderer is then
+// the one, and GL (which alone maps some 60 MB) is not even loaded.
+bool noGraphicsDevice() {
+#if defined(__linux__)
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", error)) {
+    if (entry.path().filename().string().starts_with("renderD")) return false;
+  }
+  return !std::filesystem::exists("/dev/nvidia0", error);
+#else
+  return false;
+#endif
+}
+
+// SDL's software renderer, and no GL for the window's surface either.
+void preferSoftwareRenderer() {
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+}
+
+SDL_Window* createWindow() {
+  const Uint32 mode = windowedRequested() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP;
+  return SDL_CreateWindow("Tidewolf", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWidth,
+                          kHeight, mode | SDL_WINDOW_RESIZABLE);
+}
+
 void sleepUntil(std::chrono::steady_clock::time_point deadline) {
   const auto left = deadline - std::chrono::steady_clock::now();
   if (left > kFineSleep) {
@@ -60,17 +102,27 @@ bool Sdl::Open() {
     subsystems_ &= ~uint32_t{SDL_INIT_VIDEO};
     return false;
   }
-  const Uint32 mode = windowedRequested() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP;
-  window_ = SDL_CreateWindow("Tidewolf", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWidth,
-                             kHeight, mode | SDL_WINDOW_RESIZABLE);
+  // A renderer named by the player (SDL_RENDER_DRIVER) is left alone.
+  const bool rendererChosen = SDL_GetHint(SDL_HINT_RENDER_DRIVER) != nullptr;
+  if (!rendererChosen && noGraphicsDevice()) preferSoftwareRenderer();
+  window_ = createWindow();
   if (!window_) return false;
   renderer_ = SDL_CreateRenderer(window_, -1, 0);
+  if (renderer_ && !rendererChosen && rasterisesOnTheProcessor(renderer_)) {
+    // A device without a GL driver for it: the processor's time is saved, though GL stays
+    // loaded. The window is made again, as one that had GL keeps it.
+    SDL_DestroyRenderer(renderer_);
+    SDL_DestroyWindow(window_);
+    preferSoftwareRenderer();
+    window_ = createWindow();
+    if (!window_) return false;
+    renderer_ = SDL_CreateRenderer(window_, -1, 0);
+  }
   if (!renderer_ || SDL_RenderSetLogicalSize(renderer_, kWidth, kHeight) != 0) {
     Close();
     return false;
   }
-  shown_.assign(static_cast<size_t>(kWidth) * kHeight, 0);
-  setColors(PaletteEntries{});
+  shown_ = ShownFrame(kWidth, kHeight);
   if (!createTexture()) {
     Close();
     return false;
@@ -98,17 +150,12 @@ bool Sdl::createTexture() {
 
 void Sdl::Present(const Surface& frame, const PaletteEntries& colors) {
   if (!renderer_) return;
-  if (colors == shownColors_ && showing(frame)) {
+  if (!shown_.Update(frame, colors)) {
     // The screen already shows this picture: keeping the beat is all there is to do, so an
     // idle menu costs next to nothing.
     waitForTick();
     return;
   }
-  const int width = std::min(frame.width, kWidth), height = std::min(frame.height, kHeight);
-  for (int y = 0; y < height; ++y) {
-    std::memcpy(shown_.data() + static_cast<size_t>(y) * kWidth, frame.Row(y), width);
-  }
-  setColors(colors);
   upload();
   if (vsyncWanted_) {
     setVsync(true);
@@ -119,36 +166,20 @@ void Sdl::Present(const Surface& frame, const PaletteEntries& colors) {
   checkVsyncHolds(std::chrono::steady_clock::now());
 }
 
-bool Sdl::showing(const Surface& frame) const {
-  if (frame.width != kWidth || frame.height != kHeight) return false;
-  return std::memcmp(frame.pixels.data(), shown_.data(), shown_.size()) == 0;
-}
-
 void Sdl::Repaint(const PaletteEntries& colors) {
   if (!renderer_) return;
-  setColors(colors);
+  shown_.Recolour(colors);
   upload();
   // Fades repaint every 10 ms and time themselves: a retrace wait would stretch them.
   setVsync(false);
   show();
 }
 
-void Sdl::setColors(const PaletteEntries& colors) {
-  shownColors_ = colors;
-  for (size_t i = 0; i < colors.size(); ++i) {
-    argb_[i] = uint32_t{colors[i].red} << 16 | uint32_t{colors[i].green} << 8 | colors[i].blue;
-  }
-}
-
 void Sdl::upload() {
   void* pixels = nullptr;
   int pitch = 0;
   if (SDL_LockTexture(texture_, nullptr, &pixels, &pitch) != 0) return;
-  for (int y = 0; y < kHeight; ++y) {
-    const uint8_t* source = shown_.data() + static_cast<size_t>(y) * kWidth;
-    auto* target = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(pixels) + y * pitch);
-    for (int x = 0; x < kWidth; ++x) target[x] = argb_[source[x]];
-  }
+  shown_.Convert(pixels, pitch);
   SDL_UnlockTexture(texture_);
 }
 

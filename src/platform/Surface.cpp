@@ -1,5 +1,7 @@
 #include "platform/Surface.h"
 
+#include "platform/KeyedRows.h"
+
 #include <algorithm>
 #include <cstring>
 
@@ -21,17 +23,14 @@ bool BltFast(Surface& dst, int x, int y, const Surface& src, const Rect& srcRect
   if (!Inside(dest, dst.width, dst.height)) return false;
 
   const int w = srcRect.Width();
-  const bool keyed = (flags & kBltSrcColorKey) && src.colorKey.has_value();
-  const uint8_t key = src.colorKey.value_or(0);
-  for (int row = 0; row < srcRect.Height(); ++row) {
-    const uint8_t* from = src.Row(srcRect.top + row) + srcRect.left;
-    uint8_t* to = dst.Row(y + row) + x;
-    if (!keyed) {
-      std::memcpy(to, from, static_cast<size_t>(w));
-      continue;
-    }
-    // Written as a select over the whole row so that the compiler makes it a vector blend.
-    for (int i = 0; i < w; ++i) to[i] = from[i] != key ? from[i] : to[i];
+  const uint8_t* from = src.Row(srcRect.top) + srcRect.left;
+  uint8_t* to = dst.Row(y) + x;
+  if ((flags & kBltSrcColorKey) && src.colorKey.has_value()) {
+    CopyKeyedRows(to, dst.width, from, src.width, w, srcRect.Height(), *src.colorKey);
+    return true;
+  }
+  for (int row = 0; row < srcRect.Height(); ++row, to += dst.width, from += src.width) {
+    std::memcpy(to, from, static_cast<size_t>(w));
   }
   return true;
 }

@@ -146,9 +146,9 @@ void Canvas::TextOut(int x, int y, std::string_view utf8) {
   for (int row = firstRow; row < lastRow; ++row) {
     const uint8_t* from = text.mask.data() + static_cast<size_t>(row) * text.maskWidth;
     uint8_t* to = target_.Row(y + row) + x;
-    for (int col = firstCol; col < lastCol; ++col) {
-      if (from[col]) to[col] = color_;
-    }
+    // A select over the whole row rather than a store per glyph pixel, so that it vectorises.
+    const uint8_t color = color_;
+    for (int col = firstCol; col < lastCol; ++col) to[col] = from[col] ? color : to[col];
   }
 }
 

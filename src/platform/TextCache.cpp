@@ -1,18 +1,16 @@
 #include "platform/TextCache.h"
 
-#include <cstring>
-
 namespace tw::platform {
 
 TextCache::Entry& TextCache::Get(const void* font, std::string_view text) {
-  std::string key(sizeof(font), '\0');
-  std::memcpy(key.data(), &font, sizeof(font));
-  key.append(text);
-  if (auto it = index_.find(key); it != index_.end()) {
+  // The key is built in a buffer kept from call to call: a text found costs no allocation.
+  lookup_.assign(reinterpret_cast<const char*>(&font), sizeof(font));
+  lookup_.append(text);
+  if (auto it = index_.find(lookup_); it != index_.end()) {
     order_.splice(order_.begin(), order_, it->second);
     return it->second->entry;
   }
-  order_.push_front(Node{std::move(key), {}});
+  order_.push_front(Node{lookup_, {}});
   Node& node = order_.front();
   index_.emplace(std::string_view(node.key), order_.begin());
   bytes_ += Cost(node.key, node.entry);

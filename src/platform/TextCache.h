@@ -45,6 +45,7 @@ class TextCache {
   size_t bytes_ = 0;
   std::list<Node> order_;  // most recently used first
   std::unordered_map<std::string_view, std::list<Node>::iterator> index_;
+  std::string lookup_;
 };
 
 }  // namespace tw::platform

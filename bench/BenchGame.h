@@ -1,0 +1,32 @@
+#pragma once
+// A whole game on the headless back end, started from a data folder and standing on the screen
+// a benchmark wants to time. Shared by the benchmarks and the scan agreement test.
+
+#include <memory>
+#include <string>
+
+#include "platform/Headless.h"
+#include "platform/Text.h"
+#include "screens/Tidewolf.h"
+#include "shell/AppShell.h"
+
+namespace tw::bench {
+
+class BenchGame {
+ public:
+  // Starts the program (its fade in takes no real time on the headless clock).
+  BenchGame(const std::string& dataDir, uint32_t seed = 1);
+
+  platform::Headless h;
+  std::unique_ptr<platform::Fonts> fonts;
+  std::unique_ptr<shell::AppShell> shell;
+
+  screens::TMainForm& f() { return shell->Form(); }
+  game::GameState& g() { return shell->Form().G; }
+  shell::Context& cx() { return shell->Form().Cx; }
+
+  // A quick-start game changed to `level`, played through its briefing onto the play screen.
+  void Play(int level);
+};
+
+}  // namespace tw::bench

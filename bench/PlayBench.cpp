@@ -1,0 +1,48 @@
+// Play frames: a typical level-9 frame and the saturated worst case. Each iteration rebuilds
+// its state untimed, then times one frame's drawing and update (DrawFrame: the clear and the
+// play frame; the present is timed on its own).
+
+#include <benchmark/benchmark.h>
+
+#include "BenchGame.h"
+#include "PlainScan.h"
+#include "Scenarios.h"
+#include "Spread.h"
+
+namespace tw::bench {
+namespace {
+
+template <void (*fill)(game::GameState&, shell::Context&)>
+void playFrame(benchmark::State& state, int level, bool plainScan = false) {
+  BenchGame game(TW_DATA_DIR);
+  if (plainScan) game.g().EnemyHits = std::make_unique<PlainScan>();
+  game.Play(level);
+  for (auto _ : state) {
+    state.PauseTiming();
+    fill(game.g(), game.cx());
+    game.h.audioLog.clear();
+    state.ResumeTiming();
+    game.f().DrawFrame();
+  }
+  state.counters["enemies after"] = game.g().Ships.Count() - 1;
+  state.counters["ShipsToSink after"] = game.g().ShipsToSink;
+}
+
+void TypicalPlayFrame(benchmark::State& state) {
+  playFrame<FillTypical>(state, 9);
+}
+BENCHMARK(TypicalPlayFrame)->Apply(WithSpread);
+
+void SaturatedPlayFrame(benchmark::State& state) {
+  playFrame<FillSaturated>(state, 42);
+}
+BENCHMARK(SaturatedPlayFrame)->Apply(WithSpread);
+
+// The same frame with every shot and beam trying every enemy.
+void SaturatedPlayFramePlainScan(benchmark::State& state) {
+  playFrame<FillSaturated>(state, 42, true);
+}
+BENCHMARK(SaturatedPlayFramePlainScan)->Apply(WithSpread);
+
+}  // namespace
+}  // namespace tw::bench

@@ -1,0 +1,57 @@
+// The present step's own work, as the window back end does it before handing the texture to
+// SDL: a changed frame (every play frame: the background scrolls) is compared, kept and
+// converted through the palette to 32-bit pixels; an unchanged one (an idle menu) is only
+// compared.
+
+#include <benchmark/benchmark.h>
+
+#include <vector>
+
+#include "BenchGame.h"
+#include "Scenarios.h"
+#include "Spread.h"
+#include "platform/ShownFrame.h"
+
+namespace tw::bench {
+namespace {
+
+// Two successive play frames of level 9.
+std::vector<platform::Surface> playFrames(platform::PaletteEntries& colors) {
+  BenchGame game(TW_DATA_DIR);
+  game.Play(9);
+  FillTypical(game.g(), game.cx());
+  std::vector<platform::Surface> frames;
+  for (int i = 0; i < 2; ++i) {
+    game.f().DrawFrame();
+    frames.push_back(game.cx().dd.BackBuffer);
+  }
+  colors = game.cx().dd.Palette;
+  return frames;
+}
+
+void present(benchmark::State& state, bool changing) {
+  platform::PaletteEntries colors;
+  const std::vector<platform::Surface> frames = playFrames(colors);
+  platform::ShownFrame shown(800, 600);
+  std::vector<uint32_t> texture(800 * 600);
+  size_t next = 0;
+  for (auto _ : state) {
+    if (shown.Update(frames[next], colors)) shown.Convert(texture.data(), 800 * 4);
+    if (changing) next = 1 - next;
+    benchmark::DoNotOptimize(texture.data());
+    benchmark::ClobberMemory();
+  }
+}
+
+void PresentChangedFrame(benchmark::State& state) {
+  present(state, true);
+}
+BENCHMARK(PresentChangedFrame)->Apply(WithSpread);
+
+void PresentUnchangedFrame(benchmark::State& state) {
+  present(state, false);
+}
+BENCHMARK(PresentUnchangedFrame)->Apply(WithSpread);
+
+}  // namespace
+}  // namespace tw::bench

@@ -1,0 +1,43 @@
+#include "platform/ShownFrame.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace tw::platform {
+
+ShownFrame::ShownFrame(int width, int height) : indices_(width, height) {
+  Recolour(PaletteEntries{});
+}
+
+bool ShownFrame::Update(const Surface& frame, const PaletteEntries& colors) {
+  const int width = std::min(frame.width, indices_.width);
+  const int height = std::min(frame.height, indices_.height);
+  bool changed = colors != colors_ || width != indices_.width || height != indices_.height;
+  // Row by row: a frame that differs is found out at its first different row, and the rows
+  // copied are only those that differ.
+  for (int y = 0; y < height; ++y) {
+    if (std::memcmp(indices_.Row(y), frame.Row(y), width) != 0) {
+      std::memcpy(indices_.Row(y), frame.Row(y), width);
+      changed = true;
+    }
+  }
+  if (colors != colors_) Recolour(colors);
+  return changed;
+}
+
+void ShownFrame::Recolour(const PaletteEntries& colors) {
+  colors_ = colors;
+  for (size_t i = 0; i < colors.size(); ++i) {
+    lookup_[i] = uint32_t{colors[i].red} << 16 | uint32_t{colors[i].green} << 8 | colors[i].blue;
+  }
+}
+
+void ShownFrame::Convert(void* pixels, int pitch) const {
+  for (int y = 0; y < indices_.height; ++y) {
+    const uint8_t* source = indices_.Row(y);
+    auto* target = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(pixels) + y * pitch);
+    for (int x = 0; x < indices_.width; ++x) target[x] = lookup_[source[x]];
+  }
+}
+
+}  // namespace tw::platform

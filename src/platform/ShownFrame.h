@@ -1,0 +1,33 @@
+#pragma once
+// The frame the window shows, kept in its 8-bit form with its colours: a frame presented again
+// unchanged (an idle menu) costs one comparison, and a changed one one copy and one pass
+// through a 256-entry lookup into 32-bit texture pixels. Free of SDL, so that it can be timed
+// and tested without a window.
+
+#include <array>
+#include <cstdint>
+
+#include "platform/Surface.h"
+
+namespace tw::platform {
+
+class ShownFrame {
+ public:
+  ShownFrame(int width, int height);
+
+  // Takes `frame` (cut to the shown size) through `colors` as the shown frame. False when that
+  // is what is shown already: there is nothing to convert.
+  bool Update(const Surface& frame, const PaletteEntries& colors);
+  // The same frame with new colours (palette fades).
+  void Recolour(const PaletteEntries& colors);
+
+  // Writes the shown frame as 0x00RRGGBB pixels, in rows `pitch` bytes apart.
+  void Convert(void* pixels, int pitch) const;
+
+ private:
+  Surface indices_;
+  PaletteEntries colors_{};
+  std::array<uint32_t, 256> lookup_{};  // colors_ as pixels
+};
+
+}  // namespace tw::platform

@@ -1,0 +1,66 @@
+// The frame the window shows: what counts as unchanged, and the conversion to texture pixels.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
+
+#include "platform/ShownFrame.h"
+
+namespace tw::platform {
+namespace {
+
+struct ChangeCase {
+  const char* what;
+  std::function<void(Surface&, PaletteEntries&)> change;
+  bool changed;
+};
+
+void PrintTo(const ChangeCase& c, std::ostream* out) {
+  *out << c.what;
+}
+
+class ShownFrameUpdate : public testing::TestWithParam<ChangeCase> {};
+
+TEST_P(ShownFrameUpdate, ConvertsOnlyWhatDiffers) {
+  const ChangeCase& c = GetParam();
+  Surface frame(8, 4);
+  for (size_t i = 0; i < frame.pixels.size(); ++i) frame.pixels[i] = static_cast<uint8_t>(i);
+  PaletteEntries colors{};
+  colors[5] = {10, 20, 30, 0};
+  ShownFrame shown(8, 4);
+  ASSERT_TRUE(shown.Update(frame, colors)) << "the first frame is always new";
+  c.change(frame, colors);
+  EXPECT_EQ(shown.Update(frame, colors), c.changed) << c.what;
+  EXPECT_FALSE(shown.Update(frame, colors)) << c.what << ", presented a second time";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, ShownFrameUpdate,
+    testing::Values(
+        ChangeCase{"nothing", [](Surface&, PaletteEntries&) {}, false},
+        ChangeCase{"the first pixel", [](Surface& f, PaletteEntries&) { f.pixels[0] = 99; }, true},
+        ChangeCase{"the last pixel", [](Surface& f, PaletteEntries&) { f.pixels.back() = 99; },
+                   true},
+        ChangeCase{"a colour", [](Surface&, PaletteEntries& p) { p[200].blue = 1; }, true}));
+
+TEST(ShownFrame, ConvertsThroughThePaletteIntoPitchedRows) {
+  Surface frame(3, 2);
+  frame.pixels = {0, 5, 7, 7, 5, 0};
+  PaletteEntries colors{};
+  colors[5] = {0x12, 0x34, 0x56, 0};
+  colors[7] = {0xff, 0x00, 0x80, 0};
+  ShownFrame shown(3, 2);
+  shown.Update(frame, colors);
+  std::vector<uint32_t> texture(2 * 4, 0xdeadbeef);  // rows of 4 pixels: one left alone
+  shown.Convert(texture.data(), 4 * 4);
+  EXPECT_EQ(texture, (std::vector<uint32_t>{0, 0x123456, 0xff0080, 0xdeadbeef, 0xff0080, 0x123456,
+                                            0, 0xdeadbeef}));
+  colors[5] = {1, 2, 3, 0};
+  shown.Recolour(colors);
+  shown.Convert(texture.data(), 4 * 4);
+  EXPECT_EQ(texture[1], 0x010203u);
+}
+
+}  // namespace
+}  // namespace tw::platform
