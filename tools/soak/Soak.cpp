@@ -104,12 +104,13 @@ SoakResult RunSoak(const SoakOptions& options) {
     while (!shell.Ended() && result.frames < options.frames) {
       auto& f = shell.Form();
       for (int key : kKeys) {
-        if (chance(key == vk::Return || key == vk::Control ? 4 : 15)) {
-          if (h.KeyDown(key)) {
-            h.ReleaseKey(key);
-          } else {
-            h.HoldKey(key);
-          }
+        // Enter and Ctrl write files on every frame they are held: short presses, so that the
+        // run is not all disk writes.
+        const bool writes = key == vk::Return || key == vk::Control;
+        if (h.KeyDown(key)) {
+          if (chance(writes ? 500 : 15)) h.ReleaseKey(key);
+        } else if (chance(writes ? 4 : 15)) {
+          h.HoldKey(key);
         }
       }
       if (chance(300)) h.MoveMouse(static_cast<int>(dice() % 800), static_cast<int>(dice() % 600));
