@@ -21,7 +21,8 @@ ScratchFile::~ScratchFile() {
 void ScratchFile::Write(const uint8_t* data, size_t size) const {
   std::FILE* file = std::fopen(path_.c_str(), "wb");
   if (!file) throw std::runtime_error("cannot write " + path_);
-  const bool complete = std::fwrite(data, 1, size, file) == size;
+  // An empty input may come with no buffer at all.
+  const bool complete = size == 0 || std::fwrite(data, 1, size, file) == size;
   if (std::fclose(file) != 0 || !complete) throw std::runtime_error("cannot write " + path_);
 }
 
