@@ -28,8 +28,9 @@ namespace fs = std::filesystem;
 
 constexpr int kKills = 300;
 constexpr unsigned kDelaySeed = 20260615;
-// Long enough for several saves, short enough that kills also land during start-up.
-constexpr int kLongestDelayUs = 30000;
+// Counted from the moment the saver has read the files: long enough for a dozen saves, and
+// short enough that many kills land in the first write after a restart.
+constexpr int kLongestDelayUs = 20000;
 
 class Folder {
  public:
@@ -47,20 +48,36 @@ class Folder {
   fs::path path_;
 };
 
-// Starts the saver on `folder`, waits `delay`, kills it. Returns false when the saver had
-// already stopped on its own (it never should: it saves until killed).
+// Starts the saver on `folder`, waits until it has read the files, waits `delay` more and kills
+// it. Returns false when the saver had already stopped on its own (it never should: it saves
+// until killed).
 bool RunAndKill(const fs::path& folder, std::chrono::microseconds delay, bool inPlace) {
   std::string saver = TW_CRASH_SAVER;
   std::string where = folder.string();
   std::string mode = "--in-place";
   char* argv[] = {saver.data(), where.data(), inPlace ? mode.data() : nullptr, nullptr};
+  int ready[2];
+  if (::pipe(ready) != 0) return false;
+  posix_spawn_file_actions_t actions;
+  ::posix_spawn_file_actions_init(&actions);
+  ::posix_spawn_file_actions_adddup2(&actions, ready[1], STDOUT_FILENO);
+  ::posix_spawn_file_actions_addclose(&actions, ready[0]);
   pid_t pid = 0;
-  if (::posix_spawn(&pid, saver.c_str(), nullptr, nullptr, argv, environ) != 0) return false;
-  std::this_thread::sleep_for(delay);
+  const bool started = ::posix_spawn(&pid, saver.c_str(), &actions, nullptr, argv, environ) == 0;
+  ::posix_spawn_file_actions_destroy(&actions);
+  ::close(ready[1]);
+  if (!started) {
+    ::close(ready[0]);
+    return false;
+  }
+  char first = 0;
+  const bool readied = ::read(ready[0], &first, 1) == 1;
+  ::close(ready[0]);  // later output of the saver, if any, is not needed
+  if (readied) std::this_thread::sleep_for(delay);
   ::kill(pid, SIGKILL);
   int status = 0;
   ::waitpid(pid, &status, 0);
-  return WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+  return readied && WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
 }
 
 TEST(CrashSafeSaving, EveryKillLeavesOneWholeVersionOfEachFile) {

@@ -1,5 +1,6 @@
 // The kill test's saver: saves slots and best scores in a loop, the way the game saves them,
-// until it is killed. Started again, it reads the files back and goes on from the newest save.
+// until it is killed. Started again, it reads the files back, prints "ready" and goes on from
+// the newest save.
 //
 //   tidewolf-crash-saver FOLDER             saves through the game's own code
 //   tidewolf-crash-saver FOLDER --in-place  rewrites the best-scores file where it stands,
@@ -49,6 +50,10 @@ int main(int argc, char** argv) {
   persist::Score scores((folder / crashsafe::kScoresFile).string());
   slots.ReadSlotsFile();
   scores.LoadBestScores();
+
+  // The kill test times its kill from here, whatever start-up took.
+  std::fputs("ready\n", stdout);
+  std::fflush(stdout);
 
   int newest = 0;
   for (const auto& columns : slots.SlotColumns)
