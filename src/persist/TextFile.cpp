@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <utility>
 
 #include "platform/Errors.h"
 
@@ -37,6 +38,30 @@ void AppendUtf8(std::string& out, char32_t c) {
 }
 
 constexpr size_t kQuotedCharacters = 100;
+
+// The code point of the UTF-8 sequence at `at`, and its length. A byte that does not start a
+// whole, shortest-form sequence (a Latin-1 text set from a script, a cut name) stands alone as
+// a character beyond the code page, so the letters after it are kept.
+std::pair<char32_t, size_t> DecodeUtf8(std::string_view utf8, size_t at) {
+  constexpr char32_t kBeyondCodePage = 0x110000;
+  constexpr std::array<char32_t, 5> kShortest = {0, 0, 0x80, 0x800, 0x10000};
+  const unsigned char lead = utf8[at];
+  if (lead < 0x80) return {lead, 1};
+  const size_t length = lead >= 0xF8   ? 0
+                        : lead >= 0xF0 ? 4
+                        : lead >= 0xE0 ? 3
+                        : lead >= 0xC0 ? 2
+                                       : 0;
+  if (length == 0 || at + length > utf8.size()) return {kBeyondCodePage, 1};
+  char32_t c = lead & (0x7F >> length);
+  for (size_t k = 1; k < length; ++k) {
+    const unsigned char next = utf8[at + k];
+    if ((next & 0xC0) != 0x80) return {kBeyondCodePage, 1};
+    c = (c << 6) | (next & 0x3F);
+  }
+  if (c < kShortest[length]) return {kBeyondCodePage, 1};
+  return {c, length};
+}
 
 EInOutError ErrorFor(int error) {
   switch (error) {
@@ -76,21 +101,7 @@ std::string ToWindows1252(std::string_view utf8) {
   std::string out;
   out.reserve(utf8.size());
   for (size_t i = 0; i < utf8.size();) {
-    const unsigned char b = utf8[i];
-    char32_t c = b;
-    size_t length = 1;
-    if (b >= 0xF0) {
-      length = 4;
-      c = 0x110000;  // beyond the code page
-    } else if (b >= 0xE0 && i + 2 < utf8.size()) {
-      length = 3;
-      c = ((b & 0x0F) << 12) | ((utf8[i + 1] & 0x3F) << 6) | (utf8[i + 2] & 0x3F);
-    } else if (b >= 0xC0 && i + 1 < utf8.size()) {
-      length = 2;
-      c = ((b & 0x1F) << 6) | (utf8[i + 1] & 0x3F);
-    } else if (b >= 0x80) {
-      c = 0x110000;
-    }
+    const auto [c, length] = DecodeUtf8(utf8, i);
     i += length;
     if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) {
       out += static_cast<char>(c);
@@ -162,6 +173,15 @@ void WriteLines(const std::string& path, const std::vector<std::string>& lines) 
     const int error = errno;
     ::unlink(temporary.c_str());
     throw ErrorFor(error);
+  }
+  // The new name is on disk only once its folder is: after a power cut the file is the new
+  // one, not the old one brought back. A folder that cannot be synced loses nothing else.
+  const std::string folder = std::filesystem::path(path).parent_path().string();
+  const int folderFd =
+      ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (folderFd >= 0) {
+    ::fsync(folderFd);
+    ::close(folderFd);
   }
 }
 

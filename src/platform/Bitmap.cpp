@@ -3,7 +3,10 @@
 #include <SDL.h>
 
 #include <array>
+#include <cstdint>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <map>
 
 #include "platform/Errors.h"
@@ -20,11 +23,45 @@ struct LoadedBmp {
   }
 };
 
+// Far above the largest picture the game draws (the 2400 x 600 background).
+constexpr int64_t kLargestSide = 8192;
+constexpr int64_t kMostPixels = int64_t{1} << 24;
+
+// SDL allocates the whole picture from the sizes in its header before it reads one pixel, so a
+// damaged file of a few bytes could ask for gigabytes. A header stating a picture larger than
+// the game could use, or more pixel rows than the file holds, is refused before that.
+bool SizesFitTheFile(const std::string& path) {
+  // Fields past the end of a short file read as 0, as they do for SDL.
+  std::array<unsigned char, 34> header{};
+  std::ifstream in(path, std::ios::binary);
+  in.read(reinterpret_cast<char*>(header.data()), header.size());
+  if (header[0] != 'B' || header[1] != 'M') return true;  // SDL refuses it by itself
+  auto u16 = [&](int at) { return int64_t{header[at]} | int64_t{header[at + 1]} << 8; };
+  auto u32 = [&](int at) { return u16(at) | u16(at + 2) << 16; };
+  auto i32 = [&](int at) { return int64_t{static_cast<int32_t>(static_cast<uint32_t>(u32(at)))}; };
+  const bool core = u32(14) == 12;  // the oldest header: 16-bit sizes, never compressed
+  const int64_t width = core ? u16(18) : i32(18);
+  const int64_t height = std::abs(core ? u16(20) : i32(22));
+  const int64_t bits = u16(core ? 24 : 28);
+  const int64_t compression = core ? 0 : u32(30);
+  if (width <= 0 || height == 0) return true;  // SDL refuses it with its own message
+  if (width > kLargestSide || height > kLargestSide || width * height > kMostPixels) return false;
+  constexpr int64_t kRle8 = 1, kRle4 = 2;
+  if (compression == kRle8 || compression == kRle4) return true;
+  // SDL reads every row with its padding to four bytes, the last one's padding excepted.
+  const int64_t rowBytes = (width * bits + 7) / 8;
+  const int64_t stride = (width * bits + 31) / 32 * 4;
+  std::error_code error;
+  const auto fileSize = std::filesystem::file_size(path, error);
+  return !error && stride * (height - 1) + rowBytes <= static_cast<int64_t>(fileSize);
+}
+
 void Open(const std::string& path, LoadedBmp& bmp) {
   std::error_code error;
   if (!std::filesystem::is_regular_file(path, error)) {
     throw EInOutError("Fichier introuvable : " + path, 2);
   }
+  if (!SizesFitTheFile(path)) throw EInOutError("Image illisible : " + path, 103);
   bmp.surface = SDL_LoadBMP(path.c_str());
   if (!bmp.surface) throw EInOutError("Image illisible : " + path, 103);
 }

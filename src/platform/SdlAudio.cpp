@@ -38,7 +38,12 @@ void Sdl::Init(int mixRate, int channels) {
 
 SoundHandle Sdl::LoadSample(const std::string& path) {
   if (!audioOpen_) return 0;
-  Mix_Chunk* loaded = Mix_LoadWAV(path.c_str());
+  // The file is opened and closed here: on a file it cannot decode, SDL_mixer 2.6 returns
+  // without closing what it opened.
+  SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
+  if (!file) return 0;
+  Mix_Chunk* loaded = Mix_LoadWAV_RW(file, 0);
+  SDL_RWclose(file);
   if (!loaded) return 0;
   chunks_.push_back(loaded);
   return static_cast<SoundHandle>(chunks_.size() - 1);

@@ -4,6 +4,9 @@
 //                                              --keep, a file that exists is left alone
 //   tidewolf-assetgen --icons DIR              the desktop icon, DIR/NxN/apps/tidewolf.png
 
+#include <cairo.h>
+#include <fontconfig/fontconfig.h>
+
 #include <exception>
 #include <filesystem>
 #include <iostream>
@@ -24,6 +27,15 @@ void writeTextFiles(const std::string& dir, bool keep) {
   if (!keep || !std::filesystem::exists(slots)) tw::persist::SauvegardePartie(slots).ResetSlots();
 }
 
+// Cairo and fontconfig keep their font caches until told otherwise; releasing them at exit lets
+// the leak checker of the sanitized build see any leak of our own.
+struct FontCachesReleasedAtExit {
+  ~FontCachesReleasedAtExit() {
+    cairo_debug_reset_static_data();
+    FcFini();
+  }
+};
+
 int usage() {
   std::cerr << "usage: tidewolf-assetgen OUTDIR\n"
                "       tidewolf-assetgen --text-files DIR [--keep]\n"
@@ -34,6 +46,7 @@ int usage() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  const FontCachesReleasedAtExit release;
   const std::string first = argc > 1 ? argv[1] : "";
   try {
     if (first == "--text-files" && (argc == 3 || (argc == 4 && std::string(argv[3]) == "--keep"))) {

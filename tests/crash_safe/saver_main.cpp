@@ -1,0 +1,74 @@
+// The kill test's saver: saves slots and best scores in a loop, the way the game saves them,
+// until it is killed. Started again, it reads the files back, prints "ready" and goes on from
+// the newest save.
+//
+//   tidewolf-crash-saver FOLDER             saves through the game's own code
+//   tidewolf-crash-saver FOLDER --in-place  rewrites the best-scores file where it stands,
+//                                           slowly, as a naive saver would: the kill test
+//                                           must catch it
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <thread>
+
+#include "SaveHistory.h"
+#include "persist/Score.h"
+#include "persist/TextFile.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace tw;
+
+// Truncates and rewrites a file line by line, pausing between lines, so that a kill is
+// likely to land while only part of it is written.
+void WriteInPlace(const fs::path& path, const std::string& bytes) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  for (size_t start = 0; start < bytes.size();) {
+    const size_t end = bytes.find('\n', start) + 1;
+    out.write(bytes.data() + start, static_cast<std::streamsize>(end - start));
+    out.flush();
+    std::this_thread::sleep_for(std::chrono::microseconds(200));
+    start = end;
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 2 || (argc == 3 && std::string(argv[2]) != "--in-place") || argc > 3) {
+    std::fprintf(stderr, "usage: %s FOLDER [--in-place]\n", argv[0]);
+    return 2;
+  }
+  const fs::path folder = argv[1];
+  const bool inPlace = argc == 3;
+  persist::SauvegardePartie slots((folder / crashsafe::kSlotsFile).string());
+  persist::Score scores((folder / crashsafe::kScoresFile).string());
+  slots.ReadSlotsFile();
+  scores.LoadBestScores();
+
+  // The kill test times its kill from here, whatever start-up took.
+  std::fputs("ready\n", stdout);
+  std::fflush(stdout);
+
+  int newest = 0;
+  for (const auto& columns : slots.SlotColumns)
+    newest = std::max(newest, persist::StrToInt(columns[2]));
+  // Killed between the two writes of a save: the score of that save is still to be written.
+  if (scores.BestScores[0].BestScore < newest) {
+    scores.InsertBestScore(newest, crashsafe::NameOfSave(newest), crashsafe::LevelOfSave(newest));
+  }
+
+  for (int k = newest + 1;; ++k) {
+    slots.SaveSlot(crashsafe::SlotOfSave(k), crashsafe::SlotValuesOfSave(k));
+    if (inPlace) {
+      WriteInPlace(scores.Path(), crashsafe::ScoresFileAfter(k));
+    } else {
+      scores.InsertBestScore(k, crashsafe::NameOfSave(k), crashsafe::LevelOfSave(k));
+    }
+  }
+}
