@@ -5,7 +5,6 @@
 
 #include <iostream>
 #include <map>
-#include <regex>
 #include <string>
 #include <string_view>
 
@@ -44,8 +43,10 @@ bool runsSaturatedFrames(int argc, char** argv) {
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
     if (arg.starts_with(kFilter)) {
-      return std::regex_search("SaturatedPlayFrame",
-                               std::regex(std::string(arg.substr(kFilter.size()))));
+      // A filter that names the saturated frames (or matches everything) brings the check.
+      const std::string_view filter = arg.substr(kFilter.size());
+      return filter.empty() || filter == "." || filter == ".*" ||
+             filter.find("Saturated") != std::string_view::npos;
     }
   }
   return true;
