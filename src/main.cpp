@@ -22,11 +22,16 @@ int main() {
   const auto folders = tw::shell::ResolveFolders(ExecutableFolder(), std::getenv("XDG_DATA_HOME"),
                                                  std::getenv("HOME"));
   tw::shell::PrepareUserFolder(folders);
-  tw::platform::Sdl sdl;
-  tw::platform::Fonts fonts;
-  tw::shell::AppShell shell(
-      sdl.platform(), fonts, folders.data,
-      static_cast<uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count()),
-      folders.user);
-  return shell.Run();
+  int status = 0;
+  {
+    tw::platform::Sdl sdl;
+    tw::platform::Fonts fonts;
+    tw::shell::AppShell shell(
+        sdl.platform(), fonts, folders.data,
+        static_cast<uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count()),
+        folders.user);
+    status = shell.Run();
+  }
+  tw::platform::ReleaseFontLibraries();
+  return status;
 }

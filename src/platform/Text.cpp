@@ -129,6 +129,11 @@ Fonts::~Fonts() {
   impl_->open.clear();
 }
 
+void ReleaseFontLibraries() {
+  if (TTF_WasInit()) TTF_Quit();
+  FcFini();
+}
+
 Canvas::Canvas(Surface& target, const PaletteEntries& palette, Fonts& fonts)
     : target_(target), palette_(palette), fonts_(fonts) {}
 

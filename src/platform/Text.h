@@ -39,6 +39,10 @@ class Fonts {
   std::unique_ptr<Impl> impl_;
 };
 
+// At the end of the program, once every Fonts is gone: the font libraries release what they
+// keep for the whole process (fontconfig's configuration and caches).
+void ReleaseFontLibraries();
+
 // Draws on one surface with one font at a time, transparent background.
 class Canvas {
  public:
