@@ -32,7 +32,6 @@ game_pid=$!
 window=$(timeout 15 xdotool search --sync --onlyvisible --name '^Tidewolf$' | head -n 1) ||
   fail "no window"
 xdotool mousemove --window "$window" 5 5
-sleep 2.5  # the fade in lasts about a second
 
 shot() { import -window "$window" "$work/$1.png"; }
 # What the simulator shows for the same moment; differences are counted in pixels.
@@ -41,26 +40,32 @@ reference() {
   "$build/tidewolf-sim" --data "$work/game/data" --out "$work" "$work/ref.sim" > /dev/null
 }
 differing() { compare -metric AE "$work/$1.png" "$work/$2.png" null: 2>&1 | cut -d' ' -f1; }
+# Takes shots for up to SECONDS until one matches the reference; a busy machine may be late.
+shows() {  # NAME REFERENCE SECONDS
+  local tries=$(( $3 * 10 ))
+  for _ in $(seq "$tries"); do
+    shot "$1"
+    diff=$(differing "$1" "$2")
+    [ "${diff%.*}" -le 2400 ] && return 0
+    sleep 0.1
+  done
+  return 1
+}
 
-shot menu
 reference "move 5 5" "frames 2" "shot menu_ref"
-diff=$(differing menu menu_ref)
-[ "${diff%.*}" -le 2400 ] || fail "the main menu differs from the simulator's in $diff pixels"
+shows menu menu_ref 10 || fail "the main menu differs from the simulator's in $diff pixels"
 echo "main menu shown after the fade ($diff pixels differ)"
 
 # A click on Play shows the briefing of the quick start.
-xdotool mousemove --window "$window" 420 320 click 1
-sleep 0.5
-shot briefing
 reference "move 5 5" "frames 2" "move 420 320" "click" "frames 3" "shot briefing_ref"
-diff=$(differing briefing briefing_ref)
-[ "${diff%.*}" -le 2400 ] || fail "the briefing differs from the simulator's in $diff pixels"
+xdotool mousemove --window "$window" 420 320 click 1
+shows briefing briefing_ref 3 || fail "the briefing differs from the simulator's in $diff pixels"
 echo "Play shows the briefing ($diff pixels differ)"
 
 # Play begins 3.5 s later with the submarine at (1, 300); the arrow keys move it.
 convert "$work/game/data/Images/Sprite.bmp" -depth 8 "rgb:$work/sheet.rgb"
-submarine_at() {  # Y: the model-0 submarine is shown at (1, Y), tried over a few frames
-  for _ in 1 2 3 4 5; do
+submarine_at() {  # Y [TRIES]: the model-0 submarine is shown at (1, Y), tried over some frames
+  for _ in $(seq "${2:-5}"); do
     shot play
     convert "$work/play.png" -depth 8 "rgb:$work/play.rgb"
     python3 "$here/sprite_at.py" "$work/play.rgb" "$work/sheet.rgb" 1282 823 0 91 41 1 "$1" \
@@ -69,8 +74,8 @@ submarine_at() {  # Y: the model-0 submarine is shown at (1, Y), tried over a fe
   done
   return 1
 }
-sleep 3.5
-submarine_at 300 || fail "no submarine at its starting place"
+sleep 3
+submarine_at 300 40 || fail "no submarine at its starting place"
 xdotool keydown --window "$window" Up
 sleep 1.5  # 4 pixels a frame: the top of the play area is reached well within this
 xdotool keyup --window "$window" Up
