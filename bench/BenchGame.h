@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A whole game on the headless back end, started from a data folder and standing on the screen
 // a benchmark wants to time. Shared by the benchmarks and the scan agreement test.

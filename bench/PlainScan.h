@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The reference the enemy index is measured and checked against: every occupied enemy slot
 // tried in turn, as a table without an index would be.

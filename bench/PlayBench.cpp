@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Play frames: a typical level-9 frame and the saturated worst case. Each iteration rebuilds
 // its state untimed, then times one frame's drawing and update (DrawFrame: the clear and the
 // play frame; the present is timed on its own).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The present step's own work, as the window back end does it before handing the texture to
 // SDL: a changed frame (every play frame: the background scrolls) is compared, kept and
 // converted through the palette to 32-bit pixels; an unchanged one (an idle menu) is only

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The enemy index against the plain scan on the saturated worst case: two games built alike,
 // one searching with the game's own index and one with the plain scan, played frame by frame

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The play states the benchmarks time, built with the game's own creators and then placed by a
 // fixed pseudo-random layout, so every run and every iteration starts from the same state.

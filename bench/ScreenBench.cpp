@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Screens other than play: the text-heaviest help page and the start-up.
 
 #include <benchmark/benchmark.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Repeated runs report their median; the smallest and the largest run show the spread.
 

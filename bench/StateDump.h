@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Everything a play frame can change, written out as text so that two runs can be compared
 // line by line: every variable of the game, every slot of every table with all its sprite

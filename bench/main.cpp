@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs every benchmark after checking that the enemy index and the plain scan agree, and
 // prints how many times faster the saturated frame is with the index.
 

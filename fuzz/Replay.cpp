@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Feeds every file of the given corpus folders to one target, as the fuzzer would, so the
 // corpus runs in every test pass without the fuzzing compiler.
 

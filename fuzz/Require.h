@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A property that must hold for every input: a broken one stops the run like a crash, so the
 // fuzzer keeps the input and the replay test fails on it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The loaders under fuzzing read paths, so each input goes through a file of its own: a private
 // folder under the temporary folder (TMPDIR), removed when the target's process ends.

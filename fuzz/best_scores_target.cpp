@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The best-scores file as the game reads it at start-up: any bytes either load or raise the
 // conversion error, and a loaded table is saved and read back unchanged.
 

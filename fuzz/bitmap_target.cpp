@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Picture and palette files as the display start-up and the surface restore read them: any
 // bytes give a picture of the size the file states, or one of the loader's own errors.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The shop's code entry and the file texts' code page: any text gives a level or the conversion
 // error, a level found by its code really has that code, and every byte string survives the
 // trip to UTF-8 and back.

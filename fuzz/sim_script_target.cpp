@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The simulator's script parser: any text gives commands or one error naming a line, never both.
 
 #include <string_view>

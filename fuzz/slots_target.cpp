@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The slots file as the slots screen reads it on every frame: any bytes fill the ten slots,
 // starting a slot either gives its values or raises the conversion error, and the tables are
 // written and read back unchanged as exactly 270 lines.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by scripts/test-sanitized and scripts/soak: the sanitizer settings, and the build of
 # the whole project in build-asan with AddressSanitizer and UndefinedBehaviorSanitizer.
 export ASAN_OPTIONS=halt_on_error=1:abort_on_error=0:detect_leaks=1:strict_string_checks=1:detect_stack_use_after_return=1:check_initialization_order=1

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game: the real window, sound and input.
 
 #include <chrono>

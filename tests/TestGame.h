@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A whole game on the headless back end, over a private copy of the data folder, for tests
 // that drive real frames with scripted input and the virtual clock.

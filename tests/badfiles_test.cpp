@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Files that misbehave: a full disk, bytes the code page leaves undefined, a folder in place
 // of a file, broken pictures and sounds. The stated message comes, and no good file is damaged.
 

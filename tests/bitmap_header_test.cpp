@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Picture files whose headers lie about their size: the loader refuses them before memory is
 // taken for the picture they claim.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The briefing: its wait, the submarine it places, and what it sets for the coming life.
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The enemy index finds exactly what trying every enemy finds, in the same slot order: on
 // layouts of every shape, after enemies vanish and after slots are refilled, and over whole
 // saturated frames of the game.

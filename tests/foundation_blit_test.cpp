@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Blits and fills: the refusal rule and the colour key.
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the data and the player's files are found.
 
 #include <gtest/gtest.h>

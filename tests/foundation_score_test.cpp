@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The best-scores table and its file.
 
 #include <gtest/gtest.h>

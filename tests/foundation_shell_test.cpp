@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The shell: start-up and its failures, the frame loop, focus, surface loss, error boxes.
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The frame the window shows: what counts as unchanged, and the conversion to texture pixels.
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Sprites: the play band, the millisecond animation rule and vertical clipping.
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The rendered-text cache: a text is found again in the same font, and the cache stays within
 // its budget by dropping the least recently used texts.
 

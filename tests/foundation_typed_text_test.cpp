@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Typed text: one key per call, in a fixed order, with a 100 ms pause.
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The two text files: their exact bytes after a reset, round trips, faults at start-up and
 // writes that fail without damaging what is on disk.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Collisions and what they are worth: the rectangle rule, hits of shots and beams, damage to
 // the submarine, bonuses, explosions, and tables that are full.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Enemies and the boss: when they come, how they swim by level class, and the boss's steps.
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A game standing on the play screen, for the tests of the play rules: every sound file exists
 // (so each sound call is logged), the level is chosen, and enemies come only when a test puts

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Level and life flow: the end of a level and what follows, lost lives by each cause, the end
 // of the game, and the air and fuel that a life depends on.
 

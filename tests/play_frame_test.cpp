@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The play frame's own rules: scrolling, limits, pause, the keys that leave play, and what a
 // paused frame leaves alone.
 

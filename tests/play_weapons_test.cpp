@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The submarine's weapons and controls: fire patterns and their cost, the fire and bomb
 // latches, superfast and laser, the joystick, and the special-weapons panel.
 

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Replays simulator scripts, one after the other, on one private copy of the data folder (a
 # second script is a restart of the game on the files the first one left), and checks that
 # the lines written after "#>" in each script appear in its output, in order.

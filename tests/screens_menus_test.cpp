@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The options screen and the help pages, driven by clicks.
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Pixel probes on the frame last shown, and small file helpers, for the screens' tests.
 

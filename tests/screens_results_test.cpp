@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game-over screen with its name entry, and the best-scores screen.
 
 #include <gtest/gtest.h>

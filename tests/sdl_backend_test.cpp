@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The SDL back end without a screen or a sound card: the key and joystick translations as
 // pure functions, and the window and mixer life cycles on SDL's dummy drivers.
 

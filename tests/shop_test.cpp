@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The shop driven by clicks and typed codes on the headless game.
 
 #include <gtest/gtest.h>

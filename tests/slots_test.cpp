@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game-slots screen: selection, load and save, reset, and a damaged or missing file.
 
 #include <gtest/gtest.h>

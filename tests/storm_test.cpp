@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Input storms: every key at once, thousands of clicks in one frame, the joystick at every
 // extreme. Nothing may crash and no state may leave its range.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Texts in memory that are not clean UTF-8 still reach the files without losing letters.
 
 #include <gtest/gtest.h>

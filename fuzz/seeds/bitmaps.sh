@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Writes the hand-made seed pictures of the bitmap target: tiny BMPs of each kind the loader
 # meets (8-bit with a full or short colour table, 4-bit, 1-bit, 24-bit, top-down, RLE8).
 # Run once; the files are kept in fuzz/corpus/bitmap.

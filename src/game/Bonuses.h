@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Air and money bonuses: created at the right edge, drifting left, collected by touching them.
 

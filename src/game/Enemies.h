@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The enemies and the boss: when they appear, how they swim and when they shoot. They live in
 // Ships slots 1 to 4200; slot 0 is the submarine.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The game's enemy search: a uniform grid over the enemies' hit rectangles, rebuilt once per
 // frame. Each enemy sits in the one cell that holds its top-left corner, cells keep their

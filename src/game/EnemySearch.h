@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Finds the enemies that a shot or a beam touches. The play frame asks once per shot and per
 // beam, up to 8402 times a frame against up to 4200 enemies, so how the enemies are found is

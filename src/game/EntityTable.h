@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A fixed table of object slots: first free slot on creation, ascending visits. It keeps a
 // bit per slot so that finding occupied or free slots skips empty runs a word at a time.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Every variable of the game: the program-wide ones, the running game and its seven tables.
 // One instance lives in the form; a test builds as many as it likes.

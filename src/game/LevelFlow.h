@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // When a level is over and what comes next; how the submarine dies and what a life costs.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Steering the submarine (Ships slot 0) and the air and fuel it lives on. The play frame calls
 // the controls only while the submarine exists and play is not paused.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The picture, hit box and animation speed of one kind of sprite, as its creator sets them,
 // and the end of a sprite's visit in its table's update.

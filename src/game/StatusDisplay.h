@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Everything the play screen draws that is not a sprite: the scrolling background, the weapons
 // panel with its stock counts, the bars and the status texts.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The submarine's main weapons: the shots and beams they create, the fire key and the bomb key.
 

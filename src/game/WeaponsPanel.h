@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The special weapons, used by clicking the cells of the panel in the top-right corner. The
 // form's click handler calls this on the play screen, paused or not.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Typed text without keyboard messages: each call polls a fixed set of keys once and yields at
 // most one character, then pauses 100 ms so that a held key is not taken again at once.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The ten game slots, kept in memory as texts and stored one value per line, 27 lines a slot.
 

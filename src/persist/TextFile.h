@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The game's text files: one value per line, CR LF, Windows-1252 on disk, UTF-8 in memory.
 // A file is rewritten whole through a temporary file beside it, so an interrupted or failed

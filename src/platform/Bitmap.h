@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // BMP pictures and the palette file, mapped onto the display palette.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The back end without a window: a virtual clock that advances 1000/60 ms per presented frame
 // and by every Sleep, input given by the caller, sound calls and message boxes kept in logs.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The inner loop of every colour-keyed blit, which draws every sprite of the play screen.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Everything the game asks of the machine. Two back ends implement it: SDL for the real game
 // and a headless one (virtual clock, scripted input, logged sound) for tests and the simulator.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The real game's back end: one SDL2 window scaled with letterboxing, SDL2_mixer for sound,
 // SDL events and game controllers for input. main.cpp builds one and hands out platform().

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The frame the window shows, kept in its 8-bit form with its colours: a frame presented again
 // unchanged (an idle menu) costs one comparison, and a changed one one copy and one pass

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Text on 8-bit surfaces: fontconfig faces at 96 DPI, glyphs unsmoothed in the nearest
 // palette colour, as text drawn on a paletted surface looks.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Rendered texts kept between frames: the same text in the same font is measured and drawn
 // from memory instead of being rendered anew every frame. Bounded: the least recently used

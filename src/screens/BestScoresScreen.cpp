@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The best-scores screen: the ten rows over the menu picture, the best row red, the last one
 // inserted lime, and the reset button (its click is handled by the form's dispatch).
 

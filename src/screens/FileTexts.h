@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Texts read from the data files are drawn as they are, but a damaged file may hold a line of
 // any length: the best-scores and slots screens draw at most its first characters, far more

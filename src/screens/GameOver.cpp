@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game-over screen, entered by the level flow after the last life or the last level: the
 // result, and the name entry when the score enters the best scores.
 

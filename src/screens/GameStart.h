@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The one way a game starts: 28 values installed as the game state, then the briefing.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The help screen (four pages and a closing page, turned by two buttons) and the credits.
 // Both are drawn over the menu picture; the menu's buttons stay live on them.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A row of equal pictures: the lives, bars and stocks of the shop and the slots screen.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The level codes: shown by the briefing, typed in the shop to jump to a level.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The options screen: the effects and music volumes, four steps each, and keyboard or
 // joystick. Nothing chosen here is kept between runs.
 

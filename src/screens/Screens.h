@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The frame routine of every screen and the click blocks that belong to them. The form's
 // DrawFrame calls the frame of the current screen; FormClick calls the blocks in its order.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The shop, opened by the level flow before every boss level: purchases by mouse, the
 // submarine model above 4000 points, the hidden code entry, and the way out to the briefing.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The shop's hidden code entry: eight words that grant a bonus, and the level codes.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game-slots screen: loads a slot into a new game, or saves the running game (reached by
 // F3 from play). The file is read on every frame; its faults are shown once, not on every
 // frame, and the screen keeps drawing what it can.

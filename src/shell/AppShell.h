@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Start-up, the idle-driven frame loop, error boxes and the end of the program.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What every frame routine reaches the machine through: the platform, the display objects,
 // the sounds and the random generator. Owned by the form; passed explicitly.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where the game finds its pictures and sounds, and where it keeps the player's files.
 

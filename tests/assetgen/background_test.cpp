@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The play screen scrolls through this picture 800 columns at a time and wraps at 1600.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How drawn colours become palette indices: the key colour only where nothing was drawn.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The data folder is rebuilt by every build, so the generator must repeat itself byte for byte.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The three pictures share one palette built for the game's colour rules, and load with SDL.
 #include <SDL.h>
 #include <gtest/gtest.h>

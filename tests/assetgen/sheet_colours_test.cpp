@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Colours that the game's own texts and gauges rely on.
 #include <gtest/gtest.h>
 

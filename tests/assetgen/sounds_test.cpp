@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every sound the game opens decodes, lasts a sensible time and stays below full scale; the two
 // weapon loops join seamlessly.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Checks the sprite sheet against the rectangles the game reads from it: every picture present
 // with its frames, cut out on the key colour, and the sheet black wherever two pictures' crops
 // would otherwise show slivers of each other.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the kill test's saver writes, save after save, and what the two files must hold after
 // any number of saves: the saver and the checker share this one description.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Saving survives a kill at any moment: a saver process is killed with SIGKILL again and
 // again, and after every kill each file must still be one whole version that the game reads.
 

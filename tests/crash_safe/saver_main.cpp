@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The kill test's saver: saves slots and best scores in a loop, the way the game saves them,
 // until it is killed. Started again, it reads the files back, prints "ready" and goes on from
 // the newest save.

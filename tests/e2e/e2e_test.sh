@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The real game in a real window: starts tidewolf under a virtual X server, drives it with real
 # input events and compares what it shows with the simulator's frames of the same moments.
 #   e2e_test.sh BUILD_DIR

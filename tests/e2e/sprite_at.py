@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Tells whether a sprite-sheet picture is shown at a place of a screenshot.
 
     sprite_at.py SHOT.rgb SHEET.rgb SHEET_WIDTH LEFT TOP WIDTH HEIGHT X Y

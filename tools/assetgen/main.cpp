@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // tidewolf-assetgen: writes the game's data.
 //   tidewolf-assetgen OUTDIR                   pictures (OUTDIR/Images) and sounds (OUTDIR/sons)
 //   tidewolf-assetgen --text-files DIR [--keep] fresh MeilleurScore.txt and Partie.txt; with

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // tidewolf-sim: runs the real game on the headless back end from a script.
 //   tidewolf-sim [--data DIR] [--seed N] [--out DIR] SCRIPT
 

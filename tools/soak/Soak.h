@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A long random game on the headless back end: random keys, mouse moves and clicks on every
 // screen, checked after every frame.

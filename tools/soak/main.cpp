@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // tidewolf-soak: a long random game, checked after every frame.
 //   tidewolf-soak [--frames N] [--seed N] [--data DIR]
 
