@@ -5,8 +5,8 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "app/AppShell.h"
 #include "platform/Sdl.h"
-#include "shell/AppShell.h"
 #include "shell/Folders.h"
 
 namespace {
@@ -27,7 +27,7 @@ int main() {
   {
     tw::platform::Sdl sdl;
     tw::platform::Fonts fonts;
-    tw::shell::AppShell shell(
+    tw::app::AppShell shell(
         sdl.platform(), fonts, folders.data,
         static_cast<uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count()),
         folders.user);

@@ -9,9 +9,9 @@
 
 #include "Script.h"
 #include "Shot.h"
+#include "app/AppShell.h"
 #include "platform/Headless.h"
 #include "screens/Variables.h"
-#include "shell/AppShell.h"
 
 namespace {
 
@@ -26,7 +26,7 @@ std::string DefaultDataFolder(const char* argv0) {
 
 class Runner {
  public:
-  Runner(tw::platform::Headless& headless, tw::shell::AppShell& shell, std::string outDir)
+  Runner(tw::platform::Headless& headless, tw::app::AppShell& shell, std::string outDir)
       : headless_(headless), shell_(shell), outDir_(std::move(outDir)) {}
 
   // Prints the boxes shown since the last call.
@@ -101,7 +101,7 @@ class Runner {
   }
 
   tw::platform::Headless& headless_;
-  tw::shell::AppShell& shell_;
+  tw::app::AppShell& shell_;
   std::string outDir_;
   size_t boxesShown_ = 0;
 };
@@ -147,7 +147,7 @@ int main(int argc, char** argv) {
 
   tw::platform::Headless headless;
   tw::platform::Fonts fonts;
-  tw::shell::AppShell shell(headless.platform(), fonts, dataDir, seed);
+  tw::app::AppShell shell(headless.platform(), fonts, dataDir, seed);
   Runner runner(headless, shell, outDir);
   shell.Start();
   runner.ReportBoxes();
