@@ -12,6 +12,7 @@
 #include "platform/Headless.h"
 #include "screens/Variables.h"
 #include "shell/AppShell.h"
+#include "shell/Audio.h"
 
 namespace {
 
@@ -22,6 +23,19 @@ std::string DefaultDataFolder(const char* argv0) {
   auto self = std::filesystem::read_symlink("/proc/self/exe", error);
   if (error) self = std::filesystem::absolute(argv0);
   return (self.parent_path() / "data").string();
+}
+
+// The sound in force, after the game's variables: the volumes the game set and what channel 17,
+// the weapon loops', sounds like.
+void PrintSound(const tw::platform::Headless& headless) {
+  const tw::platform::SoundHandle loop = headless.StreamOn(tw::shell::EffectStreamChannel);
+  const std::string loopName =
+      loop ? std::filesystem::path(headless.SoundName(loop)).stem().string() : "none";
+  std::cout << "EffectsVolume=" << headless.sfxVolume << "\n"
+            << "MusicVolume=" << headless.channelVolume[tw::shell::MusicChannel] << "\n"
+            << "Channel17=" << loopName << "\n"
+            << "Channel17Volume=" << headless.StreamVolumeHeard(tw::shell::EffectStreamChannel)
+            << "\n";
 }
 
 class Runner {
@@ -85,6 +99,7 @@ class Runner {
       }
       case Command::Dump:
         for (const auto& line : tw::screens::DumpVariables(f)) std::cout << line << "\n";
+        PrintSound(headless_);
         break;
     }
     return true;
