@@ -22,7 +22,12 @@ std::string ExecutableFolder() {
 int main() {
   const auto folders = tw::shell::ResolveFolders(ExecutableFolder(), std::getenv("XDG_DATA_HOME"),
                                                  std::getenv("HOME"));
-  tw::shell::PrepareUserFolder(folders);
+  // Without its folder the game could keep no score and no save: it says where and why.
+  if (const std::string unprepared = tw::shell::PrepareUserFolder(folders); !unprepared.empty()) {
+    tw::platform::Sdl sdl;
+    sdl.platform().dialogs.MessageBox("Erreur", unprepared);
+    return 1;
+  }
   int status = 0;
   {
     tw::platform::Sdl sdl;

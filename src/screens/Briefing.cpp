@@ -4,6 +4,7 @@
 #include <string>
 
 #include "game/Playfield.h"
+#include "game/Saturating.h"
 #include "screens/LevelCodes.h"
 #include "screens/Screens.h"
 #include "screens/Tidewolf.h"
@@ -27,7 +28,8 @@ struct IconRow {
   int x0, step, y;
 };
 constexpr IconRow livesRow(int model) {
-  return {{1 + 33 * model, 168, 30 + 33 * model, 181}, 210, 32, 325};
+  const int64_t left = int64_t{33} * model;
+  return {{game::Clamped(left + 1), 168, game::Clamped(left + 30), 181}, 210, 32, 325};
 }
 constexpr IconRow kHealthRow{{0, 136, 13, 144}, 210, 12, 360};
 constexpr IconRow kAirRow{{0, 147, 7, 154}, 210, 6, 379};
@@ -103,7 +105,7 @@ void SpawnPlayer(game::GameState& g, platform::Clock& clock) {
   sub.Width = 91;
   sub.Height = 41;
   sub.SheetX = 823;
-  sub.SheetY = 41 * g.SubModel;
+  sub.SheetY = game::Clamped(int64_t{41} * g.SubModel);
   sub.HitBox = {3, 3, 83, 42};
   sub.Alive = true;
   sub.X = 1;
@@ -127,7 +129,7 @@ void BriefingFrame(TMainForm& f) {
   drawRow(f, livesRow(g.SubModel), g.Lives);
   drawRow(f, kHealthRow, g.Health);
   drawRow(f, kAirRow, g.Air);
-  drawRow(f, kFuelRow, g.Fuel - 1);
+  drawRow(f, kFuelRow, game::Clamped(int64_t{g.Fuel} - 1));
   if (g.BriefingTimer == game::kNotRunning) g.BriefingTimer = f.Cx.Now();
   if (g.Level == 42) g.ShipsToSink = 20;
   drawTexts(f);
