@@ -2,7 +2,9 @@
 // Where the data and the player's files are found.
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
@@ -120,6 +122,32 @@ TEST(Folders, AUserFolderThatCannotBePreparedIsNamedWithTheReason) {
               return problem == expected ? "" : "box: '" + problem + "'";
             }),
             "");
+}
+
+// The installed game itself: without a user folder it shows the box (on stderr when there is
+// no display) and ends with status 1, before any window.
+TEST(Folders, TheInstalledGameEndsWithStatus1AndSaysWhy) {
+  test::TempFolder root;
+  fs::create_directories(root.path() / "games");
+  fs::create_directories(root.path() / "share/games/tidewolf");
+  fs::copy(fs::path(TW_BUILD_DIR) / "tidewolf", root.path() / "games/tidewolf");
+  fs::copy(fs::path(TW_BUILD_DIR) / "data", root.path() / "share/games/tidewolf/data",
+           fs::copy_options::recursive);
+  const std::string program = (root.path() / "games/tidewolf").string();
+  const std::string errors = (root.path() / "errors.txt").string();
+  const std::string command =
+      "env -u HOME -u XDG_DATA_HOME -u DISPLAY -u WAYLAND_DISPLAY "
+      "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy timeout 30 '" +
+      program + "' 2>'" + errors + "'";
+  const int status = std::system(command.c_str());
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 1);
+  std::ifstream in(errors);
+  std::string line;
+  std::getline(in, line);
+  EXPECT_EQ(line,
+            "Erreur: Le dossier des parties ne peut être trouvé : ni XDG_DATA_HOME ni HOME n'est "
+            "défini");
 }
 
 }  // namespace
