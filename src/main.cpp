@@ -4,8 +4,11 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <string_view>
 
+#include "platform/Language.h"
 #include "platform/Sdl.h"
+#include "platform/Translate.h"
 #include "shell/AppShell.h"
 #include "shell/Folders.h"
 
@@ -17,15 +20,26 @@ std::string ExecutableFolder() {
   return error ? std::string(".") : self.parent_path().string();
 }
 
+// The value of --lang, or "" when not given.
+std::string_view LanguageOption(int argc, char** argv) {
+  for (int i = 1; i + 1 < argc; ++i) {
+    if (std::string_view(argv[i]) == "--lang") return argv[i + 1];
+  }
+  return "";
+}
+
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+  tw::platform::UseLanguage(
+      tw::platform::ChooseLanguage(LanguageOption(argc, argv), "", std::getenv),
+      tw::platform::LocaleFolder(ExecutableFolder()));
   const auto folders = tw::shell::ResolveFolders(ExecutableFolder(), std::getenv("XDG_DATA_HOME"),
                                                  std::getenv("HOME"));
   // Without its folder the game could keep no score and no save: it says where and why.
   if (const std::string unprepared = tw::shell::PrepareUserFolder(folders); !unprepared.empty()) {
     tw::platform::Sdl sdl;
-    sdl.platform().dialogs.MessageBox("Erreur", unprepared);
+    sdl.platform().dialogs.MessageBox(tw::_("Erreur"), unprepared);
     return 1;
   }
   int status = 0;

@@ -14,6 +14,8 @@
 #include <random>
 #include <thread>
 
+#include "platform/Translate.h"
+
 namespace tw::persist {
 
 namespace fs = std::filesystem;
@@ -96,21 +98,21 @@ EInOutError FileError(int error) {
   switch (error) {
     case ENOENT:
     case ENOTDIR:
-      return EInOutError("Fichier introuvable", kFileNotFound);
+      return EInOutError(_("Fichier introuvable"), kFileNotFound);
     case EACCES:
     case EPERM:
     case EROFS:
     case EISDIR:
     case EINVAL:
     case ELOOP:
-      return EInOutError("Accès au fichier refusé", 5);
+      return EInOutError(_("Accès au fichier refusé"), 5);
     case ENOSPC:
     case EDQUOT:
     case EFBIG:
-      return EInOutError("Disque plein", 101);
+      return EInOutError(_("Disque plein"), 101);
     default: {
       const int code = error == 0 ? 100 : error;
-      return EInOutError("Erreur E/S " + std::to_string(code), code);
+      return EInOutError(_("Erreur E/S ") + std::to_string(code), code);
     }
   }
 }

@@ -9,6 +9,7 @@
 #include "persist/FileReplace.h"
 #include "platform/Errors.h"
 #include "platform/RegularFile.h"
+#include "platform/Translate.h"
 
 namespace tw::persist {
 
@@ -98,7 +99,7 @@ std::string ToWindows1252(std::string_view utf8) {
 std::vector<std::string> ReadLines(const std::string& path) {
   platform::FileRead file = platform::ReadRegularFile(path, kLargestTextFile);
   if (file.error == EFBIG) {
-    throw EInOutError("Fichier trop volumineux : " + ShownInBox(path), EFBIG);
+    throw EInOutError(_("Fichier trop volumineux : ") + ShownInBox(path), EFBIG);
   }
   if (file.error != 0) throw FileError(file.error);
   const std::string& bytes = file.bytes;
@@ -161,7 +162,11 @@ int StrToInt(std::string_view text) {
       break;
     }
   }
-  throw EConvertError("'" + ShownInBox(quoted) + "' n'est pas une valeur entière correcte");
+  std::string message = _("'%s' n'est pas une valeur entière correcte");
+  if (const size_t at = message.find("%s"); at != std::string::npos) {
+    message.replace(at, 2, ShownInBox(quoted));
+  }
+  throw EConvertError(message);
 }
 
 }  // namespace tw::persist

@@ -11,6 +11,7 @@
 
 #include "platform/Errors.h"
 #include "platform/RegularFile.h"
+#include "platform/Translate.h"
 
 namespace tw::platform {
 
@@ -67,20 +68,20 @@ void Open(const std::string& path, LoadedBmp& bmp) {
       break;
     case ENOENT:
     case ENOTDIR:
-      throw EInOutError("Fichier introuvable : " + path, 2);
+      throw EInOutError(_("Fichier introuvable : ") + path, 2);
     case EACCES:
     case EPERM:
     case EINVAL:
-      throw EInOutError("Accès au fichier refusé : " + path, 5);
+      throw EInOutError(_("Accès au fichier refusé : ") + path, 5);
     case EFBIG:
-      throw EInOutError("Fichier trop volumineux : " + path, EFBIG);
+      throw EInOutError(_("Fichier trop volumineux : ") + path, EFBIG);
     default:
-      throw EInOutError("Image illisible : " + path, 103);
+      throw EInOutError(_("Image illisible : ") + path, 103);
   }
-  if (!SizesFitTheFile(file.bytes)) throw EInOutError("Image illisible : " + path, 103);
+  if (!SizesFitTheFile(file.bytes)) throw EInOutError(_("Image illisible : ") + path, 103);
   SDL_RWops* memory = SDL_RWFromConstMem(file.bytes.data(), static_cast<int>(file.bytes.size()));
   bmp.surface = memory ? SDL_LoadBMP_RW(memory, 1) : nullptr;
-  if (!bmp.surface) throw EInOutError("Image illisible : " + path, 103);
+  if (!bmp.surface) throw EInOutError(_("Image illisible : ") + path, 103);
 }
 
 // Converts any decoded picture to display palette indices, row by row.
@@ -103,7 +104,7 @@ void CopyPixels(SDL_Surface* picture, Surface& target, const PaletteEntries& dis
     return;
   }
   SDL_Surface* rgb = SDL_ConvertSurfaceFormat(picture, SDL_PIXELFORMAT_RGB888, 0);
-  if (!rgb) throw EInOutError("Image illisible", 103);
+  if (!rgb) throw EInOutError(_("Image illisible"), 103);
   std::map<uint32_t, uint8_t> seen;
   SDL_LockSurface(rgb);
   for (int y = 0; y < target.height; ++y) {
@@ -132,7 +133,7 @@ PaletteEntries LoadPaletteFile(const std::string& path) {
   LoadedBmp bmp;
   Open(path, bmp);
   SDL_Palette* own = bmp.surface->format->palette;
-  if (!own) throw EDirectX("Le fichier de palette n'a pas de table de couleurs : " + path);
+  if (!own) throw EDirectX(_("Le fichier de palette n'a pas de table de couleurs : ") + path);
   PaletteEntries entries{};
   for (int i = 0; i < own->ncolors && i < 256; ++i) {
     entries[i] = {own->colors[i].r, own->colors[i].g, own->colors[i].b, 0};

@@ -9,6 +9,7 @@
 #include "persist/FileReplace.h"
 #include "persist/TextFile.h"
 #include "platform/RegularFile.h"
+#include "platform/Translate.h"
 
 namespace tw::shell {
 
@@ -27,17 +28,24 @@ constexpr const char* kPlayerFiles[] = {"MeilleurScore.txt", "Partie.txt"};
 constexpr size_t kLargestDeliveredFile = 4 * platform::kMiB;
 
 std::string Problem(const std::string& folder, const std::string& reason) {
-  return "Le dossier des parties " + persist::ShownInBox(folder) +
-         " ne peut être préparé : " + reason;
+  std::string message = _("Le dossier des parties %s ne peut être préparé : %s");
+  size_t from = 0;
+  for (const std::string& part : {persist::ShownInBox(folder), reason}) {
+    const size_t at = message.find("%s", from);
+    if (at == std::string::npos) break;
+    message.replace(at, 2, part);
+    from = at + part.size();
+  }
+  return message;
 }
 
 std::string FolderReason(int error) {
   switch (error) {
     case ENOTDIR:
     case EEXIST:
-      return "un élément du chemin n'est pas un dossier";
+      return _("un élément du chemin n'est pas un dossier");
     case EROFS:
-      return "disque en lecture seule";
+      return _("disque en lecture seule");
     default:
       return persist::FileError(error).what();
   }
@@ -81,7 +89,7 @@ Folders ResolveFolders(const std::string& executableFolder, const char* xdgDataH
 std::string PrepareUserFolder(const Folders& folders) {
   if (folders.user == folders.data) return "";
   if (folders.user.empty()) {
-    return "Le dossier des parties ne peut être trouvé : ni XDG_DATA_HOME ni HOME n'est défini";
+    return _("Le dossier des parties ne peut être trouvé : ni XDG_DATA_HOME ni HOME n'est défini");
   }
   std::error_code error;
   fs::create_directories(folders.user, error);

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // tidewolf-sim: runs the real game on the headless back end from a script.
-//   tidewolf-sim [--data DIR] [--seed N] [--out DIR] SCRIPT
+//   tidewolf-sim [--data DIR] [--seed N] [--out DIR] [--lang fr|en] SCRIPT
 
 #include <charconv>
 #include <cstring>
@@ -11,20 +11,38 @@
 #include "Script.h"
 #include "Shot.h"
 #include "platform/Headless.h"
+#include "platform/Language.h"
 #include "platform/RegularFile.h"
 #include "screens/Variables.h"
 #include "shell/AppShell.h"
+#include "shell/Audio.h"
 
 namespace {
 
 constexpr int kBadScript = 2;
 constexpr size_t kLargestScript = 16 * tw::platform::kMiB;
 
-std::string DefaultDataFolder(const char* argv0) {
+constexpr const char* kUsage =
+    "usage: tidewolf-sim [--data DIR] [--seed N] [--out DIR] [--lang fr|en] SCRIPT\n";
+
+std::filesystem::path ExecutableFolder(const char* argv0) {
   std::error_code error;
   auto self = std::filesystem::read_symlink("/proc/self/exe", error);
   if (error) self = std::filesystem::absolute(argv0);
-  return (self.parent_path() / "data").string();
+  return self.parent_path();
+}
+
+// The sound in force, after the game's variables: the volumes the game set and what channel 17,
+// the weapon loops', sounds like.
+void PrintSound(const tw::platform::Headless& headless) {
+  const tw::platform::SoundHandle loop = headless.StreamOn(tw::shell::EffectStreamChannel);
+  const std::string loopName =
+      loop ? std::filesystem::path(headless.SoundName(loop)).stem().string() : "none";
+  std::cout << "EffectsVolume=" << headless.sfxVolume << "\n"
+            << "MusicVolume=" << headless.channelVolume[tw::shell::MusicChannel] << "\n"
+            << "Channel17=" << loopName << "\n"
+            << "Channel17Volume=" << headless.StreamVolumeHeard(tw::shell::EffectStreamChannel)
+            << "\n";
 }
 
 class Runner {
@@ -88,6 +106,7 @@ class Runner {
       }
       case Command::Dump:
         for (const auto& line : tw::screens::DumpVariables(f)) std::cout << line << "\n";
+        PrintSound(headless_);
         break;
     }
     return true;
@@ -127,16 +146,26 @@ int Refuse(const std::string& why) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  constexpr const char* kUsage = "usage: tidewolf-sim [--data DIR] [--seed N] [--out DIR] SCRIPT";
-  std::string dataDir = DefaultDataFolder(argv[0]);
+  const auto executableFolder = ExecutableFolder(argv[0]);
+  std::string dataDir = (executableFolder / "data").string();
+  // Scenarios must not depend on the machine's locale: French unless told otherwise.
+  auto language = tw::platform::Language::French;
   std::string outDir = ".";
   uint32_t seed = 1;
   std::string scriptPath;
   bool scriptGiven = false;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
-    if ((arg == "--data" || arg == "--seed" || arg == "--out") && i + 1 < argc) {
+    if ((arg == "--data" || arg == "--seed" || arg == "--out" || arg == "--lang") && i + 1 < argc) {
       const std::string value = argv[++i];
+      if (arg == "--lang") {
+        const auto named = tw::platform::LanguageNamed(value);
+        if (!named) {
+          std::cerr << kUsage;
+          return kBadScript;
+        }
+        language = *named;
+      }
       if (arg == "--data") dataDir = value;
       if (arg == "--out") outDir = value;
       if (arg == "--seed") {
@@ -148,12 +177,12 @@ int main(int argc, char** argv) {
       scriptPath = arg;
       scriptGiven = true;
     } else {
-      std::cerr << kUsage << "\n";
+      std::cerr << kUsage;
       return kBadScript;
     }
   }
   if (!scriptGiven) {
-    std::cerr << kUsage << "\n";
+    std::cerr << kUsage;
     return kBadScript;
   }
   // A folder, a FIFO or a device named as the script is refused at once, never waited on.
@@ -169,6 +198,7 @@ int main(int argc, char** argv) {
   }
   if (!dataDir.empty() && dataDir.back() != '/') dataDir += '/';
 
+  tw::platform::UseLanguage(language, tw::platform::LocaleFolder(executableFolder.string()));
   tw::platform::Headless headless;
   tw::platform::Fonts fonts;
   tw::shell::AppShell shell(headless.platform(), fonts, dataDir, seed);
