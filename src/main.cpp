@@ -9,6 +9,7 @@
 #include "app/AppShell.h"
 #include "platform/Language.h"
 #include "platform/Sdl.h"
+#include "platform/Translate.h"
 #include "shell/Folders.h"
 
 namespace {
@@ -35,7 +36,12 @@ int main(int argc, char** argv) {
       tw::platform::LocaleFolder(ExecutableFolder()));
   const auto folders = tw::shell::ResolveFolders(ExecutableFolder(), std::getenv("XDG_DATA_HOME"),
                                                  std::getenv("HOME"));
-  tw::shell::PrepareUserFolder(folders);
+  // Without its folder the game could keep no score and no save: it says where and why.
+  if (const std::string unprepared = tw::shell::PrepareUserFolder(folders); !unprepared.empty()) {
+    tw::platform::Sdl sdl;
+    sdl.platform().dialogs.MessageBox(tw::_("Erreur"), unprepared);
+    return 1;
+  }
   int status = 0;
   {
     tw::platform::Sdl sdl;

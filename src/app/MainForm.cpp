@@ -87,7 +87,8 @@ void TMainForm::FormClick() {
   if (G.GameScreen == gsSlots && kBack.Holds(x, y)) {
     G.GameScreen = G.GameInProgress ? gsPlay : gsMainMenu;
   }
-  if (G.GameScreen == gsSlots && kSlotsReset.Holds(x, y)) Slots.ResetSlots();
+  // While the file cannot be read, its tables are not the file: nothing is written from them.
+  if (G.GameScreen == gsSlots && kSlotsReset.Holds(x, y) && !Slots.ReadFailed) Slots.ResetSlots();
   if (G.GameScreen == gsBestScores && kBestScoresReset.Holds(x, y)) Scores.ResetBestScores();
   if (G.GameScreen == gsPlay) screens::WeaponsPanelClick(*this);
   if (G.GameScreen == gsOptions) screens::OptionsClick(*this);

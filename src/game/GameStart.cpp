@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/GameStart.h"
 
+#include "game/Saturating.h"
+
 #include "persist/TextFile.h"
 
 namespace tw::game {
@@ -57,7 +59,7 @@ void SpawnPlayer(GameState& g, platform::Clock& clock) {
   sub.Width = 91;
   sub.Height = 41;
   sub.SheetX = 823;
-  sub.SheetY = 41 * g.SubModel;
+  sub.SheetY = Clamped(int64_t{41} * g.SubModel);
   sub.HitBox = {3, 3, 83, 42};
   sub.Alive = true;
   sub.X = 1;

@@ -27,7 +27,8 @@ struct IconRow {
   int x0, step, y;
 };
 constexpr IconRow livesRow(int model) {
-  return {{1 + 33 * model, 168, 30 + 33 * model, 181}, 210, 32, 325};
+  const int64_t left = int64_t{33} * model;
+  return {{game::Clamped(left + 1), 168, game::Clamped(left + 30), 181}, 210, 32, 325};
 }
 constexpr IconRow kHealthRow{{0, 136, 13, 144}, 210, 12, 360};
 constexpr IconRow kAirRow{{0, 147, 7, 154}, 210, 6, 379};
@@ -107,7 +108,7 @@ void BriefingFrame(Form& f) {
   drawRow(f, livesRow(g.SubModel), g.Lives);
   drawRow(f, kHealthRow, g.Health);
   drawRow(f, kAirRow, g.Air);
-  drawRow(f, kFuelRow, g.Fuel - 1);
+  drawRow(f, kFuelRow, game::Clamped(int64_t{g.Fuel} - 1));
   if (g.BriefingTimer == game::kNotRunning) g.BriefingTimer = f.Cx.Now();
   if (g.Level == 42) g.ShipsToSink = 20;
   drawTexts(f);

@@ -2,6 +2,7 @@
 #pragma once
 // A row of equal pictures: the lives, bars and stocks of the shop and the slots screen.
 
+#include "game/Saturating.h"
 #include "screens/Form.h"
 
 namespace tw::screens {
@@ -16,7 +17,8 @@ inline void DrawIconRow(Form& f, const platform::Rect& icon, int x, int y, int s
 
 // The life icon of a submarine model.
 constexpr platform::Rect LifeIcon(int model) {
-  return {1 + 33 * model, 168, 30 + 33 * model, 181};
+  const int64_t left = int64_t{33} * model;
+  return {game::Clamped(left + 1), 168, game::Clamped(left + 30), 181};
 }
 
 }  // namespace tw::screens

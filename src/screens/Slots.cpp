@@ -9,6 +9,7 @@
 #include "game/GameStart.h"
 #include "persist/Read_key.h"
 #include "persist/TextFile.h"
+#include "platform/Translate.h"
 #include "screens/FileTexts.h"
 #include "screens/Form.h"
 #include "screens/IconRow.h"
@@ -138,11 +139,14 @@ void StartSlot(Form& f) {
 }
 
 // The faults of one frame. Each step that may fail runs through Attempt, so a fault does not
-// stop the frame; at its end the first fault that was not already there on the last frame goes
-// to the error box. A held key or a damaged file thus gives one box, not one every frame.
+// stop the frame. A fault of reading goes to the error box when it appears, not again on every
+// frame while it lasts: at the end of the frame the first one that was not already there on
+// the last frame is shown, so a damaged file gives one box, not one every frame. A failed write
+// always has its own box: a save the player asked for is never lost without a word.
 class FrameFaults {
  public:
-  explicit FrameFaults(std::vector<std::string>& shown) : shown_(shown) {}
+  FrameFaults(std::vector<std::string>& shown, platform::Dialogs& dialogs)
+      : shown_(shown), dialogs_(dialogs) {}
 
   template <class Step>
   void Attempt(Step&& step) {
@@ -153,8 +157,18 @@ class FrameFaults {
     }
   }
 
+  template <class Step>
+  void AttemptWrite(Step&& step) {
+    try {
+      step();
+    } catch (const std::exception&) {
+      writeFaults_.push_back(std::current_exception());
+    }
+  }
+
   void Report() {
     std::vector<std::string> lasting;
+    std::vector<std::exception_ptr> boxes = writeFaults_;
     std::exception_ptr fresh;
     for (const auto& [message, error] : faults_) {
       const bool known = std::find(shown_.begin(), shown_.end(), message) != shown_.end();
@@ -163,18 +177,30 @@ class FrameFaults {
       lasting.push_back(message);
     }
     shown_ = std::move(lasting);
-    if (fresh) std::rethrow_exception(fresh);
+    if (fresh) boxes.push_back(fresh);
+    if (boxes.empty()) return;
+    // The form's error box shows the last; the ones before it come first, the same way.
+    for (size_t k = 0; k + 1 < boxes.size(); ++k) {
+      try {
+        std::rethrow_exception(boxes[k]);
+      } catch (const std::exception& error) {
+        dialogs_.MessageBox(_("Erreur"), error.what());
+      }
+    }
+    std::rethrow_exception(boxes.back());
   }
 
  private:
   std::vector<std::string>& shown_;
+  platform::Dialogs& dialogs_;
   std::vector<std::pair<std::string, std::exception_ptr>> faults_;
+  std::vector<std::exception_ptr> writeFaults_;
 };
 
 void ServeKeys(Form& f, FrameFaults& faults) {
   auto& g = f.G;
   // Ctrl rewrites the defaults on every frame it is held, without a question.
-  if (f.Cx.KeyDown(platform::vk::Control)) faults.Attempt([&] { f.Slots.ResetSlots(); });
+  if (f.Cx.KeyDown(platform::vk::Control)) faults.AttemptWrite([&] { f.Slots.ResetSlots(); });
   if (f.Cx.KeyDown(platform::vk::Up)) {
     --g.SlotIndex;
     f.Cx.pf.clock.Sleep(kSelectPause);
@@ -190,7 +216,7 @@ void ServeKeys(Form& f, FrameFaults& faults) {
 
 void SlotsFrame(Form& f) {
   auto& g = f.G;
-  FrameFaults faults(f.Slots.FaultsShown);
+  FrameFaults faults(f.Slots.FaultsShown, f.Cx.pf.dialogs);
   WrapSlotIndex(g.SlotIndex);
   faults.Attempt([&] { f.Slots.ReadSlotsFileOrDefaults(); });
   f.Cx.BlitKey(kMenuPicture, 0, 0);
@@ -201,9 +227,15 @@ void SlotsFrame(Form& f) {
     f.Keys.PlayerName += persist::ReadTypedKey(f.Keys, f.Cx.pf.input, f.Cx.pf.clock);
   }
   DrawTexts(f);
+  // The tables of a file that could not be read are not the file: no key acts on them, so
+  // nothing is written from them and no game starts from them.
+  if (f.Slots.ReadFailed) {
+    faults.Report();
+    return;
+  }
   if (f.Cx.KeyDown(platform::vk::Return)) {
     if (g.GameInProgress) {
-      faults.Attempt([&] { f.Slots.SaveSlot(g.SlotIndex, RunningGameValues(f)); });
+      faults.AttemptWrite([&] { f.Slots.SaveSlot(g.SlotIndex, RunningGameValues(f)); });
     } else {
       faults.Attempt([&] { StartSlot(f); });
     }
@@ -215,6 +247,7 @@ void SlotsFrame(Form& f) {
 void SlotsListClick(Form& f) {
   auto& g = f.G;
   const int x = g.MouseX, y = g.MouseY;
+  if (f.Slots.ReadFailed) return;  // as for the keys: the tables are not the file
   if (x >= kRowsXMin && x <= kRowsXMax) {
     for (int r = 0; r < kSlotCount; ++r) {
       if (y >= kRowBands[r].yMin && y <= kRowBands[r].yMax) g.SlotIndex = r;

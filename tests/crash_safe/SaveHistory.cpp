@@ -119,8 +119,12 @@ std::string CheckFolder(const fs::path& folder, FolderState& state) {
   for (const auto& entry : fs::directory_iterator(folder)) {
     const std::string name = entry.path().filename().string();
     if (name == kScoresFile || name == kSlotsFile) continue;
-    // The game opens only its two files by name; a half-written temporary is never read.
-    if (name == std::string(kScoresFile) + ".tmp" || name == std::string(kSlotsFile) + ".tmp") {
+    if (name == std::string(kScoresFile) + ".lock" || name == std::string(kSlotsFile) + ".lock") {
+      continue;
+    }
+    // The game opens only its two files by name; a half-written twin is never read, and the
+    // next save removes it.
+    if (persist::IsTwinName(name, kScoresFile) || persist::IsTwinName(name, kSlotsFile)) {
       state.temporaryLeft = true;
       continue;
     }
