@@ -13,6 +13,7 @@
 #include "platform/Language.h"
 #include "screens/Variables.h"
 #include "shell/AppShell.h"
+#include "shell/Audio.h"
 
 namespace {
 
@@ -26,6 +27,19 @@ std::filesystem::path ExecutableFolder(const char* argv0) {
   auto self = std::filesystem::read_symlink("/proc/self/exe", error);
   if (error) self = std::filesystem::absolute(argv0);
   return self.parent_path();
+}
+
+// The sound in force, after the game's variables: the volumes the game set and what channel 17,
+// the weapon loops', sounds like.
+void PrintSound(const tw::platform::Headless& headless) {
+  const tw::platform::SoundHandle loop = headless.StreamOn(tw::shell::EffectStreamChannel);
+  const std::string loopName =
+      loop ? std::filesystem::path(headless.SoundName(loop)).stem().string() : "none";
+  std::cout << "EffectsVolume=" << headless.sfxVolume << "\n"
+            << "MusicVolume=" << headless.channelVolume[tw::shell::MusicChannel] << "\n"
+            << "Channel17=" << loopName << "\n"
+            << "Channel17Volume=" << headless.StreamVolumeHeard(tw::shell::EffectStreamChannel)
+            << "\n";
 }
 
 class Runner {
@@ -89,6 +103,7 @@ class Runner {
       }
       case Command::Dump:
         for (const auto& line : tw::screens::DumpVariables(f)) std::cout << line << "\n";
+        PrintSound(headless_);
         break;
     }
     return true;
