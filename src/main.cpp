@@ -4,7 +4,9 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <string_view>
 
+#include "platform/Language.h"
 #include "platform/Sdl.h"
 #include "shell/AppShell.h"
 #include "shell/Folders.h"
@@ -17,9 +19,20 @@ std::string ExecutableFolder() {
   return error ? std::string(".") : self.parent_path().string();
 }
 
+// The value of --lang, or "" when not given.
+std::string_view LanguageOption(int argc, char** argv) {
+  for (int i = 1; i + 1 < argc; ++i) {
+    if (std::string_view(argv[i]) == "--lang") return argv[i + 1];
+  }
+  return "";
+}
+
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+  tw::platform::UseLanguage(
+      tw::platform::ChooseLanguage(LanguageOption(argc, argv), "", std::getenv),
+      tw::platform::LocaleFolder(ExecutableFolder()));
   const auto folders = tw::shell::ResolveFolders(ExecutableFolder(), std::getenv("XDG_DATA_HOME"),
                                                  std::getenv("HOME"));
   tw::shell::PrepareUserFolder(folders);

@@ -14,6 +14,7 @@
 #include <utility>
 
 #include "platform/Errors.h"
+#include "platform/Translate.h"
 
 namespace tw::persist {
 
@@ -68,19 +69,19 @@ EInOutError ErrorFor(int error) {
   switch (error) {
     case ENOENT:
     case ENOTDIR:
-      return EInOutError("Fichier introuvable", kFileNotFound);
+      return EInOutError(_("Fichier introuvable"), kFileNotFound);
     case EACCES:
     case EPERM:
     case EROFS:
     case EISDIR:
-      return EInOutError("Accès au fichier refusé", 5);
+      return EInOutError(_("Accès au fichier refusé"), 5);
     case ENOSPC:
     case EDQUOT:
     case EFBIG:
-      return EInOutError("Disque plein", 101);
+      return EInOutError(_("Disque plein"), 101);
     default: {
       const int code = error == 0 ? 100 : error;
-      return EInOutError("Erreur E/S " + std::to_string(code), code);
+      return EInOutError(_("Erreur E/S ") + std::to_string(code), code);
     }
   }
 }
@@ -212,7 +213,9 @@ int StrToInt(std::string_view text) {
       break;
     }
   }
-  throw EConvertError("'" + quoted + "' n'est pas une valeur entière correcte");
+  std::string message = _("'%s' n'est pas une valeur entière correcte");
+  if (const size_t at = message.find("%s"); at != std::string::npos) message.replace(at, 2, quoted);
+  throw EConvertError(message);
 }
 
 }  // namespace tw::persist

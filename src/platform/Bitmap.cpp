@@ -11,6 +11,7 @@
 #include <map>
 
 #include "platform/Errors.h"
+#include "platform/Translate.h"
 
 namespace tw::platform {
 
@@ -60,11 +61,11 @@ bool SizesFitTheFile(const std::string& path) {
 void Open(const std::string& path, LoadedBmp& bmp) {
   std::error_code error;
   if (!std::filesystem::is_regular_file(path, error)) {
-    throw EInOutError("Fichier introuvable : " + path, 2);
+    throw EInOutError(_("Fichier introuvable : ") + path, 2);
   }
-  if (!SizesFitTheFile(path)) throw EInOutError("Image illisible : " + path, 103);
+  if (!SizesFitTheFile(path)) throw EInOutError(_("Image illisible : ") + path, 103);
   bmp.surface = SDL_LoadBMP(path.c_str());
-  if (!bmp.surface) throw EInOutError("Image illisible : " + path, 103);
+  if (!bmp.surface) throw EInOutError(_("Image illisible : ") + path, 103);
 }
 
 // Converts any decoded picture to display palette indices, row by row.
@@ -87,7 +88,7 @@ void CopyPixels(SDL_Surface* picture, Surface& target, const PaletteEntries& dis
     return;
   }
   SDL_Surface* rgb = SDL_ConvertSurfaceFormat(picture, SDL_PIXELFORMAT_RGB888, 0);
-  if (!rgb) throw EInOutError("Image illisible", 103);
+  if (!rgb) throw EInOutError(_("Image illisible"), 103);
   std::map<uint32_t, uint8_t> seen;
   SDL_LockSurface(rgb);
   for (int y = 0; y < target.height; ++y) {
@@ -116,7 +117,7 @@ PaletteEntries LoadPaletteFile(const std::string& path) {
   LoadedBmp bmp;
   Open(path, bmp);
   SDL_Palette* own = bmp.surface->format->palette;
-  if (!own) throw EDirectX("Le fichier de palette n'a pas de table de couleurs : " + path);
+  if (!own) throw EDirectX(_("Le fichier de palette n'a pas de table de couleurs : ") + path);
   PaletteEntries entries{};
   for (int i = 0; i < own->ncolors && i < 256; ++i) {
     entries[i] = {own->colors[i].r, own->colors[i].g, own->colors[i].b, 0};

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "game/Playfield.h"
+#include "platform/Translate.h"
 #include "screens/LevelCodes.h"
 #include "screens/Screens.h"
 #include "screens/Tidewolf.h"
@@ -44,16 +45,16 @@ struct Reason {
 };
 constexpr Reason kReasons[] = {
     {&game::GameState::DeathNoHealth,
-     {50, 520, "Votre vaisseau a atteint son niveau maximal de "},
-     {80, 545, "destruction ..."}},
+     {50, 520, N_("Votre vaisseau a atteint son niveau maximal de ")},
+     {80, 545, N_("destruction ...")}},
     {&game::GameState::DeathNoAir,
-     {50, 520, "Votre vaisseau a manqué d'air, l'équipage a préféré"},
-     {80, 550, "faire explosé votre vaisseau plutôt que de se laisser mourir ..."}},
+     {50, 520, N_("Votre vaisseau a manqué d'air, l'équipage a préféré")},
+     {80, 550, N_("faire explosé votre vaisseau plutôt que de se laisser mourir ...")}},
     {&game::GameState::DeathNoAmmo,
-     {50, 520, "Vous n'avez plus de munition, votre vaisseau est"},
-     {80, 545, "voué à la perte ..."}},
+     {50, 520, N_("Vous n'avez plus de munition, votre vaisseau est")},
+     {80, 545, N_("voué à la perte ...")}},
     {&game::GameState::DeathCollision,
-     {50, 530, "Le général m'a dit que vous étiez l'un des meilleurs pilotes ..."},
+     {50, 530, N_("Le général m'a dit que vous étiez l'un des meilleurs pilotes ...")},
      {0, 0, nullptr}},
 };
 
@@ -69,28 +70,28 @@ void drawTexts(TMainForm& f) {
   const auto& g = f.G;
   auto canvas = f.Cx.TextCanvas();
   canvas.SetFont("Times", 72, FontStyle::BoldItalic, color::Red);
-  shell::TextCentred(canvas, 400, 10, "Niveau");
+  shell::TextCentred(canvas, 400, 10, _("Niveau"));
   canvas.SetFont("Times", 150, FontStyle::BoldItalic, color::Red);
   shell::TextCentred(canvas, 400, 70, std::to_string(g.Level));
   canvas.SetFont("Times", 14, FontStyle::BoldItalic, color::White);
-  canvas.TextOut(70, 320, "nombre de vies :");
-  canvas.TextOut(70, 355, "Vie   :");
-  canvas.TextOut(70, 374, "Air   :");
-  canvas.TextOut(70, 393, "Fuel  :");
-  canvas.TextOut(550, 410, "Score     : " + std::to_string(g.Score));
-  canvas.TextOut(550, 430, "Missiles : " + std::to_string(g.Missiles));
-  canvas.TextOut(550, 450, "Argent   : " + std::to_string(g.Money));
+  canvas.TextOut(70, 320, _("nombre de vies :"));
+  canvas.TextOut(70, 355, _("Vie   :"));
+  canvas.TextOut(70, 374, _("Air   :"));
+  canvas.TextOut(70, 393, _("Fuel  :"));
+  canvas.TextOut(550, 410, _("Score     : ") + std::to_string(g.Score));
+  canvas.TextOut(550, 430, _("Missiles : ") + std::to_string(g.Missiles));
+  canvas.TextOut(550, 450, _("Argent   : ") + std::to_string(g.Money));
   canvas.TextOut(300, 500,
                  game::BossLevel(g)
-                     ? std::string("THE BOSS")
-                     : "il y a " + std::to_string(g.ShipsToSink) + "  vaisseaux à couler");
+                     ? std::string(_("THE BOSS"))
+                     : _("il y a ") + std::to_string(g.ShipsToSink) + _("  vaisseaux à couler"));
   canvas.SetFont("Verdana", 14, FontStyle::BoldItalic, color::White);
   shell::TextCentred(canvas, 400, 300, LevelCode(g.Level));
   canvas.SetFont("Times", 20, FontStyle::BoldItalic, color::Red);
   for (const Reason& r : kReasons) {
     if (!(g.*r.flag)) continue;
-    canvas.TextOut(r.first.x, r.first.y, r.first.text);
-    if (r.second.text) canvas.TextOut(r.second.x, r.second.y, r.second.text);
+    canvas.TextOut(r.first.x, r.first.y, _(r.first.text));
+    if (r.second.text) canvas.TextOut(r.second.x, r.second.y, _(r.second.text));
   }
 }
 

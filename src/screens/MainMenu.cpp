@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "persist/Read_key.h"
+#include "platform/Translate.h"
 #include "screens/Screens.h"
 #include "screens/Tidewolf.h"
 #include "shell/Zone.h"
@@ -56,9 +57,9 @@ void MainMenuFrame(TMainForm& f) {
   canvas.TextOut(350, 42, f.Keys.PlayerName);
   if (g.QuitConfirm) {
     canvas.SetFont("Times", 15, platform::FontStyle::Bold, platform::color::Lime);
-    canvas.TextOut(200, 125, "Etes vous sûr de vouloir quitter ?");
-    canvas.TextOut(255, 155, "OUI");
-    canvas.TextOut(335, 155, "NON");
+    canvas.TextOut(200, 125, _("Etes vous sûr de vouloir quitter ?"));
+    canvas.TextOut(255, 155, _("OUI"));
+    canvas.TextOut(335, 155, _("NON"));
   }
   g.GameInProgress = false;
 }

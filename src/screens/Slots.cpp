@@ -30,9 +30,9 @@ struct Heading {
   const char* text;
   int x;
 };
-constexpr Heading kHeadings[] = {{"Numero", 75},         {"Nom", 195},   {"Difficulté", 340},
-                                 {"Niveau", 420},        {"Score", 495}, {"Argent", 575},
-                                 {"Nombre de vies", 700}};
+constexpr Heading kHeadings[] = {
+    {N_("Numero"), 75}, {N_("Nom"), 195},    {N_("Difficulté"), 340},    {N_("Niveau"), 420},
+    {N_("Score"), 495}, {N_("Argent"), 575}, {N_("Nombre de vies"), 700}};
 
 // Centres of the number, title, difficulty, level, score and money cells.
 constexpr int kCellXs[] = {75, 195, 340, 420, 495, 575};
@@ -93,12 +93,12 @@ void DrawTexts(TMainForm& f) {
   auto canvas = f.Cx.TextCanvas();
   canvas.SetFont("Times", 30, FontStyle::Bold, color::White);
   if (g.GameInProgress) {
-    shell::TextCentred(canvas, 400, 0, "Sauvegarder la partie en cours");
+    shell::TextCentred(canvas, 400, 0, _("Sauvegarder la partie en cours"));
   } else {
-    shell::TextCentred(canvas, 400, 7, "Charger une partie");
+    shell::TextCentred(canvas, 400, 7, _("Charger une partie"));
   }
   canvas.SetFont("Times", 10, FontStyle::Bold, color::White);
-  for (const Heading& h : kHeadings) shell::TextCentred(canvas, h.x, 55, h.text);
+  for (const Heading& h : kHeadings) shell::TextCentred(canvas, h.x, 55, _(h.text));
   for (int r = 0; r < kSlotCount; ++r) {
     const bool selected = r == g.SlotIndex;
     const RowCells row = ShownRow(f, r);
@@ -106,7 +106,7 @@ void DrawTexts(TMainForm& f) {
     const int y = selected ? 80 + 22 * r : 85 + 22 * r;
     for (size_t cell = 0; cell < std::size(kCellXs); ++cell) {
       const int x = selected ? kSelectedCellXs[cell] : kCellXs[cell];
-      shell::TextCentred(canvas, x, y, ShownText(row.texts[cell]));
+      shell::TextCentred(canvas, x, y, ShownFileText(row.texts[cell]));
     }
     if (selected) canvas.SetFont("Times", 10, FontStyle::Bold, color::White);
   }

@@ -1,15 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/AppShell.h"
 
+#include "platform/Translate.h"
 #include "shell/Display.h"
 
 namespace tw::shell {
 
 namespace {
-constexpr const char* kModeCaption = "Unsupported Display Mode Error";
+constexpr const char* kModeCaption = N_("Unsupported Display Mode Error");
 constexpr const char* kModeText =
-    "The installed DirectX drivers do not support a display mode of: 800 X 600, 8 bit color";
-constexpr const char* kErrorCaption = "Erreur";
+    N_("The installed DirectX drivers do not support a display mode of: 800 X 600, 8 bit color");
+constexpr const char* kErrorCaption = N_("Erreur");
 }  // namespace
 
 AppShell::AppShell(platform::Platform& pf, platform::Fonts& fonts, const std::string& dataDir,
@@ -29,14 +30,14 @@ bool AppShell::Start() {
   try {
     f.Scores.LoadBestScores();
   } catch (const std::exception& error) {
-    pf_.dialogs.MessageBox(kErrorCaption, error.what());
+    pf_.dialogs.MessageBox(_(kErrorCaption), error.what());
     ended_ = true;
     return false;
   }
   f.FormCreate(seed_);
   try {
     if (!OpenDisplay(f.Cx.dd, pf_, f.Cx.dataDir)) {
-      pf_.dialogs.MessageBox(kModeCaption, kModeText);
+      pf_.dialogs.MessageBox(_(kModeCaption), _(kModeText));
       Shutdown();
       return false;
     }
@@ -45,7 +46,7 @@ bool AppShell::Start() {
     Resume();
   } catch (const std::exception& error) {
     // A display that did not come up cannot show anything: the box, then the end.
-    pf_.dialogs.MessageBox(kErrorCaption, error.what());
+    pf_.dialogs.MessageBox(_(kErrorCaption), error.what());
     Shutdown();
     return false;
   }
@@ -119,7 +120,7 @@ void AppShell::HandleEvent(const platform::Event& event) {
 
 void AppShell::AppException(const std::exception& error) {
   idleAttached_ = false;
-  pf_.dialogs.MessageBox(kErrorCaption, error.what());
+  pf_.dialogs.MessageBox(_(kErrorCaption), error.what());
   idleAttached_ = true;
 }
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // tidewolf-sim: runs the real game on the headless back end from a script.
-//   tidewolf-sim [--data DIR] [--seed N] [--out DIR] SCRIPT
+//   tidewolf-sim [--data DIR] [--seed N] [--out DIR] [--lang fr|en] SCRIPT
 
 #include <filesystem>
 #include <fstream>
@@ -10,6 +10,7 @@
 #include "Script.h"
 #include "Shot.h"
 #include "platform/Headless.h"
+#include "platform/Language.h"
 #include "screens/Variables.h"
 #include "shell/AppShell.h"
 #include "shell/Audio.h"
@@ -18,11 +19,14 @@ namespace {
 
 constexpr int kBadScript = 2;
 
-std::string DefaultDataFolder(const char* argv0) {
+constexpr const char* kUsage =
+    "usage: tidewolf-sim [--data DIR] [--seed N] [--out DIR] [--lang fr|en] SCRIPT\n";
+
+std::filesystem::path ExecutableFolder(const char* argv0) {
   std::error_code error;
   auto self = std::filesystem::read_symlink("/proc/self/exe", error);
   if (error) self = std::filesystem::absolute(argv0);
-  return (self.parent_path() / "data").string();
+  return self.parent_path();
 }
 
 // The sound in force, after the game's variables: the volumes the game set and what channel 17,
@@ -124,26 +128,37 @@ class Runner {
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::string dataDir = DefaultDataFolder(argv[0]);
+  const auto executableFolder = ExecutableFolder(argv[0]);
+  std::string dataDir = (executableFolder / "data").string();
+  // Scenarios must not depend on the machine's locale: French unless told otherwise.
+  auto language = tw::platform::Language::French;
   std::string outDir = ".";
   uint32_t seed = 1;
   std::string scriptPath;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
-    if ((arg == "--data" || arg == "--seed" || arg == "--out") && i + 1 < argc) {
+    if ((arg == "--data" || arg == "--seed" || arg == "--out" || arg == "--lang") && i + 1 < argc) {
       const std::string value = argv[++i];
+      if (arg == "--lang") {
+        const auto named = tw::platform::LanguageNamed(value);
+        if (!named) {
+          std::cerr << kUsage;
+          return kBadScript;
+        }
+        language = *named;
+      }
       if (arg == "--data") dataDir = value;
       if (arg == "--out") outDir = value;
       if (arg == "--seed") seed = static_cast<uint32_t>(std::stoul(value));
     } else if (scriptPath.empty() && arg.rfind("--", 0) != 0) {
       scriptPath = arg;
     } else {
-      std::cerr << "usage: tidewolf-sim [--data DIR] [--seed N] [--out DIR] SCRIPT\n";
+      std::cerr << kUsage;
       return kBadScript;
     }
   }
   if (scriptPath.empty()) {
-    std::cerr << "usage: tidewolf-sim [--data DIR] [--seed N] [--out DIR] SCRIPT\n";
+    std::cerr << kUsage;
     return kBadScript;
   }
   std::ifstream file(scriptPath, std::ios::binary);
@@ -160,6 +175,7 @@ int main(int argc, char** argv) {
   }
   if (!dataDir.empty() && dataDir.back() != '/') dataDir += '/';
 
+  tw::platform::UseLanguage(language, tw::platform::LocaleFolder(executableFolder.string()));
   tw::platform::Headless headless;
   tw::platform::Fonts fonts;
   tw::shell::AppShell shell(headless.platform(), fonts, dataDir, seed);
