@@ -4,6 +4,7 @@
 #include <string>
 
 #include "game/Playfield.h"
+#include "game/Saturating.h"
 #include "platform/Translate.h"
 #include "screens/LevelCodes.h"
 #include "screens/Screens.h"
