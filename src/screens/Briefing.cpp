@@ -3,6 +3,7 @@
 
 #include "game/GameStart.h"
 #include "game/Playfield.h"
+#include "game/Saturating.h"
 #include "platform/Translate.h"
 #include "screens/Form.h"
 #include "screens/LevelCodes.h"
