@@ -2,7 +2,8 @@
 // The present step's own work, as the window back end does it before handing the texture to
 // SDL: a changed frame (every play frame: the background scrolls) is compared, kept and
 // converted through the palette to 32-bit pixels; an unchanged one (an idle menu) is only
-// compared.
+// compared. In full screen the changed frame is also scaled (sharp) into the letterbox of a
+// 1920 x 1080 or 3840 x 2160 screen, as the window's pixels take it.
 
 #include <benchmark/benchmark.h>
 
@@ -11,6 +12,8 @@
 #include "BenchGame.h"
 #include "Scenarios.h"
 #include "Spread.h"
+#include "platform/FrameScaler.h"
+#include "platform/Scaling.h"
 #include "platform/ShownFrame.h"
 
 namespace tw::bench {
@@ -53,6 +56,35 @@ void PresentUnchangedFrame(benchmark::State& state) {
   present(state, false);
 }
 BENCHMARK(PresentUnchangedFrame)->Apply(WithSpread);
+
+void presentFullScreen(benchmark::State& state, int width, int height) {
+  platform::PaletteEntries colors;
+  const std::vector<platform::Surface> frames = playFrames(colors);
+  platform::ShownFrame shown(800, 600);
+  const platform::Rect box = platform::Letterbox(800, 600, width, height);
+  platform::FrameScaler scaler(platform::Scaling::Sharp, 800, 600, box.Width(), box.Height());
+  std::vector<uint32_t> screen(static_cast<size_t>(width) * height);
+  uint32_t* boxPixels = screen.data() + static_cast<size_t>(box.top) * width + box.left;
+  size_t next = 0;
+  for (auto _ : state) {
+    if (shown.Update(frames[next], colors)) {
+      scaler.Scale(shown.Indices(), shown.Lookup(), boxPixels, width * 4);
+    }
+    next = 1 - next;
+    benchmark::DoNotOptimize(screen.data());
+    benchmark::ClobberMemory();
+  }
+}
+
+void PresentFullScreen1080pSharp(benchmark::State& state) {
+  presentFullScreen(state, 1920, 1080);
+}
+BENCHMARK(PresentFullScreen1080pSharp)->Apply(WithSpread);
+
+void PresentFullScreen2160pSharp(benchmark::State& state) {
+  presentFullScreen(state, 3840, 2160);
+}
+BENCHMARK(PresentFullScreen2160pSharp)->Apply(WithSpread);
 
 }  // namespace
 }  // namespace tw::bench

@@ -12,7 +12,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/FrameScaler.h"
 #include "platform/Platform.h"
+#include "platform/Scaling.h"
 #include "platform/ShownFrame.h"
 
 struct SDL_Window;
@@ -50,6 +52,8 @@ class Sdl final : public Screen, public Audio, public Input, public Clock, publi
   void Repaint(const PaletteEntries& colors) override;
   void SetPointer(Pointer pointer) override;
   void ToggleFullscreen() override;
+  // How the frame is enlarged to the window or the screen (sharp until told otherwise).
+  void SetScaling(Scaling scaling);
   void Close() override;
 
   // Audio
@@ -87,9 +91,23 @@ class Sdl final : public Screen, public Audio, public Input, public Clock, publi
   bool startSubsystems(uint32_t flags);
 
   // Screen helpers (SdlScreen.cpp)
+  struct FramePoint {
+    int x, y;
+  };
+  // Makes the window (with its renderer unless it draws on the window's own pixels); on
+  // failure the handles made so far are left for Close.
+  bool openWindow(bool software);
+  // Lays the letterbox and the scaling out for an output of this size; true when it changed.
+  bool fitOutput(int width, int height);
   bool createTexture();
-  void upload();
+  // Writes the shown frame, scaled, into the letterbox of the window or of the texture.
+  bool upload();
+  void draw(void* pixels, int pitch);
   void show();
+  // Draws everything again, bars included (the window was uncovered or resized).
+  void refresh();
+  // The frame pixel under a point of the window.
+  FramePoint framePoint(int x, int y) const;
   void waitForTick();
   void setVsync(bool on);
   void checkVsyncHolds(TimePoint presented);
@@ -110,9 +128,15 @@ class Sdl final : public Screen, public Audio, public Input, public Clock, publi
   // Screen
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
-  SDL_Texture* texture_ = nullptr;
+  SDL_Texture* texture_ = nullptr;  // the letterbox's pixels, when a renderer shows them
+  bool onWindowSurface_ = false;    // drawn straight on the window's pixels, without a renderer
   Pointer pointer_ = Pointer::Arrow;
   ShownFrame shown_{800, 600};
+  Scaling scaling_ = Scaling::Sharp;
+  FrameScaler scaler_;
+  Rect box_{};  // where the frame shows, in output pixels
+  int outputWidth_ = 0, outputHeight_ = 0;
+  bool barsDirty_ = true;     // the whole output is to be painted and shown, bars included
   bool vsyncWanted_ = false;  // the display runs at 60 Hz and vsync still paces it
   bool vsyncOn_ = false;
   int quickPresents_ = 0;  // vsync presents in a row that returned too early

@@ -57,15 +57,17 @@ bool Sdl::translate(const SDL_Event& sdlEvent, Event& event) {
     case SDL_KEYDOWN:
     case SDL_KEYUP:
       return translateKey(sdlEvent, event);
-    case SDL_MOUSEMOTION:
-      // The renderer's logical size has already put the position in 800 x 600 pixels.
-      mouseX_ = sdlEvent.motion.x;
-      mouseY_ = sdlEvent.motion.y;
+    case SDL_MOUSEMOTION: {
+      const FramePoint point = framePoint(sdlEvent.motion.x, sdlEvent.motion.y);
+      mouseX_ = point.x;
+      mouseY_ = point.y;
       event = Event{Event::MouseMove, 0, mouseX_, mouseY_};
       return true;
+    }
     case SDL_MOUSEBUTTONUP: {
       if (sdlEvent.button.button != SDL_BUTTON_LEFT) return false;
-      const Event click{Event::Click, 0, sdlEvent.button.x, sdlEvent.button.y};
+      const FramePoint point = framePoint(sdlEvent.button.x, sdlEvent.button.y);
+      const Event click{Event::Click, 0, point.x, point.y};
       if (click.x == mouseX_ && click.y == mouseY_) {
         event = click;
         return true;
@@ -90,14 +92,14 @@ bool Sdl::translate(const SDL_Event& sdlEvent, Event& event) {
         case SDL_WINDOWEVENT_EXPOSED:
         case SDL_WINDOWEVENT_SIZE_CHANGED:
           // The game draws nothing while it waits for the focus, and skips unchanged frames:
-          // show the last frame again.
-          if (renderer_) show();
+          // show the last frame again, laid out for the window's new size.
+          refresh();
           return false;
       }
       return false;
     case SDL_RENDER_TARGETS_RESET:
     case SDL_RENDER_DEVICE_RESET:
-      if (renderer_) createTexture();
+      if (renderer_ && createTexture()) refresh();
       event = Event{Event::SurfacesLost};
       return true;
     // SDL announces every game controller as a joystick too: these two cover both kinds.

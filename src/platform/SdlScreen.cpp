@@ -84,6 +84,16 @@ SDL_Window* createWindow() {
                           kHeight, mode | SDL_WINDOW_RESIZABLE);
 }
 
+// The window's own pixels take the frame straight away when they are 0x00RRGGBB: no renderer,
+// no texture, no second copy of the picture.
+bool drawsOnWindowSurface(SDL_Window* window) {
+  const SDL_Surface* surface = SDL_GetWindowSurface(window);
+  if (!surface) return false;
+  const SDL_PixelFormat& format = *surface->format;
+  return format.BytesPerPixel == 4 && format.Rmask == 0xFF0000 && format.Gmask == 0x00FF00 &&
+         format.Bmask == 0x0000FF;
+}
+
 void sleepUntil(std::chrono::steady_clock::time_point deadline) {
   const auto left = deadline - std::chrono::steady_clock::now();
   if (left > kFineSleep) {
@@ -105,31 +115,29 @@ bool Sdl::Open() {
   }
   // A renderer named by the player (SDL_RENDER_DRIVER) is left alone.
   const bool rendererChosen = SDL_GetHint(SDL_HINT_RENDER_DRIVER) != nullptr;
-  if (!rendererChosen && noGraphicsDevice()) preferSoftwareRenderer();
-  window_ = createWindow();
-  if (!window_) return false;
-  renderer_ = SDL_CreateRenderer(window_, -1, 0);
-  if (renderer_ && !rendererChosen && rasterisesOnTheProcessor(renderer_)) {
+  const bool software = !rendererChosen && noGraphicsDevice();
+  if (software) preferSoftwareRenderer();
+  bool opened = openWindow(software);
+  if (opened && !software && !rendererChosen && rasterisesOnTheProcessor(renderer_)) {
     // A device without a GL driver for it: the processor's time is saved, though GL stays
-    // loaded. The window is made again, as one that had GL keeps it.
-    SDL_DestroyRenderer(renderer_);
-    SDL_DestroyWindow(window_);
+    // loaded. The window is made again, as one that had GL keeps it; Close forgets the old
+    // handles, so a failure here leaves none behind to be freed twice.
+    Close();
     preferSoftwareRenderer();
-    window_ = createWindow();
-    if (!window_) return false;
-    renderer_ = SDL_CreateRenderer(window_, -1, 0);
+    opened = openWindow(true);
   }
-  if (!renderer_ || SDL_RenderSetLogicalSize(renderer_, kWidth, kHeight) != 0) {
+  if (!opened) {
     Close();
     return false;
   }
   shown_ = ShownFrame(kWidth, kHeight);
-  if (!createTexture()) {
+  outputWidth_ = outputHeight_ = 0;
+  if (!upload()) {
     Close();
     return false;
   }
   vsyncOn_ = false;
-  vsyncWanted_ = displayRunsAt60Hz(window_);
+  vsyncWanted_ = renderer_ && displayRunsAt60Hz(window_);
   quickPresents_ = 0;
   SetPointer(pointer_);
   show();
@@ -138,19 +146,44 @@ bool Sdl::Open() {
   return true;
 }
 
+bool Sdl::openWindow(bool software) {
+  window_ = createWindow();
+  if (!window_) return false;
+  onWindowSurface_ = software && drawsOnWindowSurface(window_);
+  if (onWindowSurface_) return true;
+  renderer_ = SDL_CreateRenderer(window_, -1, 0);
+  return renderer_ != nullptr;
+}
+
+void Sdl::SetScaling(Scaling scaling) {
+  scaling_ = scaling;
+  // Laid out again at the next upload.
+  outputWidth_ = outputHeight_ = 0;
+  if (window_ && upload()) show();
+}
+
+bool Sdl::fitOutput(int width, int height) {
+  if (width == outputWidth_ && height == outputHeight_) return false;
+  outputWidth_ = width;
+  outputHeight_ = height;
+  box_ = Letterbox(kWidth, kHeight, width, height);
+  scaler_ = FrameScaler(scaling_, kWidth, kHeight, box_.Width(), box_.Height());
+  barsDirty_ = true;
+  return true;
+}
+
 bool Sdl::createTexture() {
   if (texture_) SDL_DestroyTexture(texture_);
+  // At the letterbox's size: the renderer only copies it, the scaling is done already.
   texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING,
-                               kWidth, kHeight);
+                               box_.Width(), box_.Height());
   if (!texture_) return false;
-  SDL_SetTextureScaleMode(texture_, SDL_ScaleModeNearest);
   SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_NONE);
-  upload();
   return true;
 }
 
 void Sdl::Present(const Surface& frame, const PaletteEntries& colors) {
-  if (!renderer_) return;
+  if (!window_) return;
   if (!shown_.Update(frame, colors)) {
     // The screen already shows this picture: keeping the beat is all there is to do, so an
     // idle menu costs next to nothing.
@@ -168,7 +201,7 @@ void Sdl::Present(const Surface& frame, const PaletteEntries& colors) {
 }
 
 void Sdl::Repaint(const PaletteEntries& colors) {
-  if (!renderer_) return;
+  if (!window_) return;
   shown_.Recolour(colors);
   upload();
   // Fades repaint every 10 ms and time themselves: a retrace wait would stretch them.
@@ -176,20 +209,68 @@ void Sdl::Repaint(const PaletteEntries& colors) {
   show();
 }
 
-void Sdl::upload() {
+void Sdl::draw(void* pixels, int pitch) {
+  if (box_.Width() == kWidth && box_.Height() == kHeight) {
+    shown_.Convert(pixels, pitch);
+  } else {
+    scaler_.Scale(shown_.Indices(), shown_.Lookup(), pixels, pitch);
+  }
+}
+
+bool Sdl::upload() {
+  if (onWindowSurface_) {
+    // A new size gives the window new pixels: the surface is asked for every time.
+    SDL_Surface* surface = SDL_GetWindowSurface(window_);
+    if (!surface) return false;
+    fitOutput(surface->w, surface->h);
+    // The bars are painted once; after that only the letterbox is written.
+    if (barsDirty_) SDL_FillRect(surface, nullptr, 0);
+    if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return false;
+    draw(static_cast<uint8_t*>(surface->pixels) + box_.top * surface->pitch + box_.left * 4,
+         surface->pitch);
+    if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+    return true;
+  }
+  int width = 0, height = 0;
+  if (SDL_GetRendererOutputSize(renderer_, &width, &height) != 0) return false;
+  if ((fitOutput(width, height) || !texture_) && !createTexture()) return false;
   void* pixels = nullptr;
   int pitch = 0;
-  if (SDL_LockTexture(texture_, nullptr, &pixels, &pitch) != 0) return;
-  shown_.Convert(pixels, pitch);
+  if (SDL_LockTexture(texture_, nullptr, &pixels, &pitch) != 0) return false;
+  draw(pixels, pitch);
   SDL_UnlockTexture(texture_);
+  return true;
 }
 
 void Sdl::show() {
+  if (onWindowSurface_) {
+    if (barsDirty_) {
+      SDL_UpdateWindowSurface(window_);
+      barsDirty_ = false;
+    } else {
+      const SDL_Rect box{box_.left, box_.top, box_.Width(), box_.Height()};
+      SDL_UpdateWindowSurfaceRects(window_, &box, 1);
+    }
+    return;
+  }
   // The clear paints the letterbox bars.
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, SDL_ALPHA_OPAQUE);
   SDL_RenderClear(renderer_);
-  SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
+  const SDL_Rect box{box_.left, box_.top, box_.Width(), box_.Height()};
+  SDL_RenderCopy(renderer_, texture_, nullptr, &box);
   SDL_RenderPresent(renderer_);
+}
+
+void Sdl::refresh() {
+  if (!window_) return;
+  barsDirty_ = true;
+  if (upload()) show();
+}
+
+Sdl::FramePoint Sdl::framePoint(int x, int y) const {
+  if (box_.Width() <= 0) return {x, y};
+  return {FramePixelUnder(x - box_.left, kWidth, box_.Width()),
+          FramePixelUnder(y - box_.top, kHeight, box_.Height())};
 }
 
 void Sdl::waitForTick() {
@@ -207,7 +288,7 @@ void Sdl::waitForTick() {
 }
 
 void Sdl::setVsync(bool on) {
-  if (on == vsyncOn_) return;
+  if (!renderer_ || on == vsyncOn_) return;
   if (SDL_RenderSetVSync(renderer_, on ? 1 : 0) != 0) {
     if (on) vsyncWanted_ = false;
     return;
@@ -246,6 +327,7 @@ void Sdl::Close() {
   texture_ = nullptr;
   renderer_ = nullptr;
   window_ = nullptr;
+  onWindowSurface_ = false;
 }
 
 }  // namespace tw::platform

@@ -25,6 +25,10 @@ class ShownFrame {
   // Writes the shown frame as 0x00RRGGBB pixels, in rows `pitch` bytes apart.
   void Convert(void* pixels, int pitch) const;
 
+  // The shown frame's pixels and their colours as 0x00RRGGBB, for scaling.
+  const Surface& Indices() const { return indices_; }
+  const std::array<uint32_t, 256>& Lookup() const { return lookup_; }
+
  private:
   Surface indices_;
   PaletteEntries colors_{};

@@ -1,0 +1,43 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// Turns the 8-bit frame into the 32-bit pixels of its letterbox in one pass: each frame row is
+// coloured and widened once, and each screen row is a copy of a widened row or a mix of two
+// neighbours. Nothing outside the box is written and no second full-size picture is made.
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "platform/Scaling.h"
+#include "platform/Surface.h"
+
+namespace tw::platform {
+
+class FrameScaler {
+ public:
+  FrameScaler() = default;
+  FrameScaler(Scaling scaling, int frameWidth, int frameHeight, int boxWidth, int boxHeight);
+
+  int BoxWidth() const { return static_cast<int>(columns_.size()); }
+  int BoxHeight() const { return static_cast<int>(rows_.size()); }
+
+  // Writes the box's pixels (0x00RRGGBB, rows `pitch` bytes apart) for `frame` seen through
+  // `lookup` (a frame pixel's value as a screen pixel).
+  void Scale(const Surface& frame, const std::array<uint32_t, 256>& lookup, void* pixels,
+             int pitch);
+
+ private:
+  // The widened row of frame row `y`, from the two kept (the last two rows widened).
+  const uint32_t* widened(const Surface& frame, const std::array<uint32_t, 256>& lookup, int y);
+
+  std::vector<Tap> columns_, rows_;
+  std::vector<uint32_t> coloured_;             // one frame row's pixels, and one more
+  std::vector<uint32_t> right_;                // each column's right-hand frame pixel
+  std::vector<int> columnFirsts_;              // each column's left frame pixel
+  std::vector<uint16_t> columnWeights_;        // each column's weight, once per byte of a pixel
+  bool columnsMix_ = false;                    // some column mixes two frame pixels
+  std::array<std::vector<uint32_t>, 2> kept_;  // widened rows, by the frame row's parity
+  std::array<int, 2> keptRow_{-1, -1};
+};
+
+}  // namespace tw::platform

@@ -1,0 +1,154 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Scaling the frame to the screen: the letterbox, the sharp factor, the taps of each screen
+// pixel, the scaled pixels themselves, and the mouse landing on the frame pixel shown under it.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
+#include "platform/FrameScaler.h"
+#include "platform/Scaling.h"
+#include "platform/ShownFrame.h"
+
+namespace tw::platform {
+namespace {
+
+struct Output {
+  int width, height;
+  Rect box;
+  int factor;
+};
+
+const Output kOutputs[] = {
+    {800, 600, {0, 0, 800, 600}, 1},       {1024, 768, {0, 0, 1024, 768}, 2},
+    {1280, 800, {106, 0, 1173, 800}, 2},   {1600, 1200, {0, 0, 1600, 1200}, 2},
+    {1920, 1080, {240, 0, 1680, 1080}, 2}, {3840, 2160, {480, 0, 3360, 2160}, 4},
+    {800, 1000, {0, 200, 800, 800}, 1},
+};
+
+TEST(Scaling, LetterboxAndSharpFactorOfCommonScreens) {
+  for (const Output& o : kOutputs) {
+    const Rect box = Letterbox(800, 600, o.width, o.height);
+    EXPECT_EQ(box, o.box) << o.width << "x" << o.height;
+    EXPECT_EQ(SharpFactor(800, 600, box.Width(), box.Height()), o.factor)
+        << o.width << "x" << o.height;
+  }
+  EXPECT_EQ(SharpFactor(800, 600, 1601, 1200), 3) << "one pixel past a multiple takes the next";
+}
+
+// How much of the screen each frame pixel gets, in screen pixels.
+std::vector<double> shares(const std::vector<Tap>& taps, int frameSize) {
+  std::vector<double> share(frameSize, 0.0);
+  for (const Tap& t : taps) {
+    share[t.first] += 1.0 - t.weight / 256.0;
+    if (t.weight) share[t.first + 1] += t.weight / 256.0;
+  }
+  return share;
+}
+
+TEST(Scaling, SharpPixelsAreEvenWithEdgesOfAtMostOneScreenPixel) {
+  for (const Output& o : kOutputs) {
+    for (const auto& [frame, box] :
+         {std::pair{800, o.box.Width()}, std::pair{600, o.box.Height()}}) {
+      const auto taps = Taps(Scaling::Sharp, frame, box, o.factor);
+      ASSERT_EQ(static_cast<int>(taps.size()), box);
+      std::vector<int> mixedEdges(frame, 0);
+      for (size_t p = 0; p < taps.size(); ++p) {
+        ASSERT_TRUE(taps[p].first >= 0 && taps[p].first < frame);
+        ASSERT_TRUE(taps[p].weight >= 0 && taps[p].weight < 256);
+        if (p > 0) {
+          ASSERT_GE(taps[p].first, taps[p - 1].first) << "the picture runs forwards";
+        }
+        if (taps[p].weight) ++mixedEdges[taps[p].first];
+      }
+      EXPECT_LE(*std::max_element(mixedEdges.begin(), mixedEdges.end()), 1)
+          << "an edge spread over two screen pixels at " << box;
+      const double ideal = static_cast<double>(box) / frame;
+      const auto share = shares(taps, frame);
+      const double worst = std::max(ideal - *std::min_element(share.begin(), share.end()),
+                                    *std::max_element(share.begin(), share.end()) - ideal);
+      // Large screens (a reduction of 0.9) keep pixels within a few hundredths of a screen
+      // pixel; 1280 x 800 (0.67) within a third.
+      const bool deepReduction = box * 10 < o.factor * frame * 8;
+      EXPECT_LT(worst, deepReduction ? 0.35 : 0.07) << "uneven pixels at " << box;
+      if (box % frame == 0) {
+        EXPECT_EQ(taps, Taps(Scaling::Nearest, frame, box, o.factor))
+            << "an exact multiple is pure nearest";
+      }
+    }
+  }
+  const auto nearest = shares(Taps(Scaling::Nearest, 800, 1440, 2), 800);
+  EXPECT_EQ(*std::max_element(nearest.begin(), nearest.end()) -
+                *std::min_element(nearest.begin(), nearest.end()),
+            1.0)
+      << "nearest at 1.8x: pixels one and two screen pixels wide";
+}
+
+TEST(Scaling, SmoothMixesNeighboursAcrossTheWholePicture) {
+  const auto taps = Taps(Scaling::Smooth, 800, 1440, 2);
+  const auto mixed = std::count_if(taps.begin(), taps.end(), [](const Tap& t) { return t.weight; });
+  EXPECT_GT(mixed, 1200);
+  EXPECT_EQ(taps.front(), (Tap{0, 0}));
+  EXPECT_EQ(taps.back(), (Tap{799, 0}));
+}
+
+// A frame of alternating black and white columns and rows, scaled for 1920 x 1080: the mouse
+// on any screen pixel lands on the frame pixel whose colour is the nearer there, which is the
+// one that looks to be under it; a point in the bars lands on the nearest edge pixel.
+TEST(Scaling, AClickAt1920x1080LandsOnTheFramePixelUnderIt) {
+  for (Scaling scaling : {Scaling::Sharp, Scaling::Nearest, Scaling::Smooth}) {
+    const Rect box = Letterbox(800, 600, 1920, 1080);
+    Surface frame(800, 600);
+    for (int y = 0; y < 600; ++y) {
+      for (int x = 0; x < 800; ++x) frame.Row(y)[x] = static_cast<uint8_t>((x + y) % 2);
+    }
+    std::array<uint32_t, 256> lookup{};
+    lookup[1] = 0xFFFFFF;
+    FrameScaler scaler(scaling, 800, 600, box.Width(), box.Height());
+    std::vector<uint32_t> screen(1920 * 1080, 0x123456);
+    scaler.Scale(frame, lookup, screen.data() + box.left, 1920 * 4);
+    int misses = 0;
+    for (int y = 0; y < 1080; ++y) {
+      for (int sx = box.left; sx < box.right; ++sx) {
+        const int fx = FramePixelUnder(sx - box.left, 800, box.Width());
+        const int fy = FramePixelUnder(y - box.top, 600, box.Height());
+        const int white = static_cast<int>(screen[y * 1920 + sx] & 0xFF);
+        const int clicked = (fx + fy) % 2 ? 255 : 0;
+        // A mix of exactly half and half may go either way.
+        if (std::abs(white - clicked) > 128) ++misses;
+      }
+    }
+    EXPECT_EQ(misses, 0) << "scaling " << static_cast<int>(scaling);
+    EXPECT_EQ(screen[0], 0x123456u) << "the bars are not written";
+    EXPECT_EQ(screen[1919], 0x123456u);
+  }
+  EXPECT_EQ(FramePixelUnder(-240, 800, 1440), 0) << "left bar";
+  EXPECT_EQ(FramePixelUnder(1440 + 239, 800, 1440), 799) << "right bar";
+  EXPECT_EQ(FramePixelUnder(0, 800, 1440), 0);
+  EXPECT_EQ(FramePixelUnder(1439, 800, 1440), 799);
+}
+
+TEST(Scaling, ExactMultiplesCopyPixelsAndTheWindowSizeConverts) {
+  Surface frame(800, 600);
+  for (size_t i = 0; i < frame.pixels.size(); ++i) frame.pixels[i] = static_cast<uint8_t>(i * 7);
+  std::array<uint32_t, 256> lookup{};
+  for (int i = 0; i < 256; ++i) lookup[i] = static_cast<uint32_t>(i * 0x010203);
+  FrameScaler twice(Scaling::Sharp, 800, 600, 1600, 1200);
+  std::vector<uint32_t> big(1600 * 1200);
+  twice.Scale(frame, lookup, big.data(), 1600 * 4);
+  for (int y = 0; y < 1200; y += 7) {
+    for (int x = 0; x < 1600; ++x) {
+      ASSERT_EQ(big[y * 1600 + x], lookup[frame.Row(y / 2)[x / 2]]) << x << "," << y;
+    }
+  }
+  FrameScaler same(Scaling::Sharp, 800, 600, 800, 600);
+  std::vector<uint32_t> scaled(800 * 600);
+  same.Scale(frame, lookup, scaled.data(), 800 * 4);
+  for (size_t i = 0; i < scaled.size(); ++i) ASSERT_EQ(scaled[i], lookup[frame.pixels[i]]);
+}
+
+}  // namespace
+}  // namespace tw::platform
