@@ -4,6 +4,9 @@
 //   tidewolf-assetgen --text-files DIR [--keep] fresh MeilleurScore.txt and Partie.txt; with
 //                                              --keep, a file that exists is left alone
 //   tidewolf-assetgen --icons DIR              the desktop icon, DIR/NxN/apps/tidewolf.png
+//   tidewolf-assetgen --lettering LANG LOCALEDIR DIR
+//                                              DIR/Sprite.bmp lettered in LANG, from the
+//                                              catalogues under LOCALEDIR
 
 #include <cairo.h>
 #include <fontconfig/fontconfig.h>
@@ -17,6 +20,7 @@
 #include "icon.h"
 #include "persist/SauvegardePartie.h"
 #include "persist/Score.h"
+#include "platform/Language.h"
 
 namespace {
 
@@ -40,7 +44,8 @@ struct FontCachesReleasedAtExit {
 int usage() {
   std::cerr << "usage: tidewolf-assetgen OUTDIR\n"
                "       tidewolf-assetgen --text-files DIR [--keep]\n"
-               "       tidewolf-assetgen --icons DIR\n";
+               "       tidewolf-assetgen --icons DIR\n"
+               "       tidewolf-assetgen --lettering LANG LOCALEDIR DIR\n";
   return 2;
 }
 
@@ -54,6 +59,9 @@ int main(int argc, char** argv) {
       writeTextFiles(argv[2], argc == 4);
     } else if (first == "--icons" && argc == 3) {
       tw::assetgen::writeIcons(argv[2]);
+    } else if (first == "--lettering" && argc == 5 && tw::platform::LanguageNamed(argv[2])) {
+      tw::platform::UseLanguage(*tw::platform::LanguageNamed(argv[2]), argv[3]);
+      tw::assetgen::generateLettering(argv[4]);
     } else if (argc == 2 && first.rfind("--", 0) != 0) {
       tw::assetgen::generateData(first);
     } else {
