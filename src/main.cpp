@@ -6,9 +6,10 @@
 #include <filesystem>
 #include <string_view>
 
+#include "app/AppShell.h"
 #include "platform/Language.h"
 #include "platform/Sdl.h"
-#include "shell/AppShell.h"
+#include "platform/Translate.h"
 #include "shell/Folders.h"
 
 namespace {
@@ -35,12 +36,17 @@ int main(int argc, char** argv) {
       tw::platform::LocaleFolder(ExecutableFolder()));
   const auto folders = tw::shell::ResolveFolders(ExecutableFolder(), std::getenv("XDG_DATA_HOME"),
                                                  std::getenv("HOME"));
-  tw::shell::PrepareUserFolder(folders);
+  // Without its folder the game could keep no score and no save: it says where and why.
+  if (const std::string unprepared = tw::shell::PrepareUserFolder(folders); !unprepared.empty()) {
+    tw::platform::Sdl sdl;
+    sdl.platform().dialogs.MessageBox(tw::_("Erreur"), unprepared);
+    return 1;
+  }
   int status = 0;
   {
     tw::platform::Sdl sdl;
     tw::platform::Fonts fonts;
-    tw::shell::AppShell shell(
+    tw::app::AppShell shell(
         sdl.platform(), fonts, folders.data,
         static_cast<uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count()),
         folders.user);

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/StatusDisplay.h"
+#include "game/Saturating.h"
 
 #include <string>
 
@@ -19,10 +20,10 @@ constexpr Rect kBossLifePiece{20, 108, 27, 113};
 constexpr Rect kAirPiece{0, 147, 10, 152};
 
 constexpr Rect smallSubmarine(int model) {
-  return {model * 31, 167, model * 31 + 31, 180};
+  return {Clamped(int64_t{model} * 31), 167, Clamped(int64_t{model} * 31 + 31), 180};
 }
 constexpr Rect lifeIcon(int model) {
-  return {model * 33 + 1, 168, model * 33 + 30, 181};
+  return {Clamped(int64_t{model} * 33 + 1), 168, Clamped(int64_t{model} * 33 + 30), 181};
 }
 
 // A stock count of the panel and where it is written.
@@ -70,7 +71,7 @@ void DrawStockCounts(const GameState& g, shell::Context& cx) {
 
 void DrawBars(const GameState& g, shell::Context& cx) {
   if (!g.DeathNoHealth) drawRow(cx, kHealthPiece, g.Health, 300, 10, 7);
-  drawRow(cx, kFuelPiece, g.Fuel - 1, 300, 5, 31);
+  drawRow(cx, kFuelPiece, Clamped(int64_t{g.Fuel} - 1), 300, 5, 31);
   if (BossLevel(g)) drawRow(cx, kBossLifePiece, g.ShipsToSink, 340, 7, 50);
   if (!g.DeathNoAir) drawRow(cx, kAirPiece, g.Air, 300, 5, 19);
   drawRow(cx, lifeIcon(g.SubModel), g.Lives, 530, 32, 25);

@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/Headless.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <filesystem>
 
 #include "platform/Mixing.h"
+#include "platform/RegularFile.h"
 
 namespace tw::platform {
 
@@ -51,8 +54,11 @@ void Headless::Init(int mixRate, int channels) {
 }
 
 SoundHandle Headless::LoadSample(const std::string& path) {
-  std::error_code error;
-  if (!std::filesystem::is_regular_file(path, error)) return 0;
+  // The same refusals as the real back end: anything but a regular file, or one too large.
+  int error = 0;
+  const int fd = OpenRegularFile(path, kLargestSoundFile, error);
+  if (fd < 0) return 0;
+  ::close(fd);
   sounds_.push_back(std::filesystem::path(path).filename().string());
   return static_cast<SoundHandle>(sounds_.size() - 1);
 }

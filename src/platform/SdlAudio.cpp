@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "platform/Mixing.h"
+#include "platform/RegularFile.h"
 
 namespace tw::platform {
 namespace {
@@ -51,12 +52,15 @@ void Sdl::applyVolume(int channel) {
 
 SoundHandle Sdl::LoadSample(const std::string& path) {
   if (!audioOpen_) return 0;
-  // The file is opened and closed here: on a file it cannot decode, SDL_mixer 2.6 returns
-  // without closing what it opened.
-  SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
-  if (!file) return 0;
-  Mix_Chunk* loaded = Mix_LoadWAV_RW(file, 0);
-  SDL_RWclose(file);
+  // Read here as a regular file of bounded size (a FIFO would block the game, a device never
+  // end), then decoded from memory; the memory is closed here: on a file it cannot decode,
+  // SDL_mixer 2.6 returns without closing what it opened.
+  const FileRead file = ReadRegularFile(path, kLargestSoundFile);
+  if (file.error != 0) return 0;
+  SDL_RWops* memory = SDL_RWFromConstMem(file.bytes.data(), static_cast<int>(file.bytes.size()));
+  if (!memory) return 0;
+  Mix_Chunk* loaded = Mix_LoadWAV_RW(memory, 0);
+  SDL_RWclose(memory);
   if (!loaded) return 0;
   chunks_.push_back(loaded);
   return static_cast<SoundHandle>(chunks_.size() - 1);

@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "screens/Briefing.h"
-
 #include <string>
 
+#include "game/GameStart.h"
 #include "game/Playfield.h"
+#include "game/Saturating.h"
 #include "platform/Translate.h"
+#include "screens/Form.h"
 #include "screens/LevelCodes.h"
 #include "screens/Screens.h"
-#include "screens/Tidewolf.h"
 
 namespace tw::screens {
 
@@ -28,7 +28,8 @@ struct IconRow {
   int x0, step, y;
 };
 constexpr IconRow livesRow(int model) {
-  return {{1 + 33 * model, 168, 30 + 33 * model, 181}, 210, 32, 325};
+  const int64_t left = int64_t{33} * model;
+  return {{game::Clamped(left + 1), 168, game::Clamped(left + 30), 181}, 210, 32, 325};
 }
 constexpr IconRow kHealthRow{{0, 136, 13, 144}, 210, 12, 360};
 constexpr IconRow kAirRow{{0, 147, 7, 154}, 210, 6, 379};
@@ -58,7 +59,7 @@ constexpr Reason kReasons[] = {
      {0, 0, nullptr}},
 };
 
-void drawRow(TMainForm& f, const IconRow& row, int count) {
+void drawRow(Form& f, const IconRow& row, int count) {
   for (int i = 0; i < count; ++i) {
     const int x = row.x0 + row.step * i;
     if (x + row.source.Width() > 800) break;  // the blit would be refused from here on
@@ -66,7 +67,7 @@ void drawRow(TMainForm& f, const IconRow& row, int count) {
   }
 }
 
-void drawTexts(TMainForm& f) {
+void drawTexts(Form& f) {
   const auto& g = f.G;
   auto canvas = f.Cx.TextCanvas();
   canvas.SetFont("Times", 72, FontStyle::BoldItalic, color::Red);
@@ -97,27 +98,7 @@ void drawTexts(TMainForm& f) {
 
 }  // namespace
 
-void SpawnPlayer(game::GameState& g, platform::Clock& clock) {
-  game::TSprite& sub = *g.Ships.Ensure(0);
-  sub.FrameCount = 1;
-  sub.Frame = 0;
-  sub.Width = 91;
-  sub.Height = 41;
-  sub.SheetX = 823;
-  sub.SheetY = 41 * g.SubModel;
-  sub.HitBox = {3, 3, 83, 42};
-  sub.Alive = true;
-  sub.X = 1;
-  sub.Y = 300;
-  sub.DX = 0;
-  sub.DY = 0;
-  sub.LastFrameTime = clock.Now();
-  sub.FrameDelay = 10;
-  g.CanFire = true;
-  g.CanBomb = true;
-}
-
-void BriefingFrame(TMainForm& f) {
+void BriefingFrame(Form& f) {
   auto& g = f.G;
   f.Cx.SetPointer(platform::Pointer::Hidden);
   // Effects running on from the last level keep their time but fall silent here.
@@ -128,12 +109,12 @@ void BriefingFrame(TMainForm& f) {
   drawRow(f, livesRow(g.SubModel), g.Lives);
   drawRow(f, kHealthRow, g.Health);
   drawRow(f, kAirRow, g.Air);
-  drawRow(f, kFuelRow, g.Fuel - 1);
+  drawRow(f, kFuelRow, game::Clamped(int64_t{g.Fuel} - 1));
   if (g.BriefingTimer == game::kNotRunning) g.BriefingTimer = f.Cx.Now();
   if (g.Level == 42) g.ShipsToSink = 20;
   drawTexts(f);
   if (!game::Elapsed(g.BriefingTimer, f.Cx.Now(), kWaitMs)) return;
-  SpawnPlayer(g, f.Cx.pf.clock);
+  game::SpawnPlayer(g, f.Cx.pf.clock);
   game::ResetPlayfield(g, false);
   g.BriefingTimer = game::kNotRunning;
   g.GameScreen = game::gsPlay;
