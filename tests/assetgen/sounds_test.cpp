@@ -24,11 +24,11 @@ struct SoundCase {
   double peakDb;  // the level it is mastered to
 };
 
-// One-shots at -12 dBFS; explosions, which pile up in battle, 3 dB lower; the weapon loops,
+// One-shots at -12 dBFS; explosions, which pile up in battle, 4.5 dB lower; the weapon loops,
 // which hold for seconds under everything, at -17 dBFS.
 const SoundCase kSounds[] = {
     {"tir_joueur.wav", 0.15, 1.0, false, -12}, {"applause.wav", 2.0, 6.0, false, -12},
-    {"dive.wav", 1.5, 5.0, false, -12},        {"explosion.wav", 0.8, 3.0, false, -15},
+    {"dive.wav", 1.5, 5.0, false, -12},        {"explosion.wav", 0.8, 3.0, false, -16.5},
     {"RaidAerien.wav", 2.0, 6.0, false, -12},  {"winner.wav", 2.0, 6.0, false, -12},
     {"c_fuel.wav", 0.5, 3.0, false, -12},      {"c_missile.wav", 0.3, 2.0, false, -12},
     {"fast.wav", 0.2, 3.0, true, -17},         {"Laser.wav", 0.2, 3.0, true, -17},

@@ -12,8 +12,9 @@ namespace {
 // -12 dBFS, just over the music, which it still stands clear of.
 constexpr double kPeak = 0.25;
 // Explosions pile up: in a heavy battle ten may ring at once over the music and a weapon loop,
-// and those started in the same mixing buffer add up in phase. They peak 3 dB lower.
-constexpr double kExplosionPeak = 0.18;
+// and the five or six a burst of kills starts in one mixing buffer add up in phase. They peak
+// 4.5 dB lower (-16.5 dBFS).
+constexpr double kExplosionPeak = 0.15;
 // The weapon loops sound for seconds on end under everything else: a steady tone at the
 // effects' peak would drown them, so they sit lower (-17 dBFS).
 constexpr double kLoopPeak = 0.14;
