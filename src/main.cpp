@@ -4,9 +4,12 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <string_view>
 
+#include "app/AppShell.h"
+#include "platform/Language.h"
 #include "platform/Sdl.h"
-#include "shell/AppShell.h"
+#include "platform/Translate.h"
 #include "shell/Folders.h"
 
 namespace {
@@ -17,17 +20,33 @@ std::string ExecutableFolder() {
   return error ? std::string(".") : self.parent_path().string();
 }
 
+// The value of --lang, or "" when not given.
+std::string_view LanguageOption(int argc, char** argv) {
+  for (int i = 1; i + 1 < argc; ++i) {
+    if (std::string_view(argv[i]) == "--lang") return argv[i + 1];
+  }
+  return "";
+}
+
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+  tw::platform::UseLanguage(
+      tw::platform::ChooseLanguage(LanguageOption(argc, argv), "", std::getenv),
+      tw::platform::LocaleFolder(ExecutableFolder()));
   const auto folders = tw::shell::ResolveFolders(ExecutableFolder(), std::getenv("XDG_DATA_HOME"),
                                                  std::getenv("HOME"));
-  tw::shell::PrepareUserFolder(folders);
+  // Without its folder the game could keep no score and no save: it says where and why.
+  if (const std::string unprepared = tw::shell::PrepareUserFolder(folders); !unprepared.empty()) {
+    tw::platform::Sdl sdl;
+    sdl.platform().dialogs.MessageBox(tw::_("Erreur"), unprepared);
+    return 1;
+  }
   int status = 0;
   {
     tw::platform::Sdl sdl;
     tw::platform::Fonts fonts;
-    tw::shell::AppShell shell(
+    tw::app::AppShell shell(
         sdl.platform(), fonts, folders.data,
         static_cast<uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count()),
         folders.user);

@@ -1,23 +1,23 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "shell/AppShell.h"
+#include "app/AppShell.h"
 
+#include "platform/Translate.h"
 #include "shell/Display.h"
 
-namespace tw::shell {
+namespace tw::app {
 
 namespace {
-constexpr const char* kModeCaption = "Unsupported Display Mode Error";
+constexpr const char* kModeCaption = N_("Unsupported Display Mode Error");
 constexpr const char* kModeText =
-    "The installed DirectX drivers do not support a display mode of: 800 X 600, 8 bit color";
-constexpr const char* kErrorCaption = "Erreur";
+    N_("The installed DirectX drivers do not support a display mode of: 800 X 600, 8 bit color");
+constexpr const char* kErrorCaption = N_("Erreur");
 }  // namespace
 
 AppShell::AppShell(platform::Platform& pf, platform::Fonts& fonts, const std::string& dataDir,
                    uint32_t seed, const std::string& userDir)
     : pf_(pf),
       seed_(seed),
-      form_(std::make_unique<screens::TMainForm>(pf, fonts, dataDir,
-                                                 userDir.empty() ? dataDir : userDir)) {}
+      form_(std::make_unique<TMainForm>(pf, fonts, dataDir, userDir.empty() ? dataDir : userDir)) {}
 
 AppShell::~AppShell() {
   if (!ended_) Shutdown();
@@ -29,23 +29,23 @@ bool AppShell::Start() {
   try {
     f.Scores.LoadBestScores();
   } catch (const std::exception& error) {
-    pf_.dialogs.MessageBox(kErrorCaption, error.what());
+    pf_.dialogs.MessageBox(_(kErrorCaption), error.what());
     ended_ = true;
     return false;
   }
   f.FormCreate(seed_);
   try {
-    if (!OpenDisplay(f.Cx.dd, pf_, f.Cx.dataDir)) {
-      pf_.dialogs.MessageBox(kModeCaption, kModeText);
+    if (!shell::OpenDisplay(f.Cx.dd, pf_, f.Cx.dataDir)) {
+      pf_.dialogs.MessageBox(_(kModeCaption), _(kModeText));
       Shutdown();
       return false;
     }
     f.DrawFrame();
-    FadeScreen(f.Cx.dd, pf_, true, 100);
+    shell::FadeScreen(f.Cx.dd, pf_, true, 100);
     Resume();
   } catch (const std::exception& error) {
     // A display that did not come up cannot show anything: the box, then the end.
-    pf_.dialogs.MessageBox(kErrorCaption, error.what());
+    pf_.dialogs.MessageBox(_(kErrorCaption), error.what());
     Shutdown();
     return false;
   }
@@ -53,7 +53,7 @@ bool AppShell::Start() {
 }
 
 void AppShell::Resume() {
-  RestoreSurfaces(form_->Cx.dd, form_->Cx.dataDir);
+  shell::RestoreSurfaces(form_->Cx.dd, form_->Cx.dataDir);
   idleAttached_ = true;
   form_->DrawFrame();
 }
@@ -109,7 +109,7 @@ void AppShell::HandleEvent(const platform::Event& event) {
       Resume();
       break;
     case platform::Event::SurfacesLost:
-      LoseSurfaces(f.Cx.dd);
+      shell::LoseSurfaces(f.Cx.dd);
       break;
     case platform::Event::Quit:
       f.Close();
@@ -119,7 +119,7 @@ void AppShell::HandleEvent(const platform::Event& event) {
 
 void AppShell::AppException(const std::exception& error) {
   idleAttached_ = false;
-  pf_.dialogs.MessageBox(kErrorCaption, error.what());
+  pf_.dialogs.MessageBox(_(kErrorCaption), error.what());
   idleAttached_ = true;
 }
 
@@ -128,7 +128,7 @@ void AppShell::Shutdown() {
   ended_ = true;
   auto& f = *form_;
   f.G.DifficultyName.clear();
-  f.Cx.dd = DisplayObjects{};
+  f.Cx.dd = shell::DisplayObjects{};
   pf_.screen.Close();
   pf_.audio.Shutdown();
 }
@@ -139,4 +139,4 @@ int AppShell::Run() {
   return 0;
 }
 
-}  // namespace tw::shell
+}  // namespace tw::app
