@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "icon.h"
 
+#include <cairo-svg.h>
+
 #include <filesystem>
 #include <numbers>
 #include <stdexcept>
@@ -12,7 +14,9 @@ namespace tw::assetgen {
 
 namespace {
 
-constexpr int kIconSizes[] = {32, 48, 64, 128, 256};
+constexpr int kIconSizes[] = {16, 24, 32, 48, 64, 128, 256};
+// The scalable icon's nominal size; desktops scale it to any other.
+constexpr int kScalableSize = 256;
 
 // A rounded tile of deep water with light from above, and the armed submarine across it.
 void drawIcon(cairo_t* cr, int size) {
@@ -57,6 +61,23 @@ void writeIcons(const std::string& dir) {
     const std::string path = (folder / "tidewolf.png").string();
     if (!canvas.writePng(path)) throw std::runtime_error("cannot write " + path);
   }
+  writeScalableIcon(dir);
+}
+
+void writeScalableIcon(const std::string& dir) {
+  const auto folder = std::filesystem::path(dir) / "scalable" / "apps";
+  std::filesystem::create_directories(folder);
+  const std::string path = (folder / "tidewolf.svg").string();
+  cairo_surface_t* surface = cairo_svg_surface_create(path.c_str(), kScalableSize, kScalableSize);
+  // Pixels as the unit, so that the picture keeps the size the drawing was made for.
+  cairo_svg_surface_set_document_unit(surface, CAIRO_SVG_UNIT_PX);
+  cairo_t* cr = cairo_create(surface);
+  drawIcon(cr, kScalableSize);
+  cairo_destroy(cr);
+  cairo_surface_finish(surface);
+  const cairo_status_t status = cairo_surface_status(surface);
+  cairo_surface_destroy(surface);
+  if (status != CAIRO_STATUS_SUCCESS) throw std::runtime_error("cannot write " + path);
 }
 
 }  // namespace tw::assetgen

@@ -5,7 +5,11 @@
 
 namespace tw::assetgen {
 
-// The game's icon in the sizes a desktop theme asks for: DIR/NxN/apps/tidewolf.png.
+// The game's icon in the sizes a desktop theme asks for: DIR/NxN/apps/tidewolf.png, and the
+// scalable one.
 void writeIcons(const std::string& dir);
+
+// The same drawing through Cairo's SVG surface: DIR/scalable/apps/tidewolf.svg.
+void writeScalableIcon(const std::string& dir);
 
 }  // namespace tw::assetgen

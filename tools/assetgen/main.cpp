@@ -3,7 +3,8 @@
 //   tidewolf-assetgen OUTDIR                   pictures (OUTDIR/Images) and sounds (OUTDIR/sons)
 //   tidewolf-assetgen --text-files DIR [--keep] fresh MeilleurScore.txt and Partie.txt; with
 //                                              --keep, a file that exists is left alone
-//   tidewolf-assetgen --icons DIR              the desktop icon, DIR/NxN/apps/tidewolf.png
+//   tidewolf-assetgen --icons DIR              the desktop icon, DIR/NxN/apps/tidewolf.png and
+//                                              DIR/scalable/apps/tidewolf.svg
 //   tidewolf-assetgen --lettering LANG LOCALEDIR DIR
 //                                              DIR/Sprite.bmp lettered in LANG, from the
 //                                              catalogues under LOCALEDIR
