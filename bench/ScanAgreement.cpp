@@ -15,7 +15,6 @@ std::string CompareScans(const std::string& dataDir, int frames) {
     game->Play(42);
     FillSaturated(game->g(), game->cx());
   }
-  plain.cx().dd.SpriteSurface.opaque = {};
   for (int frame = 1; frame <= frames; ++frame) {
     indexed.shell->Step();
     plain.shell->Step();

@@ -4,8 +4,6 @@
 // one searching with the game's own index and one with the plain scan, played frame by frame
 // and compared in full after every frame. The frames run through the first frame's hits, the
 // end of the level inside the shots loop, and the full reset of the last level a second later.
-// The plain game also draws its sprites without the sheet's opaque runs, testing every pixel
-// against the key: the pictures (whose digests the state holds) must come out the same.
 
 #include <string>
 

@@ -3,8 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <utility>
-
 #include "platform/Surface.h"
 
 namespace tw::platform {
@@ -83,73 +81,6 @@ TEST(BltFast, KeyedRowsOfEveryWidthMatchAPixelByPixelCopy) {
       ASSERT_EQ(target.pixels, expected) << "width " << width << ", from " << start;
     }
   }
-}
-
-// A sheet whose rows hold sprites with transparent margins, gaps shorter and longer than a
-// merged run's, lone pixels and empty rows.
-Surface MarginedSheet() {
-  Surface sheet(120, 12);
-  for (int y = 0; y < sheet.height; ++y) {
-    for (int x = 0; x < sheet.width; ++x) {
-      const bool opaque = y % 4 != 3 && ((x >= 10 && x < 30 + y) || (x >= 50 && x < 53) ||
-                                         x == 60 + 3 * y || (x >= 90 && x < 100 && x % 3 != 0));
-      sheet.Row(y)[x] = opaque ? static_cast<uint8_t>(1 + (x * 7 + y) % 250) : 0;
-    }
-  }
-  sheet.colorKey = 0;
-  return sheet;
-}
-
-// The runs draw what the keyed copy of the whole rectangle draws, for every rectangle: edges
-// inside a run, inside a gap, and on a run's first and last pixel.
-TEST(BltFast, OpaqueRunsDrawExactlyWhatTheKeyedCopyDraws) {
-  Surface withRuns = MarginedSheet();
-  MapOpaqueRuns(withRuns);
-  ASSERT_FALSE(withRuns.opaque.runs.empty());
-  const Surface plain = MarginedSheet();
-  for (int left = 0; left < 120; left += 3) {
-    for (int right = left + 1; right <= 120; right += 5) {
-      for (const auto& [top, bottom] : {std::pair{0, 12}, std::pair{2, 7}, std::pair{3, 4}}) {
-        Surface expected(130, 14), drawn(130, 14);
-        FillSurface(expected, 251);
-        FillSurface(drawn, 251);
-        const Rect source{left, top, right, bottom};
-        ASSERT_TRUE(BltFast(expected, 4, 1, plain, source, kBltSrcColorKey));
-        ASSERT_TRUE(BltFast(drawn, 4, 1, withRuns, source, kBltSrcColorKey));
-        ASSERT_EQ(drawn.pixels, expected.pixels)
-            << "columns " << left << ".." << right << ", rows " << top << ".." << bottom;
-      }
-    }
-  }
-}
-
-// A table describes the pixels it was made from: drawing into the sheet, restoring it or
-// changing its key must not leave blits skipping pixels that are now opaque.
-TEST(BltFast, OpaqueRunsAreDroppedWhenTheSheetNoLongerMatchesThem) {
-  const Rect whole{0, 0, 120, 12};
-  auto drawsEverySheetPixel = [&](const Surface& sheet) {
-    Surface target(120, 12);
-    FillSurface(target, 251);
-    BltFast(target, 0, 0, sheet, whole, kBltSrcColorKey);
-    for (size_t i = 0; i < sheet.pixels.size(); ++i) {
-      if (sheet.pixels[i] != *sheet.colorKey && target.pixels[i] != sheet.pixels[i]) return false;
-    }
-    return true;
-  };
-  Surface sheet = MarginedSheet();
-  MapOpaqueRuns(sheet);
-  ASSERT_TRUE(FillSurface(sheet, 5, {0, 3, 120, 4}));
-  EXPECT_TRUE(drawsEverySheetPixel(sheet)) << "filled a row that was empty";
-
-  MapOpaqueRuns(sheet);
-  Surface stamp(4, 4);
-  FillSurface(stamp, 9);
-  ASSERT_TRUE(BltFast(sheet, 110, 7, stamp, {0, 0, 4, 4}, 0));
-  EXPECT_TRUE(drawsEverySheetPixel(sheet)) << "drawn into a margin";
-
-  MapOpaqueRuns(sheet);
-  sheet.colorKey = 5;
-  EXPECT_TRUE(drawsEverySheetPixel(sheet)) << "another colour key";
 }
 
 TEST(BltFast, LostSurfacesRefuseUntilRestored) {

@@ -127,25 +127,6 @@ TEST(FrameLoop, SurfaceLossReloadsThePicturesAsTheirFilesNowHoldThem) {
   EXPECT_TRUE(game.h.messageBoxes.empty());
 }
 
-// Sprites are drawn from the sheet's table of opaque runs: a table left from the old pixels
-// would cut the new ones.
-TEST(FrameLoop, SurfaceLossMakesTheSheetsOpaqueRunsAgain) {
-  TestGame game;
-  game.Frames(1);
-  auto& sheet = game.f().Cx.dd.SpriteSurface;
-  ASSERT_TRUE(sheet.opaque.Fits(sheet.width, sheet.height, *sheet.colorKey));
-  const size_t runsBefore = sheet.opaque.runs.size();
-  fs::copy_file(game.data.File("Images/fond3.bmp"), game.data.File("Images/Sprite.bmp"),
-                fs::copy_options::overwrite_existing);
-  game.h.Post({platform::Event::SurfacesLost});
-  game.Frames(3);
-  ASSERT_TRUE(sheet.opaque.Fits(sheet.width, sheet.height, *sheet.colorKey));
-  const auto remade =
-      platform::FindOpaqueRuns(sheet.pixels.data(), sheet.width, sheet.height, *sheet.colorKey);
-  EXPECT_EQ(sheet.opaque.rowStart, remade.rowStart);
-  EXPECT_NE(sheet.opaque.runs.size(), runsBefore) << "still the old picture's runs";
-}
-
 TEST(FrameLoop, AnErrorInsideAFrameIsShownOnceAndFramesGoOn) {
   TestGame game;
   game.Frames(1);

@@ -154,7 +154,6 @@ void ReloadBitmapSurface(Surface& surface, const std::string& path, const Palett
   LoadedBmp bmp;
   Open(path, bmp);
   CopyPixels(bmp.surface, surface, display);
-  MapOpaqueRuns(surface);
 }
 
 }  // namespace tw::platform

@@ -15,8 +15,7 @@ PaletteEntries LoadPaletteFile(const std::string& path);
 // A new surface of the picture's size, its colours mapped to the nearest display colour.
 Surface LoadBitmapSurface(const std::string& path, const PaletteEntries& display);
 
-// Restores `surface` and copies the picture in again, stretched over the whole surface; the
-// table of opaque runs is made again for the new pixels.
+// Restores `surface` and copies the picture in again, stretched over the whole surface.
 void ReloadBitmapSurface(Surface& surface, const std::string& path, const PaletteEntries& display);
 
 // The pixel value that a colour takes on a surface drawn with `display`.
@@ -26,7 +25,6 @@ inline uint8_t MatchColor(const PaletteEntries& display, Rgb color) {
 
 inline void SetSourceColorKey(Surface& surface, const PaletteEntries& display, Rgb color) {
   surface.colorKey = MatchColor(display, color);
-  MapOpaqueRuns(surface);
 }
 
 }  // namespace tw::platform

@@ -15,11 +15,6 @@ bool Inside(const Rect& r, int width, int height) {
          r.top < r.bottom;
 }
 
-// A surface drawn into no longer matches its table.
-void dropOpaqueRuns(Surface& surface) {
-  if (!surface.opaque.rowStart.empty()) surface.opaque = {};
-}
-
 }  // namespace
 
 bool BltFast(Surface& dst, int x, int y, const Surface& src, const Rect& srcRect, unsigned flags) {
@@ -31,13 +26,7 @@ bool BltFast(Surface& dst, int x, int y, const Surface& src, const Rect& srcRect
   const int w = srcRect.Width();
   const uint8_t* from = src.Row(srcRect.top) + srcRect.left;
   uint8_t* to = dst.Row(y) + x;
-  dropOpaqueRuns(dst);
   if ((flags & kBltSrcColorKey) && src.colorKey.has_value()) {
-    if (src.opaque.Fits(src.width, src.height, *src.colorKey)) {
-      CopyOpaqueRuns(to, dst.width, from, src.width, src.opaque, srcRect.left, srcRect.right,
-                     srcRect.top, srcRect.Height());
-      return true;
-    }
     CopyKeyedRows(to, dst.width, from, src.width, w, srcRect.Height(), *src.colorKey);
     return true;
   }
@@ -48,23 +37,15 @@ bool BltFast(Surface& dst, int x, int y, const Surface& src, const Rect& srcRect
 }
 
 void FillSurface(Surface& surface, uint8_t value) {
-  dropOpaqueRuns(surface);
   std::fill(surface.pixels.begin(), surface.pixels.end(), value);
 }
 
 bool FillSurface(Surface& surface, uint8_t value, const Rect& area) {
   if (surface.lost || !Inside(area, surface.width, surface.height)) return false;
-  dropOpaqueRuns(surface);
   for (int y = area.top; y < area.bottom; ++y) {
     std::fill_n(surface.Row(y) + area.left, area.Width(), value);
   }
   return true;
-}
-
-void MapOpaqueRuns(Surface& surface) {
-  surface.opaque = surface.colorKey ? FindOpaqueRuns(surface.pixels.data(), surface.width,
-                                                     surface.height, *surface.colorKey)
-                                    : OpaqueRuns{};
 }
 
 void Restore(Surface& surface) {

@@ -7,8 +7,6 @@
 #include <optional>
 #include <vector>
 
-#include "platform/OpaqueRuns.h"
-
 namespace tw::platform {
 
 // Right and bottom are exclusive.
@@ -31,9 +29,6 @@ struct Surface {
   std::optional<uint8_t> colorKey;
   // A lost surface refuses every blit until it is restored (its contents are then gone).
   bool lost = false;
-  // Made for the colour key by MapOpaqueRuns; drawing into the surface drops it, and keyed
-  // blits from a surface without a fitting table test every pixel.
-  OpaqueRuns opaque;
 
   Surface() = default;
   Surface(int w, int h) : width(w), height(h), pixels(static_cast<size_t>(w) * h, 0) {}
@@ -52,9 +47,6 @@ bool BltFast(Surface& dst, int x, int y, const Surface& src, const Rect& srcRect
 
 void FillSurface(Surface& surface, uint8_t value);
 bool FillSurface(Surface& surface, uint8_t value, const Rect& area);
-
-// Makes the table of opaque runs for the surface's colour key (drops it when there is none).
-void MapOpaqueRuns(Surface& surface);
 
 // Restores a lost surface: usable again, contents cleared.
 void Restore(Surface& surface);
