@@ -64,7 +64,7 @@ void StartupToFirstFrame(benchmark::State& state) {
     NoRepaintScreen screen(sdl);
     platform::Platform pf{screen, sdl, sdl, clock, sdl};
     platform::Fonts fonts;
-    shell::AppShell shell(pf, fonts, TW_DATA_DIR, 1);
+    app::AppShell shell(pf, fonts, TW_DATA_DIR, 1);
     if (!shell.Start()) state.SkipWithError("the game did not start");
     shell.Step();
   }

@@ -12,7 +12,7 @@
 #include "persist/Score.h"
 #include "platform/Headless.h"
 #include "platform/Text.h"
-#include "shell/AppShell.h"
+#include "app/AppShell.h"
 
 namespace {
 
@@ -27,7 +27,7 @@ constexpr int kSchedule[][3] = {
     {vk::Space, 'W', 0}, {'W', vk::Down, 0}, {'X', vk::Right, 0}, {vk::Space, vk::Up, 'W'},
 };
 
-void Hold(tw::platform::Headless& h, tw::shell::AppShell& shell, const int (&keys)[3]) {
+void Hold(tw::platform::Headless& h, tw::app::AppShell& shell, const int (&keys)[3]) {
   for (int key : keys) {
     if (key != 0) h.HoldKey(key);
   }
@@ -53,7 +53,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     tw::persist::Score(userFolder + "MeilleurScore.txt").ResetBestScores();
   }
   tw::platform::Headless h;
-  tw::shell::AppShell shell(h.platform(), fonts, TW_DATA_DIR "/", 1, userFolder);
+  tw::app::AppShell shell(h.platform(), fonts, TW_DATA_DIR "/", 1, userFolder);
   tw::fuzz::Require(shell.Start(), "the game starts");
   auto& g = shell.Form().G;
   g.GameScreen = tw::game::gsSlots;

@@ -6,10 +6,10 @@
 #include <filesystem>
 #include <string_view>
 
+#include "app/AppShell.h"
 #include "platform/Language.h"
 #include "platform/Sdl.h"
 #include "platform/Translate.h"
-#include "shell/AppShell.h"
 #include "shell/Folders.h"
 
 namespace {
@@ -46,7 +46,7 @@ int main(int argc, char** argv) {
   {
     tw::platform::Sdl sdl;
     tw::platform::Fonts fonts;
-    tw::shell::AppShell shell(
+    tw::app::AppShell shell(
         sdl.platform(), fonts, folders.data,
         static_cast<uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count()),
         folders.user);

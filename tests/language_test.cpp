@@ -5,9 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <map>
 #include <string>
+#include <vector>
 
+#include "TestGame.h"
 #include "platform/Language.h"
 #include "platform/Translate.h"
 
@@ -117,6 +120,21 @@ TEST_F(SpokenLanguage, WithoutItsCatalogueTheGameStaysFrench) {
   tw::platform::UseLanguage(Language::English, TW_BUILD_DIR "/no-such-folder");
   EXPECT_STREQ(tw::_("Jouer"), "Jouer");
   EXPECT_EQ(tw::platform::CatalogueLanguage(), "");
+}
+
+// The sheet the game draws its buttons from, after start-up in `language`.
+std::vector<uint8_t> SheetShown(Language language, bool withEnglishPictures) {
+  tw::platform::UseLanguage(language, tw::platform::LocaleFolder(TW_BUILD_DIR));
+  tw::test::TestGame game(1, false);
+  if (!withEnglishPictures) std::filesystem::remove_all(game.data.File("Images/en"));
+  EXPECT_TRUE(game.shell->Start());
+  return game.f().Cx.dd.SpriteSurface.pixels;
+}
+
+TEST_F(SpokenLanguage, ButtonsFromTheLanguagesPicturesElseTheFrenchOnes) {
+  const auto french = SheetShown(Language::French, true);
+  EXPECT_NE(SheetShown(Language::English, true), french);
+  EXPECT_EQ(SheetShown(Language::English, false), french);
 }
 
 TEST(Language, CataloguesBesideTheExecutableElseInstalled) {

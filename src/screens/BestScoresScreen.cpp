@@ -4,8 +4,8 @@
 
 #include "persist/Score.h"
 #include "screens/FileTexts.h"
+#include "screens/Form.h"
 #include "screens/Screens.h"
-#include "screens/Tidewolf.h"
 
 namespace tw::screens {
 
@@ -29,7 +29,7 @@ void DrawRow(platform::Canvas& canvas, const persist::BestScoreRow& row, int r,
 
 }  // namespace
 
-void BestScoresFrame(TMainForm& f) {
+void BestScoresFrame(Form& f) {
   f.Cx.SetPointer(platform::Pointer::Arrow);
   DrawMenuBackdrop(f);
   f.Cx.BlitKey(kResetButton, 632, 250);

@@ -1,14 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "screens/Briefing.h"
-
 #include <string>
 
+#include "game/GameStart.h"
 #include "game/Playfield.h"
 #include "game/Saturating.h"
 #include "platform/Translate.h"
+#include "screens/Form.h"
 #include "screens/LevelCodes.h"
 #include "screens/Screens.h"
-#include "screens/Tidewolf.h"
 
 namespace tw::screens {
 
@@ -60,7 +59,7 @@ constexpr Reason kReasons[] = {
      {0, 0, nullptr}},
 };
 
-void drawRow(TMainForm& f, const IconRow& row, int count) {
+void drawRow(Form& f, const IconRow& row, int count) {
   for (int i = 0; i < count; ++i) {
     const int x = row.x0 + row.step * i;
     if (x + row.source.Width() > 800) break;  // the blit would be refused from here on
@@ -68,7 +67,7 @@ void drawRow(TMainForm& f, const IconRow& row, int count) {
   }
 }
 
-void drawTexts(TMainForm& f) {
+void drawTexts(Form& f) {
   const auto& g = f.G;
   auto canvas = f.Cx.TextCanvas();
   canvas.SetFont("Times", 72, FontStyle::BoldItalic, color::Red);
@@ -99,27 +98,7 @@ void drawTexts(TMainForm& f) {
 
 }  // namespace
 
-void SpawnPlayer(game::GameState& g, platform::Clock& clock) {
-  game::TSprite& sub = *g.Ships.Ensure(0);
-  sub.FrameCount = 1;
-  sub.Frame = 0;
-  sub.Width = 91;
-  sub.Height = 41;
-  sub.SheetX = 823;
-  sub.SheetY = game::Clamped(int64_t{41} * g.SubModel);
-  sub.HitBox = {3, 3, 83, 42};
-  sub.Alive = true;
-  sub.X = 1;
-  sub.Y = 300;
-  sub.DX = 0;
-  sub.DY = 0;
-  sub.LastFrameTime = clock.Now();
-  sub.FrameDelay = 10;
-  g.CanFire = true;
-  g.CanBomb = true;
-}
-
-void BriefingFrame(TMainForm& f) {
+void BriefingFrame(Form& f) {
   auto& g = f.G;
   f.Cx.SetPointer(platform::Pointer::Hidden);
   // Effects running on from the last level keep their time but fall silent here.
@@ -135,7 +114,7 @@ void BriefingFrame(TMainForm& f) {
   if (g.Level == 42) g.ShipsToSink = 20;
   drawTexts(f);
   if (!game::Elapsed(g.BriefingTimer, f.Cx.Now(), kWaitMs)) return;
-  SpawnPlayer(g, f.Cx.pf.clock);
+  game::SpawnPlayer(g, f.Cx.pf.clock);
   game::ResetPlayfield(g, false);
   g.BriefingTimer = game::kNotRunning;
   g.GameScreen = game::gsPlay;

@@ -4,8 +4,8 @@
 
 #include "persist/Read_key.h"
 #include "platform/Translate.h"
+#include "screens/Form.h"
 #include "screens/Screens.h"
-#include "screens/Tidewolf.h"
 
 namespace tw::screens {
 
@@ -28,11 +28,11 @@ constexpr Picture kPictures[] = {
 constexpr int kNameRight = 240;  // the prompt ends here and the name starts here
 
 // A score equal to the tenth best enters the table too.
-bool Qualifies(const TMainForm& f) {
+bool Qualifies(const Form& f) {
   return f.G.Score >= f.Scores.BestScores.back().BestScore;
 }
 
-void DrawResult(TMainForm& f, platform::Canvas& canvas) {
+void DrawResult(Form& f, platform::Canvas& canvas) {
   const auto& g = f.G;
   canvas.SetFont("Times", 20, FontStyle::Regular, color::Black);
   canvas.TextOut(400, 350, _("Score: ") + std::to_string(g.Score));
@@ -49,7 +49,7 @@ void DrawResult(TMainForm& f, platform::Canvas& canvas) {
   canvas.TextOut(400, 400, _("Niveau : ") + std::to_string(g.Level));
 }
 
-void ServeNameEntry(TMainForm& f, platform::Canvas& canvas) {
+void ServeNameEntry(Form& f, platform::Canvas& canvas) {
   auto& g = f.G;
   canvas.SetFont("Times", 20, FontStyle::Bold, color::White);
   const char* prompt = _("Ton nom   :   ");
@@ -67,7 +67,7 @@ void ServeNameEntry(TMainForm& f, platform::Canvas& canvas) {
 
 }  // namespace
 
-void GameOverFrame(TMainForm& f) {
+void GameOverFrame(Form& f) {
   for (const Picture& p : kPictures) f.Cx.BlitKey(p.source, p.x, p.y);
   const bool qualifies = Qualifies(f);
   auto canvas = f.Cx.TextCanvas();

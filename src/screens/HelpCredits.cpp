@@ -3,8 +3,8 @@
 // Both are drawn over the menu picture; the menu's buttons stay live on them.
 
 #include "platform/Translate.h"
+#include "screens/Form.h"
 #include "screens/Screens.h"
-#include "screens/Tidewolf.h"
 
 namespace tw::screens {
 
@@ -140,14 +140,14 @@ constexpr CreditsRow kCreditsRows[] = {
 constexpr int kSeparatorYs[] = {75, 115, 155, 195};
 constexpr const char* kClosingLine = N_("Tidewolf, un jeu de l'équipe Tidewolf");
 
-void DrawHelpBackdrop(TMainForm& f) {
+void DrawHelpBackdrop(Form& f) {
   f.Cx.SetPointer(platform::Pointer::Arrow);
   DrawMenuBackdrop(f);
 }
 
 }  // namespace
 
-void HelpFrame(TMainForm& f) {
+void HelpFrame(Form& f) {
   auto& g = f.G;
   DrawHelpBackdrop(f);
   if (g.HelpPage <= kLastTextPage) {
@@ -172,7 +172,7 @@ void HelpFrame(TMainForm& f) {
   }
 }
 
-void HelpPageClick(TMainForm& f) {
+void HelpPageClick(Form& f) {
   auto& g = f.G;
   const int x = g.MouseX, y = g.MouseY;
   if (y < kButtonsYMin || y > kButtonsYMax) return;
@@ -180,7 +180,7 @@ void HelpPageClick(TMainForm& f) {
   if (x >= kNextXMin && x <= kNextXMax) ++g.HelpPage;
 }
 
-void CreditsFrame(TMainForm& f) {
+void CreditsFrame(Form& f) {
   DrawHelpBackdrop(f);
   auto canvas = f.Cx.TextCanvas();
   canvas.SetFont("Times", 30, FontStyle::Bold, color::White);

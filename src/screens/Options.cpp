@@ -3,8 +3,8 @@
 // joystick. Nothing chosen here is kept between runs.
 
 #include "platform/Translate.h"
+#include "screens/Form.h"
 #include "screens/Screens.h"
-#include "screens/Tidewolf.h"
 #include "shell/Zone.h"
 
 namespace tw::screens {
@@ -38,7 +38,7 @@ constexpr OptionZone kZones[] = {
     {{200, 230, 401, 429}, Control::Music, 85},   {{401, 429, 401, 429}, Control::Music, 170},
 };
 
-void Apply(TMainForm& f, const OptionZone& zone) {
+void Apply(Form& f, const OptionZone& zone) {
   auto& g = f.G;
   switch (zone.control) {
     case Control::Keyboard:
@@ -62,7 +62,7 @@ void Apply(TMainForm& f, const OptionZone& zone) {
 
 }  // namespace
 
-void OptionsFrame(TMainForm& f) {
+void OptionsFrame(Form& f) {
   const auto& g = f.G;
   f.Cx.BlitKey({0, 431, 800, 1030}, 0, 0);
   // The library keeps no volume the game could read back, so no volume is ever shown chosen.
@@ -87,7 +87,7 @@ void OptionsFrame(TMainForm& f) {
   canvas.TextOut(650, 190, _("Manette"));
 }
 
-void OptionsClick(TMainForm& f) {
+void OptionsClick(Form& f) {
   for (const OptionZone& zone : kZones) {
     if (zone.zone.Holds(f.G.MouseX, f.G.MouseY)) Apply(f, zone);
   }

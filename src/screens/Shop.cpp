@@ -6,10 +6,10 @@
 #include "game/Saturating.h"
 #include "persist/Read_key.h"
 #include "platform/Translate.h"
+#include "screens/Form.h"
 #include "screens/IconRow.h"
 #include "screens/Screens.h"
 #include "screens/ShopCodes.h"
-#include "screens/Tidewolf.h"
 #include "shell/Zone.h"
 
 namespace tw::screens {
@@ -109,7 +109,7 @@ constexpr int kStockBoxesY[] = {364, 387, 410, 433, 456, 479};
 
 constexpr int kMaxFuel = 42, kMaxAir = 42, kMaxHealth = 21;
 
-void DrawPictures(TMainForm& f) {
+void DrawPictures(Form& f) {
   const auto& g = f.G;
   f.Cx.BlitKey(kExitButton, 42, 518);
   f.Cx.BlitPlain(kWeaponsPanel, 642, 110);
@@ -133,7 +133,7 @@ void CapSupplies(GameState& g) {
   if (g.Health > kMaxHealth) g.Health = kMaxHealth;
 }
 
-void DrawTexts(TMainForm& f) {
+void DrawTexts(Form& f) {
   const auto& g = f.G;
   auto canvas = f.Cx.TextCanvas();
   auto font = [&](int points, platform::Rgb colour) {
@@ -183,7 +183,7 @@ void DrawTexts(TMainForm& f) {
 
 // The code entry: typed characters, then Enter applies the text. A text that is not a number
 // throws out of the frame to the error box; the entry then stays open for correction.
-void ServeCodeEntry(TMainForm& f) {
+void ServeCodeEntry(Form& f) {
   if (!f.Keys.CodeEntryActive) return;
   f.Keys.ShopCodeText += persist::ReadTypedKey(f.Keys, f.Cx.pf.input, f.Cx.pf.clock);
   if (f.Cx.KeyDown(platform::vk::Return)) {
@@ -194,7 +194,7 @@ void ServeCodeEntry(TMainForm& f) {
 
 }  // namespace
 
-void ShopFrame(TMainForm& f) {
+void ShopFrame(Form& f) {
   auto& g = f.G;
   f.Cx.SetPointer(platform::Pointer::Arrow);
   if (g.SuperFastActive) f.Cx.StreamStop(shell::StreamSuperFast);
@@ -205,7 +205,7 @@ void ShopFrame(TMainForm& f) {
   ServeCodeEntry(f);
 }
 
-void ShopClick(TMainForm& f) {
+void ShopClick(Form& f) {
   auto& g = f.G;
   const int x = g.MouseX, y = g.MouseY;
   if (kExit.Holds(x, y)) {

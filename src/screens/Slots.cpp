@@ -6,14 +6,14 @@
 #include <algorithm>
 #include <exception>
 
+#include "game/GameStart.h"
 #include "persist/Read_key.h"
 #include "persist/TextFile.h"
 #include "platform/Translate.h"
 #include "screens/FileTexts.h"
-#include "screens/GameStart.h"
+#include "screens/Form.h"
 #include "screens/IconRow.h"
 #include "screens/Screens.h"
-#include "screens/Tidewolf.h"
 
 namespace tw::screens {
 
@@ -67,7 +67,7 @@ RowCells TableRow(const persist::SauvegardePartie& slots, int r) {
           persist::TryStrToInt(c[15])};
 }
 
-RowCells RunningGameRow(const TMainForm& f) {
+RowCells RunningGameRow(const Form& f) {
   const auto& g = f.G;
   return {{std::to_string(g.SlotIndex + 1), f.Keys.PlayerName, g.DifficultyName,
            std::to_string(g.Level), std::to_string(g.Score), std::to_string(g.Money)},
@@ -76,12 +76,12 @@ RowCells RunningGameRow(const TMainForm& f) {
 }
 
 // In save mode the selected row shows the running game; every other row shows the table.
-RowCells ShownRow(const TMainForm& f, int r) {
+RowCells ShownRow(const Form& f, int r) {
   const bool running = f.G.GameInProgress && r == f.G.SlotIndex;
   return running ? RunningGameRow(f) : TableRow(f.Slots, r);
 }
 
-void DrawLivesIcons(TMainForm& f) {
+void DrawLivesIcons(Form& f) {
   for (int r = 0; r < kSlotCount; ++r) {
     const RowCells row = ShownRow(f, r);
     if (!row.lives || !row.model) continue;
@@ -89,7 +89,7 @@ void DrawLivesIcons(TMainForm& f) {
   }
 }
 
-void DrawTexts(TMainForm& f) {
+void DrawTexts(Form& f) {
   const auto& g = f.G;
   auto canvas = f.Cx.TextCanvas();
   canvas.SetFont("Times", 30, FontStyle::Bold, color::White);
@@ -114,7 +114,7 @@ void DrawTexts(TMainForm& f) {
 }
 
 // What a save keeps, in SaveSlot's order.
-persist::SlotValues RunningGameValues(const TMainForm& f) {
+persist::SlotValues RunningGameValues(const Form& f) {
   const auto& g = f.G;
   auto n = [](int v) { return std::to_string(v); };
   auto b = persist::FlagToText;
@@ -134,8 +134,8 @@ void WrapSlotIndex(int& slot) {
   if (slot >= kSlotCount) slot = 0;
 }
 
-void StartSlot(TMainForm& f) {
-  StartGame(f, SlotStartValues(f.Slots, f.G.SlotIndex));
+void StartSlot(Form& f) {
+  game::StartGame(f.Cx, f.G, f.Keys, f.Slots, game::SlotStartValues(f.Slots, f.G.SlotIndex));
 }
 
 // The faults of one frame. Each step that may fail runs through Attempt, so a fault does not
@@ -197,7 +197,7 @@ class FrameFaults {
   std::vector<std::exception_ptr> writeFaults_;
 };
 
-void ServeKeys(TMainForm& f, FrameFaults& faults) {
+void ServeKeys(Form& f, FrameFaults& faults) {
   auto& g = f.G;
   // Ctrl rewrites the defaults on every frame it is held, without a question.
   if (f.Cx.KeyDown(platform::vk::Control)) faults.AttemptWrite([&] { f.Slots.ResetSlots(); });
@@ -214,7 +214,7 @@ void ServeKeys(TMainForm& f, FrameFaults& faults) {
 
 }  // namespace
 
-void SlotsFrame(TMainForm& f) {
+void SlotsFrame(Form& f) {
   auto& g = f.G;
   FrameFaults faults(f.Slots.FaultsShown, f.Cx.pf.dialogs);
   WrapSlotIndex(g.SlotIndex);
@@ -244,7 +244,7 @@ void SlotsFrame(TMainForm& f) {
   faults.Report();
 }
 
-void SlotsListClick(TMainForm& f) {
+void SlotsListClick(Form& f) {
   auto& g = f.G;
   const int x = g.MouseX, y = g.MouseY;
   if (f.Slots.ReadFailed) return;  // as for the keys: the tables are not the file

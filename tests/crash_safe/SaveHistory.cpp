@@ -7,9 +7,9 @@
 #include <iterator>
 #include <stdexcept>
 
+#include "game/GameStart.h"
 #include "persist/Score.h"
 #include "persist/TextFile.h"
-#include "screens/GameStart.h"
 
 namespace tw::crashsafe {
 
@@ -32,7 +32,7 @@ int SlotsSaveIn(const fs::path& path, std::string& problem) {
   slots.ReadSlotsFile();
   int newest = 0;
   for (int s = 0; s < kSlotCount; ++s) {
-    newest = std::max(newest, screens::SlotStartValues(slots, s).Score);
+    newest = std::max(newest, game::SlotStartValues(slots, s).Score);
   }
   if (persist::ReadLines(path.string()).size() != static_cast<size_t>(kSlotCount * kLinesPerSlot)) {
     problem = "the slots file does not hold 270 lines";

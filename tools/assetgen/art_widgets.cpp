@@ -85,8 +85,10 @@ void drawShopExitButton(cairo_t* cr) {
   drawButton(cr, {2, 2, 124, 41, 9, 17, false}, _("Plonger !"));
 }
 
+// The save screen's title runs on into the top left of this picture at (632, 15): the plaque
+// keeps to the lower half, so the title's end is drawn over bare background.
 void drawResetButton(cairo_t* cr) {
-  drawButton(cr, {2, 2, 122, 38, 9, 14, false}, _("Réinitialiser"));
+  drawButton(cr, {2, 18, 122, 23, 8, 13, false}, _("Réinitialiser"));
 }
 
 void drawPreviousPageButton(cairo_t* cr) {

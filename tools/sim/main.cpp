@@ -10,11 +10,11 @@
 
 #include "Script.h"
 #include "Shot.h"
+#include "app/AppShell.h"
 #include "platform/Headless.h"
 #include "platform/Language.h"
 #include "platform/RegularFile.h"
 #include "screens/Variables.h"
-#include "shell/AppShell.h"
 #include "shell/Audio.h"
 
 namespace {
@@ -47,7 +47,7 @@ void PrintSound(const tw::platform::Headless& headless) {
 
 class Runner {
  public:
-  Runner(tw::platform::Headless& headless, tw::shell::AppShell& shell, std::string outDir)
+  Runner(tw::platform::Headless& headless, tw::app::AppShell& shell, std::string outDir)
       : headless_(headless), shell_(shell), outDir_(std::move(outDir)) {}
 
   // Prints the boxes shown since the last call.
@@ -123,7 +123,7 @@ class Runner {
   }
 
   tw::platform::Headless& headless_;
-  tw::shell::AppShell& shell_;
+  tw::app::AppShell& shell_;
   std::string outDir_;
   size_t boxesShown_ = 0;
 };
@@ -201,7 +201,7 @@ int main(int argc, char** argv) {
   tw::platform::UseLanguage(language, tw::platform::LocaleFolder(executableFolder.string()));
   tw::platform::Headless headless;
   tw::platform::Fonts fonts;
-  tw::shell::AppShell shell(headless.platform(), fonts, dataDir, seed);
+  tw::app::AppShell shell(headless.platform(), fonts, dataDir, seed);
   Runner runner(headless, shell, outDir);
   shell.Start();
   runner.ReportBoxes();

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "shell/AppShell.h"
+#include "app/AppShell.h"
 
 #include "platform/Translate.h"
 #include "shell/Display.h"
 
-namespace tw::shell {
+namespace tw::app {
 
 namespace {
 constexpr const char* kModeCaption = N_("Unsupported Display Mode Error");
@@ -17,8 +17,7 @@ AppShell::AppShell(platform::Platform& pf, platform::Fonts& fonts, const std::st
                    uint32_t seed, const std::string& userDir)
     : pf_(pf),
       seed_(seed),
-      form_(std::make_unique<screens::TMainForm>(pf, fonts, dataDir,
-                                                 userDir.empty() ? dataDir : userDir)) {}
+      form_(std::make_unique<TMainForm>(pf, fonts, dataDir, userDir.empty() ? dataDir : userDir)) {}
 
 AppShell::~AppShell() {
   if (!ended_) Shutdown();
@@ -36,13 +35,13 @@ bool AppShell::Start() {
   }
   f.FormCreate(seed_);
   try {
-    if (!OpenDisplay(f.Cx.dd, pf_, f.Cx.dataDir)) {
+    if (!shell::OpenDisplay(f.Cx.dd, pf_, f.Cx.dataDir)) {
       pf_.dialogs.MessageBox(_(kModeCaption), _(kModeText));
       Shutdown();
       return false;
     }
     f.DrawFrame();
-    FadeScreen(f.Cx.dd, pf_, true, 100);
+    shell::FadeScreen(f.Cx.dd, pf_, true, 100);
     Resume();
   } catch (const std::exception& error) {
     // A display that did not come up cannot show anything: the box, then the end.
@@ -54,7 +53,7 @@ bool AppShell::Start() {
 }
 
 void AppShell::Resume() {
-  RestoreSurfaces(form_->Cx.dd, form_->Cx.dataDir);
+  shell::RestoreSurfaces(form_->Cx.dd, form_->Cx.dataDir);
   idleAttached_ = true;
   form_->DrawFrame();
 }
@@ -110,7 +109,7 @@ void AppShell::HandleEvent(const platform::Event& event) {
       Resume();
       break;
     case platform::Event::SurfacesLost:
-      LoseSurfaces(f.Cx.dd);
+      shell::LoseSurfaces(f.Cx.dd);
       break;
     case platform::Event::Quit:
       f.Close();
@@ -129,7 +128,7 @@ void AppShell::Shutdown() {
   ended_ = true;
   auto& f = *form_;
   f.G.DifficultyName.clear();
-  f.Cx.dd = DisplayObjects{};
+  f.Cx.dd = shell::DisplayObjects{};
   pf_.screen.Close();
   pf_.audio.Shutdown();
 }
@@ -140,4 +139,4 @@ int AppShell::Run() {
   return 0;
 }
 
-}  // namespace tw::shell
+}  // namespace tw::app
