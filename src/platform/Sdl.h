@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/Platform.h"
@@ -42,14 +43,22 @@ class Sdl final : public Screen, public Audio, public Input, public Clock, publi
   Sdl(const Sdl&) = delete;
   Sdl& operator=(const Sdl&) = delete;
   Platform& platform() { return platform_; }
+  // The window's mode: the one it opens in, then the one Alt+Enter left (kept after Close).
+  void SetFullscreen(bool fullscreen) { fullscreen_ = fullscreen; }
+  bool Fullscreen() const { return fullscreen_; }
+  // The window's icon, a BMP; none when it cannot be read.
+  void SetIconFile(std::string path) { iconFile_ = std::move(path); }
 
   // Screen
   bool Open() override;
   bool IsOpen() const override { return window_ != nullptr; }
+  std::string OpenFailure() const override { return openFailure_; }
   void Present(const Surface& frame, const PaletteEntries& colors) override;
   void Repaint(const PaletteEntries& colors) override;
   void SetPointer(Pointer pointer) override;
+  void MovePointer(int x, int y) override;
   void ToggleFullscreen() override;
+  void TakeFocus() override;
   void Close() override;
 
   // Audio
@@ -67,6 +76,7 @@ class Sdl final : public Screen, public Audio, public Input, public Clock, publi
   // Input
   bool KeyDown(int virtualKey) override;
   JoyReading ReadJoystick() override;
+  PadReading ReadPad() override;
   bool PollEvent(Event& event) override;
   bool WaitEvent(Event& event) override;
 
@@ -84,7 +94,10 @@ class Sdl final : public Screen, public Audio, public Input, public Clock, publi
   bool startSubsystems(uint32_t flags);
 
   // Screen helpers (SdlScreen.cpp)
+  bool openWindow();
   bool createTexture();
+  // The game's own box over the last frame, until the player closes it (SdlMessageBox.cpp).
+  void showBoxInWindow(const std::string& caption, const std::string& text);
   void upload();
   void show();
   void waitForTick();
@@ -97,6 +110,8 @@ class Sdl final : public Screen, public Audio, public Input, public Clock, publi
   // Input helpers (SdlInput.cpp, SdlJoystick.cpp)
   bool translate(const SDL_Event& sdlEvent, Event& event);
   bool translateKey(const SDL_Event& sdlEvent, Event& event);
+  bool translatePadButton(const SDL_Event& sdlEvent, Event& event);
+  bool startPad();
   void openPad();
   void closePad();
 
@@ -107,7 +122,11 @@ class Sdl final : public Screen, public Audio, public Input, public Clock, publi
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   SDL_Texture* texture_ = nullptr;
-  Pointer pointer_ = Pointer::Arrow;
+  bool fullscreen_ = true;
+  std::string openFailure_;
+  std::string iconFile_;
+  // Hidden over the black start, until the first screen shows it.
+  Pointer pointer_ = Pointer::Hidden;
   ShownFrame shown_{800, 600};
   bool vsyncWanted_ = false;  // the display runs at 60 Hz and vsync still paces it
   bool vsyncOn_ = false;
@@ -124,6 +143,8 @@ class Sdl final : public Screen, public Audio, public Input, public Clock, publi
   std::array<uint8_t, 512> heldKeys_{};  // by SDL scancode: the virtual key it went down as
   std::optional<Event> pending_;
   int mouseX_ = -1, mouseY_ = -1;
+  // Where MovePointer last put the pointer, until the motion it causes comes back.
+  std::optional<std::pair<int, int>> warpedTo_;
   int32_t pad_ = -1;  // SDL instance id of joystick 1, -1 when none is open
   bool padIsController_ = false;
 };

@@ -4,6 +4,7 @@
 //   tidewolf-assetgen --text-files DIR [--keep] fresh MeilleurScore.txt and Partie.txt; with
 //                                              --keep, a file that exists is left alone
 //   tidewolf-assetgen --icons DIR              the desktop icon, DIR/NxN/apps/tidewolf.png
+//   tidewolf-assetgen --window-icon FILE       the same icon as a BMP for the game's window
 
 #include <cairo.h>
 #include <fontconfig/fontconfig.h>
@@ -40,7 +41,8 @@ struct FontCachesReleasedAtExit {
 int usage() {
   std::cerr << "usage: tidewolf-assetgen OUTDIR\n"
                "       tidewolf-assetgen --text-files DIR [--keep]\n"
-               "       tidewolf-assetgen --icons DIR\n";
+               "       tidewolf-assetgen --icons DIR\n"
+               "       tidewolf-assetgen --window-icon FILE\n";
   return 2;
 }
 
@@ -54,6 +56,8 @@ int main(int argc, char** argv) {
       writeTextFiles(argv[2], argc == 4);
     } else if (first == "--icons" && argc == 3) {
       tw::assetgen::writeIcons(argv[2]);
+    } else if (first == "--window-icon" && argc == 3) {
+      tw::assetgen::writeWindowIcon(argv[2]);
     } else if (argc == 2 && first.rfind("--", 0) != 0) {
       tw::assetgen::generateData(first);
     } else {
