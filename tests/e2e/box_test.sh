@@ -24,8 +24,8 @@ mkdir -p "$work/game" "$work/config"
 cp "$build/tidewolf-virtual-pad-game" "$work/game/"
 cp -r "$build/data" "$work/game/data"
 cp "$build/delivered/MeilleurScore.txt" "$build/delivered/Partie.txt" "$work/game/data/"
-# The level of slot 6, the one selected at start: line 27 * 5 + 3 of the file.
-sed -i '138s/.*/abc\r/' "$work/game/data/Partie.txt"
+# The level of slot 6, the one selected at start: line 27 * 5 + 2 of the file.
+sed -i '137s/.*/abc\r/' "$work/game/data/Partie.txt"
 export XDG_CONFIG_HOME="$work/config" SDL_AUDIODRIVER=dummy
 
 exec 3> "$work/display"
