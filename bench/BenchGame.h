@@ -6,10 +6,10 @@
 #include <memory>
 #include <string>
 
+#include "app/AppShell.h"
+#include "app/MainForm.h"
 #include "platform/Headless.h"
 #include "platform/Text.h"
-#include "screens/Tidewolf.h"
-#include "shell/AppShell.h"
 
 namespace tw::bench {
 
@@ -20,9 +20,9 @@ class BenchGame {
 
   platform::Headless h;
   std::unique_ptr<platform::Fonts> fonts;
-  std::unique_ptr<shell::AppShell> shell;
+  std::unique_ptr<app::AppShell> shell;
 
-  screens::TMainForm& f() { return shell->Form(); }
+  app::TMainForm& f() { return shell->Form(); }
   game::GameState& g() { return shell->Form().G; }
   shell::Context& cx() { return shell->Form().Cx; }
 

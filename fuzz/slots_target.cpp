@@ -5,10 +5,10 @@
 
 #include "Require.h"
 #include "ScratchFile.h"
+#include "game/GameStart.h"
 #include "persist/SauvegardePartie.h"
 #include "persist/TextFile.h"
 #include "platform/Errors.h"
-#include "screens/GameStart.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using tw::persist::SauvegardePartie;
@@ -18,7 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   slots.ReadSlotsFile();
   for (int slot = 0; slot < tw::persist::kSlotCount; ++slot) {
     try {
-      tw::screens::SlotStartValues(slots, slot);
+      tw::game::SlotStartValues(slots, slot);
     } catch (const tw::EConvertError&) {
       // a column that is not a number: the game shows the error box once
     }

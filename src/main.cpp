@@ -6,11 +6,14 @@
 #include <cstring>
 #include <filesystem>
 #include <iostream>
+#include <string_view>
 
+#include "app/AppShell.h"
 #include "app/CommandLine.h"
 #include "app/Settings.h"
+#include "platform/Language.h"
 #include "platform/Sdl.h"
-#include "shell/AppShell.h"
+#include "platform/Translate.h"
 #include "shell/Folders.h"
 
 namespace {
@@ -54,9 +57,18 @@ int main(int argc, char** argv) {
   tw::app::Choices choices = tw::app::Merge(
       tw::app::Merge(tw::app::LoadSettings(settingsPath), FromEnvironment()), line.choices);
 
+  tw::platform::UseLanguage(
+      tw::platform::ChooseLanguage(
+          choices.language ? tw::platform::LanguageCode(*choices.language) : "", "", std::getenv),
+      tw::platform::LocaleFolder(ExecutableFolder()));
   const auto folders = tw::shell::ResolveFolders(ExecutableFolder(), std::getenv("XDG_DATA_HOME"),
                                                  std::getenv("HOME"));
-  tw::shell::PrepareUserFolder(folders);
+  // Without its folder the game could keep no score and no save: it says where and why.
+  if (const std::string unprepared = tw::shell::PrepareUserFolder(folders); !unprepared.empty()) {
+    tw::platform::Sdl sdl;
+    sdl.platform().dialogs.MessageBox(tw::_("Erreur"), unprepared);
+    return 1;
+  }
   int status = 0;
   {
     tw::platform::Sdl sdl;
@@ -64,7 +76,7 @@ int main(int argc, char** argv) {
                       tw::app::WindowMode::Fullscreen);
     sdl.SetIconFile(folders.data + "Images/icon.bmp");
     tw::platform::Fonts fonts;
-    tw::shell::AppShell shell(
+    tw::app::AppShell shell(
         sdl.platform(), fonts, folders.data,
         static_cast<uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count()),
         folders.user);

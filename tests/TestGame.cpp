@@ -42,7 +42,7 @@ void MakeDataFolder(const fs::path& folder) {
 TestGame::TestGame(uint32_t seed, bool start) {
   MakeDataFolder(data.path());
   fonts = std::make_unique<platform::Fonts>();
-  shell = std::make_unique<shell::AppShell>(h.platform(), *fonts, data.path().string() + "/", seed);
+  shell = std::make_unique<app::AppShell>(h.platform(), *fonts, data.path().string() + "/", seed);
   if (start) shell->Start();
 }
 

@@ -7,9 +7,9 @@
 #include <memory>
 #include <string>
 
+#include "app/AppShell.h"
+#include "app/MainForm.h"
 #include "platform/Headless.h"
-#include "screens/Tidewolf.h"
-#include "shell/AppShell.h"
 
 namespace tw::test {
 
@@ -36,9 +36,9 @@ class TestGame {
   platform::Headless h;
   TempFolder data;
   std::unique_ptr<platform::Fonts> fonts;
-  std::unique_ptr<shell::AppShell> shell;
+  std::unique_ptr<app::AppShell> shell;
 
-  screens::TMainForm& f() { return shell->Form(); }
+  app::TMainForm& f() { return shell->Form(); }
   game::GameState& g() { return shell->Form().G; }
 
   void Frames(int n);

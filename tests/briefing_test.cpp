@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "game/GameStart.h"
 #include "play_fixture.h"
-#include "screens/GameStart.h"
 
 namespace tw::test {
 namespace {
@@ -13,8 +13,8 @@ using game::gsBriefing;
 using game::gsPlay;
 
 // A game started from the quick start, standing on its briefing's first frame.
-void startBriefing(TestGame& game, screens::StartValues v = screens::QuickStart) {
-  screens::StartGame(game.f(), v);
+void startBriefing(TestGame& game, game::StartValues v = game::QuickStart) {
+  game::StartGame(game.f().Cx, game.g(), game.f().Keys, game.f().Slots, v);
   game.Frames(1);
 }
 
@@ -70,7 +70,7 @@ class BriefingSpeed : public testing::TestWithParam<ModelCase> {};
 TEST_P(BriefingSpeed, ComesFromTheModel) {
   const ModelCase& c = GetParam();
   TestGame game;
-  screens::StartValues v = screens::QuickStart;
+  game::StartValues v = game::QuickStart;
   v.SubModel = c.subModel;
   v.Speed = 9;
   startBriefing(game, v);
@@ -84,7 +84,7 @@ INSTANTIATE_TEST_SUITE_P(Models, BriefingSpeed,
 
 TEST(Briefing, LevelFortyTwoAlwaysHasTwentyShips) {
   TestGame game;
-  screens::StartValues v = screens::QuickStart;
+  game::StartValues v = game::QuickStart;
   v.Level = 42;
   v.ShipsToSink = 126;
   startBriefing(game, v);

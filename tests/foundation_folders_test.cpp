@@ -2,11 +2,14 @@
 // Where the data and the player's files are found.
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
 #include "TestGame.h"
+#include "normal_user.h"
 #include "shell/Folders.h"
 
 namespace tw::shell {
@@ -20,7 +23,7 @@ TEST(Folders, BuildFolderKeepsEverythingBesideTheExecutable) {
   const Folders f = ResolveFolders(root.path().string(), "/xdg", "/home/p");
   EXPECT_EQ(f.data, (root.path() / "data").string() + "/");
   EXPECT_EQ(f.user, f.data);
-  EXPECT_TRUE(PrepareUserFolder(f));
+  EXPECT_EQ(PrepareUserFolder(f), "");
 }
 
 struct InstalledCase {
@@ -45,6 +48,7 @@ INSTANTIATE_TEST_SUITE_P(
         InstalledCase{"XDG_DATA_HOME", "/x/data", "/home/p", "/x/data/tidewolf/"},
         InstalledCase{"no XDG_DATA_HOME", nullptr, "/home/p", "/home/p/.local/share/tidewolf/"},
         InstalledCase{"empty XDG_DATA_HOME", "", "/home/p", "/home/p/.local/share/tidewolf/"},
+        InstalledCase{"neither: no folder", nullptr, nullptr, ""},
         InstalledCase{"a relative XDG_DATA_HOME is ignored", "rel", "/home/p",
                       "/home/p/.local/share/tidewolf/"}));
 
@@ -57,16 +61,93 @@ TEST(Folders, FirstStartCopiesTheDeliveredFilesAndNeverReplacesThePlayers) {
   fs::create_directories(root.path() / "games");
   const Folders f =
       ResolveFolders((root.path() / "games").string(), (root.path() / "xdg").c_str(), nullptr);
-  ASSERT_TRUE(PrepareUserFolder(f));
+  ASSERT_EQ(PrepareUserFolder(f), "");
   std::ofstream(f.user + "MeilleurScore.txt") << "mine";
   std::ofstream(shared / "MeilleurScore.txt") << "upgraded";
-  ASSERT_TRUE(PrepareUserFolder(f));
+  ASSERT_EQ(PrepareUserFolder(f), "");
   std::ifstream in(f.user + "MeilleurScore.txt");
   std::string text;
   in >> text;
   EXPECT_EQ(text, "mine");
   EXPECT_TRUE(fs::exists(f.user + "Partie.txt"));
   EXPECT_FALSE(fs::exists(f.user + "Partie.txt.tmp"));
+}
+
+// The box names the folder and the reason; the cases bind root too, or run as a normal user.
+TEST(Folders, AUserFolderThatCannotBePreparedIsNamedWithTheReason) {
+  test::TempFolder root;
+  const fs::path shared = root.path() / "share/games/tidewolf/data";
+  fs::create_directories(shared);
+  std::ofstream(shared / "MeilleurScore.txt") << "delivered";
+  std::ofstream(shared / "Partie.txt") << "delivered";
+  std::ofstream(root.path() / "a-file") << "not a folder";
+  const std::string games = (root.path() / "games").string();
+
+  EXPECT_EQ(PrepareUserFolder(ResolveFolders(games, nullptr, nullptr)),
+            "Le dossier des parties ne peut être trouvé : ni XDG_DATA_HOME ni HOME n'est défini");
+  EXPECT_EQ(PrepareUserFolder(ResolveFolders(games, "", "")),
+            "Le dossier des parties ne peut être trouvé : ni XDG_DATA_HOME ni HOME n'est défini");
+  const std::string underAFile = (root.path() / "a-file").string();
+  EXPECT_EQ(PrepareUserFolder(ResolveFolders(games, underAFile.c_str(), nullptr)),
+            "Le dossier des parties " + underAFile +
+                "/tidewolf/ ne peut être préparé : un élément du chemin n'est pas un dossier");
+
+  fs::permissions(root.path(), fs::perms::all);
+  fs::create_directories(root.path() / "home");
+  fs::permissions(root.path() / "home", fs::perms::owner_read | fs::perms::owner_exec |
+                                            fs::perms::others_read | fs::perms::others_exec);
+  const std::string home = (root.path() / "home").string();
+  EXPECT_EQ(test::AsNormalUser([&]() -> std::string {
+              const std::string problem =
+                  PrepareUserFolder(ResolveFolders(games, nullptr, home.c_str()));
+              const std::string expected = "Le dossier des parties " + home +
+                                           "/.local/share/tidewolf/ ne peut être préparé : "
+                                           "Accès au fichier refusé";
+              return problem == expected ? "" : "box: '" + problem + "'";
+            }),
+            "");
+  // A folder that exists but cannot be written.
+  fs::create_directories(root.path() / "xdg/tidewolf");
+  fs::permissions(root.path() / "xdg",
+                  fs::perms::owner_all | fs::perms::others_read | fs::perms::others_exec);
+  fs::permissions(root.path() / "xdg/tidewolf",
+                  fs::perms::owner_all | fs::perms::others_read | fs::perms::others_exec);
+  const std::string xdg = (root.path() / "xdg").string();
+  EXPECT_EQ(test::AsNormalUser([&]() -> std::string {
+              const std::string problem =
+                  PrepareUserFolder(ResolveFolders(games, xdg.c_str(), home.c_str()));
+              const std::string expected = "Le dossier des parties " + xdg +
+                                           "/tidewolf/ ne peut être préparé : "
+                                           "Accès au fichier refusé";
+              return problem == expected ? "" : "box: '" + problem + "'";
+            }),
+            "");
+}
+
+// The installed game itself: without a user folder it shows the box (on stderr when there is
+// no display) and ends with status 1, before any window.
+TEST(Folders, TheInstalledGameEndsWithStatus1AndSaysWhy) {
+  test::TempFolder root;
+  fs::create_directories(root.path() / "games");
+  fs::create_directories(root.path() / "share/games/tidewolf");
+  fs::copy(fs::path(TW_BUILD_DIR) / "tidewolf", root.path() / "games/tidewolf");
+  fs::copy(fs::path(TW_BUILD_DIR) / "data", root.path() / "share/games/tidewolf/data",
+           fs::copy_options::recursive);
+  const std::string program = (root.path() / "games/tidewolf").string();
+  const std::string errors = (root.path() / "errors.txt").string();
+  const std::string command =
+      "env -u HOME -u XDG_DATA_HOME -u DISPLAY -u WAYLAND_DISPLAY "
+      "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy timeout 30 '" +
+      program + "' 2>'" + errors + "'";
+  const int status = std::system(command.c_str());
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 1);
+  std::ifstream in(errors);
+  std::string line;
+  std::getline(in, line);
+  EXPECT_EQ(line,
+            "Erreur: Le dossier des parties ne peut être trouvé : ni XDG_DATA_HOME ni HOME n'est "
+            "défini");
 }
 
 }  // namespace

@@ -136,11 +136,12 @@ TEST(BestScores, AShortFileGivesEmptyRowsForWhatIsMissing) {
 
 TEST(BestScores, AnUnwritableFolderReportsAndKeepsTheOldFile) {
   test::TempFolder folder;
-  // A folder where the file's temporary twin should go makes every write fail, even as root.
+  // A folder where the file's lock should go makes every write fail, even as root.
   Score score(folder.File("s.txt"));
   score.ResetBestScores();
   const std::string before = Bytes(score.Path());
-  std::filesystem::create_directory(score.Path() + ".tmp");
+  std::filesystem::remove(score.Path() + ".lock");
+  std::filesystem::create_directory(score.Path() + ".lock");
   score.BestScores[0].BestScore = 5;
   EXPECT_THROW(score.InsertBestScore(9, "x", "1"), EInOutError);
   EXPECT_EQ(score.BestScores[0].BestName, "x") << "the table in memory holds the change";

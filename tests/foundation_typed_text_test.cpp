@@ -1,7 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Typed text: one key per call, in a fixed order, with a 100 ms pause.
+// Typed text: one key per call, in a fixed order, with a 100 ms pause; a key yields when it goes
+// down and repeats only once held for 500 ms.
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
 
 #include "persist/Read_key.h"
 #include "platform/Headless.h"
@@ -42,10 +46,85 @@ INSTANTIATE_TEST_SUITE_P(
                     KeyCase{"main-row digit is not read", {'1'}, "", false},
                     KeyCase{"backspace yields nothing but pauses", {vk::Back}, "", true}));
 
+// A player's keyboard over time: each key goes down at `down` ms and comes up at `up` ms.
+struct Press {
+  int key;
+  uint32_t down, up;
+};
+
+struct PatternCase {
+  const char* what;
+  std::vector<Press> presses;
+  const char* before;  // PlayerName before typing
+  const char* typed;   // PlayerName after
+};
+
+class TypedPattern : public testing::TestWithParam<PatternCase> {};
+
+// Calls ReadTypedKey once a frame, as the typing screens do, with the keys as they stand at
+// that moment, until every key is up.
+TEST_P(TypedPattern, GivesTheTextAPlayerMeant) {
+  const PatternCase& c = GetParam();
+  struct Change {
+    uint32_t at;
+    int key;
+    bool down;
+  };
+  std::vector<Change> changes;
+  uint32_t end = 0;
+  for (const Press& p : c.presses) {
+    changes.push_back({p.down, p.key, true});
+    changes.push_back({p.up, p.key, false});
+    end = std::max(end, p.up);
+  }
+  std::stable_sort(changes.begin(), changes.end(),
+                   [](const Change& a, const Change& b) { return a.at < b.at; });
+  platform::Headless h;
+  TypedTexts texts;
+  texts.PlayerName = c.before;
+  size_t next = 0;
+  while (h.Now() <= end + 200) {
+    for (; next < changes.size() && changes[next].at <= h.Now(); ++next) {
+      changes[next].down ? h.HoldKey(changes[next].key) : h.ReleaseKey(changes[next].key);
+    }
+    texts.PlayerName += ReadTypedKey(texts, h, h);
+    h.Sleep(17);  // the rest of the frame
+  }
+  EXPECT_EQ(texts.PlayerName, c.typed) << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TypedPattern,
+    testing::Values(
+        PatternCase{"a 150 ms press types one letter", {{'Q', 0, 150}}, "", "q"},
+        PatternCase{"120 ms presses",
+                    {{'T', 0, 120}, {'E', 200, 320}, {'S', 400, 520}, {'T', 600, 720}},
+                    "",
+                    "test"},
+        PatternCase{"held a second: one, then a repeat per pause and frame from 500 ms",
+                    {{'A', 0, 1000}},
+                    "",
+                    "aaaaaa"},
+        PatternCase{"M held while O goes down", {{'M', 0, 400}, {'O', 150, 250}}, "", "mo"},
+        PatternCase{
+            "quick overlapping keys keep their order", {{'B', 0, 150}, {'A', 100, 220}}, "", "ba"},
+        PatternCase{"a release and a new press inside one pause still count",
+                    {{'E', 0, 60}, {'E', 90, 150}},
+                    "",
+                    "ee"},
+        PatternCase{"keypad digits and space go the same way",
+                    {{vk::Numpad0 + 4, 0, 150}, {vk::Space, 200, 330}, {vk::Numpad0 + 2, 400, 530}},
+                    "",
+                    "4 2"},
+        PatternCase{"Backspace keeps its rule: it acts on every call it is held",
+                    {{vk::Back, 0, 150}},
+                    "abcd",
+                    "ab"}));
+
 TEST(TypedKey, BackspaceEditsTheShopCodeWhileItsEntryIsOpen) {
   platform::Headless h;
   h.HoldKey(vk::Back);
-  TypedTexts texts{"name", "123", true};
+  TypedTexts texts{"name", "123", true, {}};
   ReadTypedKey(texts, h, h);
   EXPECT_EQ(texts.ShopCodeText, "12");
   EXPECT_EQ(texts.PlayerName, "name");

@@ -53,6 +53,7 @@ TEST(SlotsFile, WhatIsWrittenReadsBackLineForLine) {
   persist::SauvegardePartie written(folder.File("Partie.txt"));
   written.ResetSlots();
   written.SlotColumns[3][0] = "quatre";  // a save never touches column 0
+  written.WriteSlotsFile();
   persist::SlotValues values;
   for (size_t i = 0; i < values.size(); ++i) values[i] = std::to_string(100 + i);
   values[15] = "";          // an empty title

@@ -22,10 +22,10 @@ constexpr game::SpriteKind kStillEnemy{2, 81, 51, 182, 0, {3, 3, 79, 49}, 100};
 PlayTest::PlayTest(int level, uint32_t seed) : game(seed, false) {
   for (const char* name : kSoundFiles) std::ofstream(game.data.path() / "sons" / name) << "x";
   game.shell->Start();
-  screens::StartValues v = screens::QuickStart;
+  game::StartValues v = game::QuickStart;
   v.Level = level;
   v.ShipsToSink = 3 * level;
-  screens::StartGame(game.f(), v);
+  game::StartGame(game.f().Cx, game.g(), game.f().Keys, game.f().Slots, v);
   for (int i = 0; i < 400 && g().GameScreen != game::gsPlay; ++i) game.Frames(1);
   game.ClearAudioLog();
 }

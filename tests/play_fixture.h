@@ -7,8 +7,8 @@
 #include <string>
 
 #include "TestGame.h"
+#include "game/GameStart.h"
 #include "game/GameState.h"
-#include "screens/GameStart.h"
 
 namespace tw::test {
 

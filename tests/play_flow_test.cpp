@@ -211,6 +211,36 @@ TEST(LastLevel, IsWonWithTheWinnerTextThenTheGameOverScreen) {
   EXPECT_EQ(g.Ships.Count(), 1) << "no enemy came after the end";
 }
 
+// The submarine blows up in the frame its shot sinks the last ship: the level's end (1000 ms)
+// comes before the death delay's (1100 ms) and clears the death. The game then ends with no
+// submarine, and no step may reach for it.
+TEST(LastLevel, WonAsTheSubmarineDiesEndsWithoutIt) {
+  PlayTest t(42);
+  auto& g = t.g();
+  const int lives = g.Lives;
+  g.Health = 0;
+  const int64_t hit = sinkLastShip(t);
+  t.Frames(1);  // the wreck leaves its slot at the next visit
+  ASSERT_TRUE(g.GameWon);
+  ASSERT_TRUE(g.PlayerDying);
+  ASSERT_EQ(g.Submarine(), nullptr);
+  while (!g.GameEnding && t.Now() - hit <= 1100) t.Frames(1);
+  ASSERT_TRUE(g.GameEnding);
+  EXPECT_FALSE(g.PlayerDying) << "the end of the level ended the dying";
+  const int air = g.Air;
+  int framesWithoutSub = 0;
+  while (g.GameScreen == gsPlay && t.Now() - hit <= 5000) {
+    t.Frames(1);
+    EXPECT_EQ(g.Submarine(), nullptr);
+    EXPECT_EQ(g.Air, air) << "no air drains without a submarine";
+    EXPECT_EQ(g.Lives, lives) << "no life is lost";
+    ++framesWithoutSub;
+  }
+  EXPECT_EQ(g.GameScreen, gsGameOver);
+  EXPECT_GE(framesWithoutSub, 170) << "about three seconds";
+  EXPECT_EQ(t.Count("PlaySound applause.wav"), 0) << "the game was won, not lost";
+}
+
 struct AirCase {
   int y;
   int airAfter2s;  // from 30

@@ -3,14 +3,21 @@
 # Replays simulator scripts, one after the other, on one private copy of the data folder (a
 # second script is a restart of the game on the files the first one left), and checks that
 # the lines written after "#>" in each script appear in its output, in order.
-#   run_scenario.sh SIM DATA_FOLDER SCRIPT [SCRIPT ...]
-# A script may also say:
+#   run_scenario.sh SIM DATA_FOLDER [--lang LANG] SCRIPT [SCRIPT ...]
+# The game speaks LANG (French by default); lines after "#fr>" or "#en>" are expected only
+# when it speaks that language. A script may also say:
 #   #status: N              the simulator's expected exit status (default 0)
 #   #contains: FILE TEXT    after the script, a line of the data folder's FILE is TEXT
 # A file NAME.MeilleurScore.txt beside the first script is the best-scores file to start with.
 set -euo pipefail
 sim=$1 data=$2
 shift 2
+language=fr
+lang_args=()
+if [ "${1:-}" = "--lang" ]; then
+  language=$2 lang_args=(--lang "$2")
+  shift 2
+fi
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cp -r "$data" "$work/data"
@@ -25,7 +32,7 @@ fi
 mkdir -p "$work/out"
 for script in "$@"; do
   status=0
-  "$sim" --data "$work/data" --out "$work/out" "$script" > "$work/output" || status=$?
+  "$sim" "${lang_args[@]}" --data "$work/data" --out "$work/out" "$script" > "$work/output" || status=$?
   expected_status=$(sed -n 's/^#status: *//p' "$script")
   if [ "$status" != "${expected_status:-0}" ]; then
     echo "$(basename "$script"): exit status $status, expected ${expected_status:-0}"
@@ -39,7 +46,7 @@ for script in "$@"; do
       exit 1
     fi
     line=$((line + found))
-  done < <(sed -n 's/^#> //p' "$script")
+  done < <(sed -n -e 's/^#> //p' -e "s/^#$language> //p" "$script")
   while IFS= read -r check; do
     file=${check%% *} text=${check#* }
     tr -d '\r' < "$work/data/$file" | iconv -f WINDOWS-1252 -t UTF-8 | grep -q -x -F -- "$text" ||

@@ -34,10 +34,11 @@ inline void WriteBytes(const std::string& path, const std::string& bytes) {
   std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
 }
 
-// Every later write of `path` fails: the temporary file it is written through is a folder.
+// Every later write of `path` fails: its lock file, which every write holds, is a folder.
 // Works for every user, root included, where a read-only folder would not stop root.
 inline void BlockWrites(const std::string& path) {
-  std::filesystem::create_directories(path + ".tmp");
+  std::filesystem::remove(path + ".lock");
+  std::filesystem::create_directories(path + ".lock");
 }
 
 }  // namespace tw::test

@@ -218,5 +218,32 @@ TEST(SdlAudio, HandlesAndTheCallsAroundThem) {
   std::filesystem::remove_all(folder);
 }
 
+// The effects volume reaches every channel but the music's, the weapon loops' channel 17
+// included; the music channel answers to its own volume only.
+TEST(SdlAudio, EffectsVolumeScalesEveryChannelButTheMusic) {
+  Environment environment;
+  environment.Set("SDL_AUDIODRIVER", "dummy");
+  Sdl sdl;
+  sdl.Init(44100, 32);
+  struct Step {
+    int effects, music;
+    int sample, loops, tune;  // heard on channel 0, 17 and 18
+  };
+  const Step steps[] = {{255, 255, 255, 255, 255},
+                        {0, 255, 0, 0, 255},
+                        {0, 0, 0, 0, 0},
+                        {85, 0, 85, 85, 0},
+                        {170, 255, 170, 170, 255}};
+  for (const Step& s : steps) {
+    sdl.SetSFXMasterVolume(s.effects);
+    sdl.SetVolume(18, s.music);
+    // The mixer keeps 129 steps: a volume comes back within one of them.
+    EXPECT_NEAR(sdl.MixerVolume(0), s.sample, 2) << s.effects << " " << s.music;
+    EXPECT_NEAR(sdl.MixerVolume(17), s.loops, 2) << s.effects << " " << s.music;
+    EXPECT_NEAR(sdl.MixerVolume(18), s.tune, 2) << s.effects << " " << s.music;
+  }
+  sdl.Shutdown();
+}
+
 }  // namespace
 }  // namespace tw::platform

@@ -3,9 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <chrono>
 
 #include "TestGame.h"
+#include "normal_user.h"
 #include "persist/SauvegardePartie.h"
 #include "screens_probe.h"
 
@@ -159,7 +162,8 @@ TEST(Slots, CtrlAndTheResetButtonWriteTheDefaults) {
 struct FileCase {
   const char* what;
   std::function<void(TestGame&)> damage;
-  size_t boxes;  // over several frames
+  size_t boxes;          // over several frames
+  bool readable = true;  // false: no key acts while the file cannot be read
 };
 
 class SlotsFileFaults : public testing::TestWithParam<FileCase> {};
@@ -180,12 +184,14 @@ TEST_P(SlotsFileFaults, NeverTrapThePlayer) {
   }
   EXPECT_GT(game.h.Presents(), 5) << c.what << ": frames are still shown";
   Press(game, platform::vk::Down);
-  EXPECT_EQ(game.g().SlotIndex, 6) << c.what;
-  if (std::filesystem::is_regular_file(SlotsPath(game)) ||
-      !std::filesystem::exists(SlotsPath(game))) {
-    Press(game, platform::vk::Control);
+  EXPECT_EQ(game.g().SlotIndex, c.readable ? 6 : 5) << c.what;
+  Press(game, platform::vk::Control);
+  if (c.readable) {
     EXPECT_EQ(ReadBytes(SlotsPath(game)), DefaultsFile()) << c.what;
+  } else if (existed) {
+    EXPECT_EQ(ReadBytes(SlotsPath(game)), before) << c.what << ": Ctrl wrote over it";
   }
+  EXPECT_EQ(game.h.messageBoxes.size(), c.boxes) << c.what;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -215,7 +221,55 @@ INSTANTIATE_TEST_SUITE_P(
                    std::filesystem::remove(SlotsPath(g));
                    std::filesystem::create_directory(SlotsPath(g));
                  },
-                 1}));
+                 1, false},
+        FileCase{"a FIFO in its place",
+                 [](TestGame& g) {
+                   std::filesystem::remove(SlotsPath(g));
+                   ::mkfifo(SlotsPath(g).c_str(), 0666);
+                 },
+                 1, false},
+        FileCase{"over 4 MiB", [](TestGame& g) { SetLine(g, 17, std::string(5 << 20, 'x')); }, 1,
+                 false}));
+
+// The file cannot be read (mode 000, for a normal user): the tables are not the file, so no
+// key and no button may write them or start a game from them.
+TEST(SlotsFile, WhileTheReadFailsNoKeyAndNoButtonActs) {
+  EXPECT_EQ(AsNormalUser([]() -> std::string {
+              TestGame game;
+              const std::string path = SlotsPath(game);
+              const std::string before = ReadBytes(path);
+              std::filesystem::permissions(path, std::filesystem::perms::none);
+              auto& g = game.g();
+              g.GameScreen = gsSlots;
+              g.GameInProgress = true;
+              g.SlotIndex = 4;
+              game.Frames(3);
+              Press(game, platform::vk::Return, 3);
+              Press(game, platform::vk::Control, 3);
+              Press(game, platform::vk::Up);
+              Press(game, platform::vk::Down);
+              game.ClickAt(633, 10);  // reset
+              game.ClickAt(100, 90);  // row 1
+              g.GameInProgress = false;
+              game.ClickAt(420, 320);  // play
+              Press(game, platform::vk::Return, 3);
+              std::filesystem::permissions(path, std::filesystem::perms::owner_read);
+              if (ReadBytes(path) != before) return "the file was rewritten";
+              if (g.SlotIndex != 4) return "the selection moved";
+              if (g.GameScreen != gsSlots) return "a game started";
+              if (game.h.messageBoxes.size() != 1) {
+                return std::to_string(game.h.messageBoxes.size()) + " boxes";
+              }
+              if (game.h.messageBoxes[0].text != "Accès au fichier refusé") {
+                return game.h.messageBoxes[0].text;
+              }
+              // Readable again: the keys act again.
+              std::filesystem::permissions(path, std::filesystem::perms::owner_all);
+              Press(game, platform::vk::Down);
+              return g.SlotIndex == 5 ? "" : "the keys stay dead";
+            }),
+            "");
+}
 
 TEST(SlotsFile, AMissingFileGetsTheDefaults) {
   TestGame game;
@@ -243,19 +297,37 @@ TEST(SlotsFile, AMissingFileInAFolderThatRefusesWritesIsReportedOnce) {
   EXPECT_EQ(game.g().DifficultyName, "Facile");
 }
 
-TEST(SlotsFile, SavingIntoAFolderThatRefusesWritesIsReportedOncePerPress) {
+TEST(SlotsFile, EveryFailedSaveHasItsOwnBox) {
   TestGame game;
   const std::string before = ReadBytes(SlotsPath(game));
   BlockWrites(SlotsPath(game));
   game.g().GameScreen = gsSlots;
   game.g().GameInProgress = true;
   Press(game, platform::vk::Return, 5);
-  EXPECT_EQ(game.h.messageBoxes.size(), 1u);
+  EXPECT_EQ(game.h.messageBoxes.size(), 5u) << "a held Enter saves, and fails, on every frame";
   game.Frames(1);
-  Press(game, platform::vk::Return, 5);
-  EXPECT_EQ(game.h.messageBoxes.size(), 2u) << "a new press tells again";
+  Press(game, platform::vk::Return, 2);
+  Press(game, platform::vk::Control);
+  EXPECT_EQ(game.h.messageBoxes.size(), 8u);
+  game.Hold(platform::vk::Return);
+  Press(game, platform::vk::Control);
+  game.Release(platform::vk::Return);
+  EXPECT_EQ(game.h.messageBoxes.size(), 10u) << "a save and a reset in one frame: two boxes";
+  for (const auto& box : game.h.messageBoxes) EXPECT_EQ(box.text, "Accès au fichier refusé");
   EXPECT_EQ(ReadBytes(SlotsPath(game)), before);
   EXPECT_EQ(game.g().GameScreen, gsSlots);
+}
+
+TEST(SlotsFile, AFailedSaveIsShownEvenWhileTheSameReadFaultIsShownOnce) {
+  TestGame game;
+  std::filesystem::remove(SlotsPath(game));
+  BlockWrites(SlotsPath(game));  // the defaults cannot be written: one box, then silence
+  game.g().GameScreen = gsSlots;
+  game.g().GameInProgress = true;
+  game.Frames(5);
+  ASSERT_EQ(game.h.messageBoxes.size(), 1u);
+  Press(game, platform::vk::Return, 3);
+  EXPECT_EQ(game.h.messageBoxes.size(), 4u);
 }
 
 TEST(SlotsFile, StartingASlotWithABadNumberTellsOncePerPress) {

@@ -29,8 +29,6 @@ constexpr std::array<std::pair<std::string_view, WindowMode>, 2> kWindowModes{
     {{"fullscreen", WindowMode::Fullscreen}, {"window", WindowMode::Window}}};
 constexpr std::array<std::pair<std::string_view, Scaling>, 3> kScalings{
     {{"sharp", Scaling::Sharp}, {"nearest", Scaling::Nearest}, {"smooth", Scaling::Smooth}}};
-constexpr std::array<std::pair<std::string_view, Language>, 2> kLanguages{
-    {{"fr", Language::French}, {"en", Language::English}}};
 
 // Takes the value of an option given as "--name VALUE" or "--name=VALUE"; false when there is
 // none.
@@ -59,17 +57,11 @@ std::optional<WindowMode> WindowModeNamed(std::string_view name) {
 std::optional<Scaling> ScalingNamed(std::string_view name) {
   return named(kScalings, name);
 }
-std::optional<Language> LanguageNamed(std::string_view name) {
-  return named(kLanguages, name);
-}
 std::string_view NameOf(WindowMode mode) {
   return nameOf(kWindowModes, mode);
 }
 std::string_view NameOf(Scaling scaling) {
   return nameOf(kScalings, scaling);
-}
-std::string_view NameOf(Language language) {
-  return nameOf(kLanguages, language);
 }
 
 CommandLine ParseCommandLine(const std::vector<std::string_view>& args) {
@@ -96,7 +88,8 @@ CommandLine ParseCommandLine(const std::vector<std::string_view>& args) {
         return bad("--scale takes sharp, nearest or smooth");
       }
     } else if (isOption(arg, "--lang")) {
-      if (!valueOf(args, i, "--lang", value) || !(line.choices.language = LanguageNamed(value))) {
+      if (!valueOf(args, i, "--lang", value) ||
+          !(line.choices.language = platform::LanguageNamed(value))) {
         return bad("--lang takes fr or en");
       }
     } else {

@@ -7,12 +7,14 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/Language.h"
+
 namespace tw::app {
 
 enum class WindowMode { Fullscreen, Window };
 // How the 800 x 600 picture fills a larger screen.
 enum class Scaling { Sharp, Nearest, Smooth };
-enum class Language { French, English };
+using platform::Language;
 
 // What the player chose; what is not chosen is left to the settings, then to the defaults.
 struct Choices {
@@ -33,10 +35,8 @@ CommandLine ParseCommandLine(const std::vector<std::string_view>& args);
 // The names used on the command line and in the settings file.
 std::optional<WindowMode> WindowModeNamed(std::string_view name);
 std::optional<Scaling> ScalingNamed(std::string_view name);
-std::optional<Language> LanguageNamed(std::string_view name);
 std::string_view NameOf(WindowMode mode);
 std::string_view NameOf(Scaling scaling);
-std::string_view NameOf(Language language);
 
 // The text of --help: the options, the files the game uses and its controls.
 std::string Usage();

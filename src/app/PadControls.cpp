@@ -87,6 +87,13 @@ bool PadControls::KeyDown(int virtualKey) {
   return context_() == PadContext::PlayKeyboard && arrowHeld(virtualKey, pad);
 }
 
+uint32_t PadControls::KeyPresses(int virtualKey) {
+  const uint32_t pad = virtualKey > 0 && virtualKey < static_cast<int>(presses_.size())
+                           ? presses_[static_cast<size_t>(virtualKey)]
+                           : 0;
+  return device_.KeyPresses(virtualKey) + pad;
+}
+
 bool PadControls::arrowHeld(int virtualKey, const PadReading& pad) const {
   const int x = direction(pad, PadAxis::LeftX, PadButton::DpLeft, PadButton::DpRight);
   const int y = direction(pad, PadAxis::LeftY, PadButton::DpUp, PadButton::DpDown);
@@ -139,6 +146,7 @@ bool PadControls::translate(platform::Event& event) {
       case PadAction::Key:
         // Held as the key it went down as, even if play begins or ends meanwhile.
         heldAs_[button] = action.key;
+        ++presses_[static_cast<size_t>(action.key) % presses_.size()];
         event = platform::Event{platform::Event::KeyPress, action.key};
         return true;
       case PadAction::Click:

@@ -61,6 +61,7 @@ class PadControls final : public platform::Input {
       : device_(device), context_(std::move(context)) {}
 
   bool KeyDown(int virtualKey) override;
+  uint32_t KeyPresses(int virtualKey) override;
   platform::JoyReading ReadJoystick() override;
   platform::PadReading ReadPad() override { return device_.ReadPad(); }
   bool PollEvent(platform::Event& event) override;
@@ -84,6 +85,7 @@ class PadControls final : public platform::Input {
   platform::Input& device_;
   std::function<PadContext()> context_;
   std::array<int, platform::kPadButtons> heldAs_{};  // the key each held button went down as
+  std::array<uint32_t, 256> presses_{};              // by virtual key: the pad's presses of it
   int restX_ = 0, restY_ = 0;                        // fractions of a pixel not moved yet
 };
 

@@ -63,7 +63,7 @@ Choices ParseSettings(std::string_view text) {
     } else if (key == "scale") {
       if (const auto scaling = ScalingNamed(value)) choices.scaling = scaling;
     } else if (key == "lang") {
-      if (const auto language = LanguageNamed(value)) choices.language = language;
+      if (const auto language = platform::LanguageNamed(value)) choices.language = language;
     }
   }
   return choices;
@@ -73,7 +73,8 @@ std::string FormatSettings(const Choices& choices) {
   std::string text = "# Tidewolf's settings, rewritten by the game when it ends.\n";
   if (choices.windowMode) text += "window=" + std::string(NameOf(*choices.windowMode)) + "\n";
   if (choices.scaling) text += "scale=" + std::string(NameOf(*choices.scaling)) + "\n";
-  if (choices.language) text += "lang=" + std::string(NameOf(*choices.language)) + "\n";
+  if (choices.language)
+    text += "lang=" + std::string(platform::LanguageCode(*choices.language)) + "\n";
   return text;
 }
 

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/Player.h"
+#include "game/Saturating.h"
 
 namespace tw::game {
 
@@ -31,7 +32,7 @@ void AirAndFuel(GameState& g, shell::Context& cx) {
     }
   }
   if (!g.PlayerDying && Elapsed(g.FuelTimer, now, 1500)) {
-    g.Fuel -= 1;
+    AddClamped(g.Fuel, -1);
     g.FuelTimer = now;
   }
   if (g.Fuel <= 3) g.Speed = 2;

@@ -3,6 +3,7 @@
 
 #include "game/Bonuses.h"
 #include "game/Explosions.h"
+#include "game/Saturating.h"
 
 namespace tw::game {
 
@@ -18,8 +19,8 @@ void sinkEnemy(GameState& g, shell::Context& cx, TSprite& weapon, TSprite& enemy
   AddExplosion(g, cx, enemy.X, enemy.Y);
   weapon.Alive = false;
   enemy.Alive = false;
-  g.ShipsToSink -= 1;
-  g.Score += g.Level * 50;
+  AddClamped(g.ShipsToSink, -1);
+  AddClamped(g.Score, int64_t{g.Level} * 50);
   if (cx.random(100) < moneyChance) SpawnMoneyBonus(g, cx);
 }
 
@@ -33,8 +34,8 @@ void PlayerShotAgainstEnemies(GameState& g, shell::Context& cx, TSprite& shot) {
       shot.Alive = false;
       g.BossX = enemy.X;
       g.BossY = enemy.Y;
-      g.ShipsToSink -= 1;
-      g.Score += g.Level * 10;
+      AddClamped(g.ShipsToSink, -1);
+      AddClamped(g.Score, int64_t{g.Level} * 10);
       AddExplosion(g, cx, shot.X, shot.Y);
     } else {
       sinkEnemy(g, cx, shot, enemy, 5);
@@ -54,7 +55,7 @@ void EnemyShotAgainstSubmarine(GameState& g, TSprite& shot) {
   const TSprite* sub = g.Submarine();
   if (sub && Collide(sub->HitRect, shot.HitRect) && !g.InvincibleActive) {
     shot.Alive = false;
-    g.Health -= 2;
+    AddClamped(g.Health, -2);
   }
 }
 
@@ -64,7 +65,7 @@ bool EnemyTouchesSubmarine(GameState& g, shell::Context& cx, TSprite& enemy) {
   if (BossLevel(g)) {
     AddExplosion(g, cx, sub->X, sub->Y);
   } else {
-    g.Score += g.Level * 50;
+    AddClamped(g.Score, int64_t{g.Level} * 50);
     AddExplosion(g, cx, enemy.X, enemy.Y);
     AddExplosion(g, cx, sub->X, sub->Y);
     enemy.Alive = false;
@@ -79,7 +80,7 @@ bool EnemyTouchesSubmarine(GameState& g, shell::Context& cx, TSprite& enemy) {
 void AirBonusAgainstSubmarine(GameState& g, TSprite& bonus) {
   const TSprite* sub = g.Submarine();
   if (!sub || !Collide(sub->HitRect, bonus.HitRect)) return;
-  g.Score += g.Level * 50;
+  AddClamped(g.Score, int64_t{g.Level} * 50);
   g.Air = 41;
   bonus.Alive = false;
 }
@@ -87,7 +88,7 @@ void AirBonusAgainstSubmarine(GameState& g, TSprite& bonus) {
 void MoneyBonusAgainstSubmarine(GameState& g, shell::Context& cx, TSprite& bonus) {
   const TSprite* sub = g.Submarine();
   if (!sub || !Collide(sub->HitRect, bonus.HitRect)) return;
-  g.Money += 10 * cx.random(5);
+  AddClamped(g.Money, 10 * cx.random(5));
   bonus.Alive = false;
 }
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/Enemies.h"
 
+#include <algorithm>
+
 #include "game/Collisions.h"
 #include "game/SpriteKind.h"
 #include "game/Weapons.h"
@@ -16,6 +18,7 @@ constexpr SpriteKind kBoss{1, 274, 140, 500, 6, {3, 3, 274, 140}, 100};
 
 constexpr int kPlayTop = 70;
 constexpr int kRightTurn = 801;  // ordinary enemies turn back beyond this x
+constexpr int64_t kFarthestStep = 1 << 20;
 
 void spawnEnemy(GameState& g, shell::Context& cx, const SpriteKind& kind, int first, int last) {
   if (TSprite* e = g.Ships.Create(first, last)) {
@@ -61,13 +64,18 @@ void steer(const GameState& g, TSprite& e) {
 // s is the sign drawn for this enemy this frame; every other number is drawn anew.
 void fire(GameState& g, shell::Context& cx, const TSprite& e, int s) {
   const int x = e.X + e.Width / 2 - 5;
-  const int level = g.Level;
-  auto shot = [&](int dx, int dy) { FireShot(g, cx, x, e.Y, dx, dy, false); };
-  if (cx.random(10000) < level * 10) shot(-8, s * cx.random(level) + 1);
+  const int64_t level = g.Level;
+  // A shot that steps farther than the screen is high leaves it on its first move whatever
+  // its step, so the step is bounded there: a move by it can never overflow.
+  auto shot = [&](int dx, int64_t dy) {
+    FireShot(g, cx, x, e.Y, dx, static_cast<int>(std::clamp(dy, -kFarthestStep, kFarthestStep)),
+             false);
+  };
+  if (cx.random(10000) < level * 10) shot(-8, s * cx.random(g.Level) + 1);
   if (!BossLevel(g)) return;
-  if (cx.random(3000) < level * 30) shot(-8, s * cx.random(level) + 1);
-  if (cx.random(3000) < level * 20) shot(8, s * cx.random(level) + 1);
-  if (cx.random(3000) < level * 30) shot(0, s * (cx.random(level) + 1));
+  if (cx.random(3000) < level * 30) shot(-8, s * cx.random(g.Level) + 1);
+  if (cx.random(3000) < level * 20) shot(8, s * cx.random(g.Level) + 1);
+  if (cx.random(3000) < level * 30) shot(0, s * (int64_t{cx.random(g.Level)} + 1));
 }
 
 }  // namespace

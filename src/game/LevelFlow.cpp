@@ -3,6 +3,7 @@
 
 #include "game/Explosions.h"
 #include "game/Playfield.h"
+#include "game/Saturating.h"
 
 namespace tw::game {
 
@@ -27,7 +28,7 @@ void LoseLife(GameState& g, shell::Context& cx) {
     g.GameScreen = gsGameOver;
     cx.PlaySound(shell::SndApplause);
   } else {
-    g.Lives -= 1;
+    AddClamped(g.Lives, -1);
     g.GameScreen = gsBriefing;
   }
 }
@@ -41,8 +42,8 @@ bool EndOfLevelCheck(GameState& g, shell::Context& cx) {
   }
   if (!Elapsed(g.LevelEndTimer, now, 1000) || g.ShipsToSink > 0) return false;
   if (g.Level < kLastLevel) {
-    g.Level += 1;
-    g.ShipsToSink = 3 * g.Level;
+    AddClamped(g.Level, 1);
+    g.ShipsToSink = Clamped(int64_t{3} * g.Level);
     g.GameScreen = BossLevel(g) ? gsShop : gsBriefing;
     return true;
   }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/Player.h"
 
+#include "game/Saturating.h"
 #include "game/Weapons.h"
 
 namespace tw::game {
@@ -16,7 +17,7 @@ void joystickButtons(GameState& g, shell::Context& cx, const TSprite& sub) {
   const auto& joy = g.JoyInfo;
   if (joy.button1 && g.CanFire && g.Missiles != 0) {
     cx.PlaySound(shell::SndPlayerShot);
-    g.Missiles -= 1;
+    AddClamped(g.Missiles, -1);
     FireShot(g, cx, MuzzleX(sub), sub.Y, 8, 0, true);
     g.CanFire = false;
     return;
@@ -24,7 +25,7 @@ void joystickButtons(GameState& g, shell::Context& cx, const TSprite& sub) {
   if (!joy.button1) g.CanFire = true;
   if (joy.button2 && g.CanBomb && g.Missiles != 0) {
     cx.PlaySound(shell::SndPlayerShot);
-    g.Missiles -= 1;
+    AddClamped(g.Missiles, -1);
     FireShot(g, cx, MuzzleX(sub), sub.Y, 0, 6, true);
     g.CanBomb = false;
   } else if (!joy.button2) {

@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/StatusDisplay.h"
+#include "game/Saturating.h"
 
 #include <string>
+
+#include "platform/Translate.h"
 
 namespace tw::game {
 
@@ -17,10 +20,10 @@ constexpr Rect kBossLifePiece{20, 108, 27, 113};
 constexpr Rect kAirPiece{0, 147, 10, 152};
 
 constexpr Rect smallSubmarine(int model) {
-  return {model * 31, 167, model * 31 + 31, 180};
+  return {Clamped(int64_t{model} * 31), 167, Clamped(int64_t{model} * 31 + 31), 180};
 }
 constexpr Rect lifeIcon(int model) {
-  return {model * 33 + 1, 168, model * 33 + 30, 181};
+  return {Clamped(int64_t{model} * 33 + 1), 168, Clamped(int64_t{model} * 33 + 30), 181};
 }
 
 // A stock count of the panel and where it is written.
@@ -68,7 +71,7 @@ void DrawStockCounts(const GameState& g, shell::Context& cx) {
 
 void DrawBars(const GameState& g, shell::Context& cx) {
   if (!g.DeathNoHealth) drawRow(cx, kHealthPiece, g.Health, 300, 10, 7);
-  drawRow(cx, kFuelPiece, g.Fuel - 1, 300, 5, 31);
+  drawRow(cx, kFuelPiece, Clamped(int64_t{g.Fuel} - 1), 300, 5, 31);
   if (BossLevel(g)) drawRow(cx, kBossLifePiece, g.ShipsToSink, 340, 7, 50);
   if (!g.DeathNoAir) drawRow(cx, kAirPiece, g.Air, 300, 5, 19);
   drawRow(cx, lifeIcon(g.SubModel), g.Lives, 530, 32, 25);
@@ -77,29 +80,31 @@ void DrawBars(const GameState& g, shell::Context& cx) {
 void DrawStatusTexts(GameState& g, shell::Context& cx) {
   auto canvas = cx.TextCanvas();
   canvas.SetFont("Times", 10, FontStyle::Regular, color::White);
-  canvas.TextOut(535, 10, "nombre de vies :");
-  canvas.TextOut(15, 3, "Score : ");
-  canvas.TextOut(85, 3, "Missiles : ");
-  canvas.TextOut(160, 3, "Argent : ");
+  canvas.TextOut(535, 10, _("nombre de vies :"));
+  canvas.TextOut(15, 3, _("Score : "));
+  canvas.TextOut(85, 3, _("Missiles : "));
+  canvas.TextOut(160, 3, _("Argent : "));
   if (!BossLevel(g)) {
-    canvas.TextOut(300, 45, "Encore");
+    // TRANSLATORS: the count of ships to sink is centred at x 347, just after this word, and
+    // the rest of the line follows it: keep it about as wide as "Encore".
+    canvas.TextOut(300, 45, _("Encore"));
     // Placed after the width of the level number, where the count of ships is centred.
-    const int gap = canvas.TextWidth("Encore  " + std::to_string(g.Level));
-    canvas.TextOut(300 + gap, 45, "   vaisseaux à couler");
+    const int gap = canvas.TextWidth(_("Encore") + std::string("  ") + std::to_string(g.Level));
+    canvas.TextOut(300 + gap, 45, _("   vaisseaux à couler"));
   } else {
     canvas.TextOut(340, 33, "________________________");
-    canvas.TextOut(250, 45, "Vie du boss :");
+    canvas.TextOut(250, 45, _("Vie du boss :"));
     canvas.TextOut(339, 44, kBossFrame);
   }
   if (!BossLevel(g) && !g.Paused) {
     shell::TextCentred(canvas, 347, 45, std::to_string(g.ShipsToSink));
   }
   canvas.TextOut(301, -10, "______________________________");
-  canvas.TextOut(250, 3, "Vie  :");
+  canvas.TextOut(250, 3, _("Vie  :"));
   canvas.TextOut(299, 1, kBarFrame);
-  canvas.TextOut(250, 15, "Air  :");
+  canvas.TextOut(250, 15, _("Air  :"));
   canvas.TextOut(299, 13, kBarFrame);
-  canvas.TextOut(248, 27, "Fuel  :");
+  canvas.TextOut(248, 27, _("Fuel  :"));
   canvas.TextOut(299, 25, kBarFrame);
   // The canvas keeps its style from one text to the next: the winner text below is bold
   // only when the pause texts were drawn.
@@ -112,17 +117,17 @@ void DrawStatusTexts(GameState& g, shell::Context& cx) {
   } else {
     style = FontStyle::Bold;
     canvas.SetFont("Times", 92, style, color::Red);
-    shell::TextCentred(canvas, 400, 150, "PAUSE");
+    shell::TextCentred(canvas, 400, 150, _("PAUSE"));
     canvas.SetFont("Times", 15, style, color::Red);
     shell::TextCentred(canvas, 400, 350,
-                       "Appuie sur 'P' pour reprendre la partie ou F3 pour la sauvegarder");
+                       _("Appuie sur 'P' pour reprendre la partie ou F3 pour la sauvegarder"));
   }
   if (g.Level > 41) {
     canvas.SetFont("Times", 72, style, color::Black);
     if (g.ShipsToSink <= 0) {
       g.GameWon = true;
-      constexpr const char* kWinner = "WINNER !!!";
-      shell::TextCentred(canvas, 400, 300 - canvas.TextHeight(kWinner) / 2, kWinner);
+      const char* winner = _("WINNER !!!");
+      shell::TextCentred(canvas, 400, 300 - canvas.TextHeight(winner) / 2, winner);
     }
   }
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/Weapons.h"
 
+#include "game/Saturating.h"
 #include "game/SpriteKind.h"
 
 namespace tw::game {
@@ -25,18 +26,18 @@ void firePattern(GameState& g, shell::Context& cx, const TSprite& sub) {
   }
   if (g.FireSimple || g.FireTriple || fast) {
     shot(0);
-    if (!fast) g.Missiles -= 1;
+    if (!fast) AddClamped(g.Missiles, -1);
   }
   if ((g.FireDouble || g.FireTriple || g.FireQuad) && !fast) {
     shot(1);
-    g.Missiles -= 1;
+    AddClamped(g.Missiles, -1);
     shot(-1);
-    g.Missiles -= 1;
+    AddClamped(g.Missiles, -1);
   }
   if (g.FireQuad && !fast) {
     shot(2);
     shot(-2);
-    g.Missiles -= 2;
+    AddClamped(g.Missiles, -2);
   }
   g.CanFire = false;
 }
@@ -87,7 +88,7 @@ void BombKey(GameState& g, shell::Context& cx) {
   const bool held = cx.KeyDown(kBombKey);
   if (held && g.CanBomb && g.FireDown && g.Missiles > 0) {
     cx.PlaySound(shell::SndPlayerShot);
-    g.Missiles -= 1;
+    AddClamped(g.Missiles, -1);
     FireShot(g, cx, MuzzleX(sub), sub.Y, 0, 6, true);
     g.CanBomb = false;
   } else if (!held) {

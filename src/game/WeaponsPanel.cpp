@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/WeaponsPanel.h"
 
+#include "game/Saturating.h"
 #include "game/Weapons.h"
 #include "shell/Zone.h"
 
@@ -28,14 +29,14 @@ void airRaid(GameState& g, shell::Context& cx) {
   if (g.AirRaids <= 0) return;
   cx.PlaySound(shell::SndAirRaid);
   for (int i = 0; i < 6; ++i) FireShot(g, cx, 310 + 50 * i, 71 + 5 * i, 1, 3, true);
-  g.AirRaids -= 1;
+  AddClamped(g.AirRaids, -1);
 }
 
 void invincibility(GameState& g, shell::Context& cx) {
   if (g.Invincibilities <= 0) return;
   g.InvincibleActive = true;
   g.InvincibleTimer = cx.Now();
-  g.Invincibilities -= 1;
+  AddClamped(g.Invincibilities, -1);
 }
 
 // Eight shots from the submarine's corner, not its muzzle.
@@ -43,26 +44,26 @@ void eightWayBurst(GameState& g, shell::Context& cx) {
   const TSprite* sub = g.Submarine();
   if (g.Specials <= 0 || !sub) return;
   for (const Step& s : kBurst) FireShot(g, cx, sub->X, sub->Y, s.dx, s.dy, true);
-  g.Specials -= 1;
+  AddClamped(g.Specials, -1);
 }
 
 void superFast(GameState& g, shell::Context& cx) {
   if (g.SuperFasts <= 0 || g.Missiles <= 20 || BossLevel(g) || g.SubModel < 1) return;
   g.SuperFastActive = true;
   g.SuperFastTimer = cx.Now();
-  g.SuperFasts -= 1;
-  g.Missiles -= 20;
+  AddClamped(g.SuperFasts, -1);
+  AddClamped(g.Missiles, -20);
 }
 
 void laser(GameState& g, shell::Context& cx) {
   if (g.Lasers <= 0 || BossLevel(g) || g.SubModel != 2) return;
-  g.Lasers -= 1;
+  AddClamped(g.Lasers, -1);
   g.LaserActive = true;
   g.LaserTimer = cx.Now();
 }
 
 void freeMissiles(GameState& g) {
-  if (g.Score > 5000) g.Missiles += 5;
+  if (g.Score > 5000) AddClamped(g.Missiles, 5);
 }
 
 }  // namespace

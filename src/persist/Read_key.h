@@ -1,22 +1,33 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Typed text without keyboard messages: each call polls a fixed set of keys once and yields at
-// most one character, then pauses 100 ms so that a held key is not taken again at once.
+// most one character, then pauses 100 ms. A key yields when it goes down; held on, it waits
+// 500 ms before it repeats, so an ordinary press types one letter.
 
+#include <cstdint>
+#include <map>
 #include <string>
 
 #include "platform/Platform.h"
 
 namespace tw::persist {
 
-struct TypedTexts {
-  std::string PlayerName;        // lives for the whole run
-  std::string ShopCodeText;      // the shop's hidden code entry
-  bool CodeEntryActive = false;  // Backspace edits ShopCodeText while set, else PlayerName
+// The press of a key that yielded: which one (the key's press count) and when it first yielded.
+struct KeyYield {
+  uint32_t press = 0;
+  uint32_t at = 0;
 };
 
-// The character of the first key held ("a".."z", "0".."9" from the keypad, " "), or "".
-// Backspace shortens the text that it edits and yields nothing.
+struct TypedTexts {
+  std::string PlayerName;          // lives for the whole run
+  std::string ShopCodeText;        // the shop's hidden code entry
+  bool CodeEntryActive = false;    // Backspace edits ShopCodeText while set, else PlayerName
+  std::map<int, KeyYield> yields;  // by virtual key
+};
+
+// The character of the first key down ("a".."z", "0".."9" from the keypad, " "), or "". A key
+// still held since it yielded counts as not down for its first 500 ms. Backspace, tested last,
+// shortens the text that it edits whenever it is held, and yields nothing.
 std::string ReadTypedKey(TypedTexts& texts, platform::Input& input, platform::Clock& clock);
 
 // Cuts PlayerName to its first 16 characters.

@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "persist/FileReplace.h"
 #include "persist/TextFile.h"
 #include "platform/Errors.h"
 
@@ -46,6 +47,12 @@ std::string FlagToText(bool flag) {
 }
 
 void SauvegardePartie::ResetSlots() {
+  const FileLock lock(path_);
+  FillDefaults();
+  WriteSlotsFile();
+}
+
+void SauvegardePartie::FillDefaults() {
   for (const auto& group : kGroups) {
     for (int s = group.firstSlot; s <= group.lastSlot; ++s) {
       SlotColumns[s][0] = std::to_string(s + 1);
@@ -56,7 +63,6 @@ void SauvegardePartie::ResetSlots() {
       SlotFlags[s][2] = FlagToText(true);
     }
   }
-  WriteSlotsFile();
 }
 
 void SauvegardePartie::WriteSlotsFile() const {
@@ -71,7 +77,9 @@ void SauvegardePartie::WriteSlotsFile() const {
 }
 
 void SauvegardePartie::ReadSlotsFile() {
+  ReadFailed = true;
   const std::vector<std::string> lines = ReadLines(path_);
+  ReadFailed = false;
   size_t next = 0;
   auto take = [&]() { return next < lines.size() ? lines[next++] : (++next, std::string()); };
   for (int s = 0; s < kSlotCount; ++s) {
@@ -81,16 +89,34 @@ void SauvegardePartie::ReadSlotsFile() {
   }
 }
 
-void SauvegardePartie::ReadSlotsFileOrDefaults() {
+bool SauvegardePartie::ReadUnlessMissing() {
   try {
     ReadSlotsFile();
+    return true;
   } catch (const EInOutError& error) {
     if (error.code != kFileNotFound) throw;
-    ResetSlots();
+    ReadFailed = false;
+    return false;
   }
 }
 
+void SauvegardePartie::ReadSlotsFileOrDefaults() {
+  if (ReadUnlessMissing()) return;
+  // The defaults can be played even when they cannot be written.
+  FillDefaults();
+  // Another copy of the game may have written the file since: only under the lock is its
+  // absence sure.
+  const FileLock lock(path_);
+  if (ReadUnlessMissing()) return;
+  WriteSlotsFile();
+}
+
 void SauvegardePartie::SaveSlot(int slot, const SlotValues& values) {
+  // The other slots are taken from the file as it stands under the lock, so a save of another
+  // copy of the game since our last read is kept. A file that has gone is written from what we
+  // hold; a file that cannot be read is never written.
+  const FileLock lock(path_);
+  ReadUnlessMissing();
   size_t v = 0;
   for (int c = 1; c < kSlotColumns; ++c) SlotColumns[slot][c] = values[v++];
   for (auto& text : SlotTexts[slot]) text = values[v++];

@@ -29,11 +29,17 @@ class SauvegardePartie {
   void ResetSlots();
   void WriteSlotsFile() const;
   // Reads the file into the tables; lines past the end of a short file read as empty texts.
+  // A file that cannot be read leaves the tables as they were.
   void ReadSlotsFile();
   // The slots screen's read: a missing file is first created with the defaults.
   void ReadSlotsFileOrDefaults();
-  // Stores one slot (column 0 keeps its text) and rewrites the file.
+  // Stores one slot (column 0 keeps its text) into the file as it stands now, under its lock:
+  // throws, writing nothing, when the file exists and cannot be read.
   void SaveSlot(int slot, const SlotValues& values);
+
+  // True after a read that failed for any reason but a missing file: the tables then do not
+  // hold the file, and nothing may be written from them.
+  bool ReadFailed = false;
 
   const std::string& Path() const { return path_; }
 
@@ -42,6 +48,10 @@ class SauvegardePartie {
   std::vector<std::string> FaultsShown;
 
  private:
+  void FillDefaults();
+  // False, with the tables untouched, when the file does not exist.
+  bool ReadUnlessMissing();
+
   std::string path_;
 };
 

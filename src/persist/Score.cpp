@@ -1,14 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "persist/Score.h"
 
+#include <exception>
+#include <optional>
 #include <vector>
 
+#include "persist/FileReplace.h"
 #include "persist/TextFile.h"
 
 namespace tw::persist {
 
-void Score::LoadBestScores() {
-  const std::vector<std::string> lines = ReadLines(path_);
+namespace {
+
+std::array<BestScoreRow, 10> ReadTable(const std::string& path) {
+  const std::vector<std::string> lines = ReadLines(path);
   std::array<BestScoreRow, 10> loaded{};
   for (size_t row = 0; row < loaded.size(); ++row) {
     const size_t first = row * 3;
@@ -22,7 +27,13 @@ void Score::LoadBestScores() {
     }
     if (first + 2 < lines.size()) loaded[row].BestLevel = lines[first + 2];
   }
-  BestScores = loaded;
+  return loaded;
+}
+
+}  // namespace
+
+void Score::LoadBestScores() {
+  BestScores = ReadTable(path_);
 }
 
 void Score::SaveBestScores() const {
@@ -36,16 +47,31 @@ void Score::SaveBestScores() const {
 }
 
 void Score::InsertBestScore(int points, const std::string& name, const std::string& levelText) {
+  // The table is taken from the file as it stands under the lock, so a score another copy of
+  // the game inserted since is kept. When the file cannot be read whole, the result still
+  // enters the table shown, and the file is left as it is.
+  std::optional<FileLock> lock;
+  std::exception_ptr unread;
+  try {
+    lock.emplace(path_);
+    BestScores = ReadTable(path_);
+  } catch (const EInOutError& error) {
+    if (!lock || error.code != kFileNotFound) unread = std::current_exception();
+  } catch (const EConvertError&) {
+    unread = std::current_exception();
+  }
   size_t rank = 0;
   while (rank < BestScores.size() && BestScores[rank].BestScore > points) ++rank;
   if (rank == BestScores.size()) return;
   LastRank = static_cast<int>(rank);
   for (size_t row = BestScores.size() - 1; row > rank; --row) BestScores[row] = BestScores[row - 1];
   BestScores[rank] = {points, name, levelText};
+  if (unread) std::rethrow_exception(unread);
   SaveBestScores();
 }
 
 void Score::ResetBestScores() {
+  const FileLock lock(path_);
   BestScores.fill(BestScoreRow{});
   LastRank = -1;
   SaveBestScores();

@@ -23,7 +23,10 @@ class Score {
   // Read once at start-up. Throws EInOutError or EConvertError; missing rows stay empty rows.
   void LoadBestScores();
   void SaveBestScores() const;
-  // A result below row 9 inserts nothing and leaves LastRank alone.
+  // Inserts into the table as the file holds it now (re-read under the file's lock) and
+  // rewrites it. A result below row 9 inserts nothing and leaves LastRank alone. When the file
+  // exists but cannot be read whole, the row enters the table in memory, the read error is
+  // thrown and the file is not written.
   void InsertBestScore(int points, const std::string& name, const std::string& levelText);
   void ResetBestScores();
 

@@ -1,19 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "persist/TextFile.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <array>
 #include <cerrno>
 #include <charconv>
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <utility>
 
+#include "persist/FileReplace.h"
 #include "platform/Errors.h"
+#include "platform/RegularFile.h"
+#include "platform/Translate.h"
 
 namespace tw::persist {
 
@@ -39,6 +35,8 @@ void AppendUtf8(std::string& out, char32_t c) {
 }
 
 constexpr size_t kQuotedCharacters = 100;
+// The game's own files are about 2 KB; anything this large is not one of them.
+constexpr size_t kLargestTextFile = 4 * platform::kMiB;
 
 // The code point of the UTF-8 sequence at `at`, and its length. A byte that does not start a
 // whole, shortest-form sequence (a Latin-1 text set from a script, a cut name) stands alone as
@@ -62,27 +60,6 @@ std::pair<char32_t, size_t> DecodeUtf8(std::string_view utf8, size_t at) {
   }
   if (c < kShortest[length]) return {kBeyondCodePage, 1};
   return {c, length};
-}
-
-EInOutError ErrorFor(int error) {
-  switch (error) {
-    case ENOENT:
-    case ENOTDIR:
-      return EInOutError("Fichier introuvable", kFileNotFound);
-    case EACCES:
-    case EPERM:
-    case EROFS:
-    case EISDIR:
-      return EInOutError("Accès au fichier refusé", 5);
-    case ENOSPC:
-    case EDQUOT:
-    case EFBIG:
-      return EInOutError("Disque plein", 101);
-    default: {
-      const int code = error == 0 ? 100 : error;
-      return EInOutError("Erreur E/S " + std::to_string(code), code);
-    }
-  }
 }
 
 }  // namespace
@@ -120,26 +97,23 @@ std::string ToWindows1252(std::string_view utf8) {
 }
 
 std::vector<std::string> ReadLines(const std::string& path) {
-  // A folder opens like a file here and reads as nothing; it is no file of ours.
-  std::error_code kind;
-  if (std::filesystem::is_directory(path, kind)) throw ErrorFor(EISDIR);
-  errno = 0;
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw ErrorFor(errno);
-  std::ostringstream content;
-  content << in.rdbuf();
-  if (in.bad()) throw ErrorFor(errno);
-  const std::string bytes = content.str();
+  platform::FileRead file = platform::ReadRegularFile(path, kLargestTextFile);
+  if (file.error == EFBIG) {
+    throw EInOutError(_("Fichier trop volumineux : ") + ShownInBox(path), EFBIG);
+  }
+  if (file.error != 0) throw FileError(file.error);
+  const std::string& bytes = file.bytes;
+  // CR LF, LF alone and CR alone each end a line: the files may have been edited anywhere.
   std::vector<std::string> lines;
   size_t start = 0;
   while (start < bytes.size()) {
-    size_t end = bytes.find('\n', start);
-    const bool last = end == std::string::npos;
-    if (last) end = bytes.size();
-    size_t stop = end;
-    if (stop > start && bytes[stop - 1] == '\r') --stop;
-    lines.push_back(FromWindows1252(std::string_view(bytes).substr(start, stop - start)));
+    size_t end = bytes.find_first_of("\r\n", start);
+    if (end == std::string::npos) end = bytes.size();
+    lines.push_back(FromWindows1252(std::string_view(bytes).substr(start, end - start)));
     start = end + 1;
+    if (end < bytes.size() && bytes[end] == '\r' && start < bytes.size() && bytes[start] == '\n') {
+      ++start;
+    }
   }
   return lines;
 }
@@ -150,40 +124,16 @@ void WriteLines(const std::string& path, const std::vector<std::string>& lines) 
     bytes += ToWindows1252(line);
     bytes += "\r\n";
   }
-  const std::string temporary = path + ".tmp";
-  const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) throw ErrorFor(errno);
-  size_t written = 0;
-  while (written < bytes.size()) {
-    const ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      const int error = errno;
-      ::close(fd);
-      ::unlink(temporary.c_str());
-      throw ErrorFor(error);
-    }
-    written += static_cast<size_t>(n);
+  ReplaceFile(path, bytes);
+}
+
+std::string ShownInBox(std::string_view text) {
+  std::string shown(text);
+  for (char& c : shown) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte < 0x20 || byte == 0x7F) c = '?';
   }
-  if (::fsync(fd) != 0 || ::close(fd) != 0) {
-    const int error = errno;
-    ::unlink(temporary.c_str());
-    throw ErrorFor(error);
-  }
-  if (::rename(temporary.c_str(), path.c_str()) != 0) {
-    const int error = errno;
-    ::unlink(temporary.c_str());
-    throw ErrorFor(error);
-  }
-  // The new name is on disk only once its folder is: after a power cut the file is the new
-  // one, not the old one brought back. A folder that cannot be synced loses nothing else.
-  const std::string folder = std::filesystem::path(path).parent_path().string();
-  const int folderFd =
-      ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (folderFd >= 0) {
-    ::fsync(folderFd);
-    ::close(folderFd);
-  }
+  return shown;
 }
 
 std::optional<int> TryStrToInt(std::string_view text) {
@@ -212,7 +162,11 @@ int StrToInt(std::string_view text) {
       break;
     }
   }
-  throw EConvertError("'" + quoted + "' n'est pas une valeur entière correcte");
+  std::string message = _("'%s' n'est pas une valeur entière correcte");
+  if (const size_t at = message.find("%s"); at != std::string::npos) {
+    message.replace(at, 2, ShownInBox(quoted));
+  }
+  throw EConvertError(message);
 }
 
 }  // namespace tw::persist

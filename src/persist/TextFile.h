@@ -9,27 +9,32 @@
 #include <string_view>
 #include <vector>
 
-namespace tw::persist {
+#include "persist/FileReplace.h"
 
-// The run time's code of "Fichier introuvable", carried by EInOutError.
-constexpr int kFileNotFound = 2;
+namespace tw::persist {
 
 std::string FromWindows1252(std::string_view bytes);
 // Characters that Windows-1252 cannot hold are written as '?'.
 std::string ToWindows1252(std::string_view utf8);
 
-// Every line of the file, without its line end. Throws EInOutError ("Fichier introuvable",
-// "Accès au fichier refusé", "Erreur E/S %d") when the file cannot be read.
+// Every line of the file, without its line end (CR LF, LF or CR). Throws EInOutError
+// ("Fichier introuvable", "Accès au fichier refusé" also for anything but a regular file,
+// "Fichier trop volumineux : PATH" past 4 MiB, "Erreur E/S %d") when the file cannot be read.
 std::vector<std::string> ReadLines(const std::string& path);
 
-// Writes the lines, each followed by CR LF, replacing the file at once. Throws EInOutError
-// ("Accès au fichier refusé", "Disque plein", "Erreur E/S %d"); the old file then stays whole.
+// Writes the lines, each followed by CR LF, replacing the file at once (see ReplaceFile).
+// Throws EInOutError ("Accès au fichier refusé", "Disque plein", "Erreur E/S %d"); the old
+// file then stays whole.
 void WriteLines(const std::string& path, const std::vector<std::string>& lines);
 
 // A decimal integer text (blanks before it allowed) as a 32-bit integer; throws EConvertError
 // "'%s' n'est pas une valeur entière correcte". A text of more than 100 characters is quoted
 // by its first 100 and "…", so that a damaged file cannot fill the error box.
 int StrToInt(std::string_view text);
+
+// A text for an error box: control bytes (a NUL from a UTF-16 file, an escape) would cut or
+// garble the box, so each shows as '?'.
+std::string ShownInBox(std::string_view text);
 
 // The same conversion without the error, for screens that draw what they can.
 std::optional<int> TryStrToInt(std::string_view text);

@@ -4,13 +4,14 @@
 #include <SDL.h>
 
 #include <array>
+#include <cerrno>
 #include <cstdint>
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <map>
 
 #include "platform/Errors.h"
+#include "platform/RegularFile.h"
+#include "platform/Translate.h"
 
 namespace tw::platform {
 
@@ -28,14 +29,17 @@ struct LoadedBmp {
 constexpr int64_t kLargestSide = 8192;
 constexpr int64_t kMostPixels = int64_t{1} << 24;
 
+// The game's largest picture is 1.4 MB; a file far larger is no picture of ours, and reading
+// it whole would only cost memory.
+constexpr size_t kLargestPictureFile = 32 * kMiB;
+
 // SDL allocates the whole picture from the sizes in its header before it reads one pixel, so a
 // damaged file of a few bytes could ask for gigabytes. A header stating a picture larger than
 // the game could use, or more pixel rows than the file holds, is refused before that.
-bool SizesFitTheFile(const std::string& path) {
+bool SizesFitTheFile(const std::string& bytes) {
   // Fields past the end of a short file read as 0, as they do for SDL.
   std::array<unsigned char, 34> header{};
-  std::ifstream in(path, std::ios::binary);
-  in.read(reinterpret_cast<char*>(header.data()), header.size());
+  for (size_t k = 0; k < header.size() && k < bytes.size(); ++k) header[k] = bytes[k];
   if (header[0] != 'B' || header[1] != 'M') return true;  // SDL refuses it by itself
   auto u16 = [&](int at) { return int64_t{header[at]} | int64_t{header[at + 1]} << 8; };
   auto u32 = [&](int at) { return u16(at) | u16(at + 2) << 16; };
@@ -52,19 +56,32 @@ bool SizesFitTheFile(const std::string& path) {
   // SDL reads every row with its padding to four bytes, the last one's padding excepted.
   const int64_t rowBytes = (width * bits + 7) / 8;
   const int64_t stride = (width * bits + 31) / 32 * 4;
-  std::error_code error;
-  const auto fileSize = std::filesystem::file_size(path, error);
-  return !error && stride * (height - 1) + rowBytes <= static_cast<int64_t>(fileSize);
+  return stride * (height - 1) + rowBytes <= static_cast<int64_t>(bytes.size());
 }
 
+// The file is read once, as a regular file of bounded size (a FIFO or a device in its place
+// would block the game or never end), and decoded from memory.
 void Open(const std::string& path, LoadedBmp& bmp) {
-  std::error_code error;
-  if (!std::filesystem::is_regular_file(path, error)) {
-    throw EInOutError("Fichier introuvable : " + path, 2);
+  const FileRead file = ReadRegularFile(path, kLargestPictureFile);
+  switch (file.error) {
+    case 0:
+      break;
+    case ENOENT:
+    case ENOTDIR:
+      throw EInOutError(_("Fichier introuvable : ") + path, 2);
+    case EACCES:
+    case EPERM:
+    case EINVAL:
+      throw EInOutError(_("Accès au fichier refusé : ") + path, 5);
+    case EFBIG:
+      throw EInOutError(_("Fichier trop volumineux : ") + path, EFBIG);
+    default:
+      throw EInOutError(_("Image illisible : ") + path, 103);
   }
-  if (!SizesFitTheFile(path)) throw EInOutError("Image illisible : " + path, 103);
-  bmp.surface = SDL_LoadBMP(path.c_str());
-  if (!bmp.surface) throw EInOutError("Image illisible : " + path, 103);
+  if (!SizesFitTheFile(file.bytes)) throw EInOutError(_("Image illisible : ") + path, 103);
+  SDL_RWops* memory = SDL_RWFromConstMem(file.bytes.data(), static_cast<int>(file.bytes.size()));
+  bmp.surface = memory ? SDL_LoadBMP_RW(memory, 1) : nullptr;
+  if (!bmp.surface) throw EInOutError(_("Image illisible : ") + path, 103);
 }
 
 // Converts any decoded picture to display palette indices, row by row.
@@ -87,7 +104,7 @@ void CopyPixels(SDL_Surface* picture, Surface& target, const PaletteEntries& dis
     return;
   }
   SDL_Surface* rgb = SDL_ConvertSurfaceFormat(picture, SDL_PIXELFORMAT_RGB888, 0);
-  if (!rgb) throw EInOutError("Image illisible", 103);
+  if (!rgb) throw EInOutError(_("Image illisible"), 103);
   std::map<uint32_t, uint8_t> seen;
   SDL_LockSurface(rgb);
   for (int y = 0; y < target.height; ++y) {
@@ -116,7 +133,7 @@ PaletteEntries LoadPaletteFile(const std::string& path) {
   LoadedBmp bmp;
   Open(path, bmp);
   SDL_Palette* own = bmp.surface->format->palette;
-  if (!own) throw EDirectX("Le fichier de palette n'a pas de table de couleurs : " + path);
+  if (!own) throw EDirectX(_("Le fichier de palette n'a pas de table de couleurs : ") + path);
   PaletteEntries entries{};
   for (int i = 0; i < own->ncolors && i < 256; ++i) {
     entries[i] = {own->colors[i].r, own->colors[i].g, own->colors[i].b, 0};

@@ -1,17 +1,29 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/Headless.h"
 
+#include <unistd.h>
+
+#include <algorithm>
 #include <filesystem>
+
+#include "platform/Mixing.h"
+#include "platform/RegularFile.h"
 
 namespace tw::platform {
 
 void Headless::HoldKey(int virtualKey) {
-  held_.insert(virtualKey);
+  // A key already held cannot go down again.
+  if (held_.insert(virtualKey).second) ++presses_[virtualKey];
   events_.push_back(Event{Event::KeyPress, virtualKey});
 }
 
 void Headless::ReleaseKey(int virtualKey) {
   held_.erase(virtualKey);
+}
+
+uint32_t Headless::KeyPresses(int virtualKey) {
+  const auto found = presses_.find(virtualKey);
+  return found == presses_.end() ? 0 : found->second;
 }
 
 void Headless::MoveMouse(int x, int y) {
@@ -55,8 +67,11 @@ void Headless::Init(int mixRate, int channels) {
 }
 
 SoundHandle Headless::LoadSample(const std::string& path) {
-  std::error_code error;
-  if (!std::filesystem::is_regular_file(path, error)) return 0;
+  // The same refusals as the real back end: anything but a regular file, or one too large.
+  int error = 0;
+  const int fd = OpenRegularFile(path, kLargestSoundFile, error);
+  if (fd < 0) return 0;
+  ::close(fd);
   sounds_.push_back(std::filesystem::path(path).filename().string());
   return static_cast<SoundHandle>(sounds_.size() - 1);
 }
@@ -80,18 +95,34 @@ void Headless::StopSound(int channel) {
 
 void Headless::StreamPlay(int channel, SoundHandle stream) {
   if (!stream) return;
-  playing_.insert(stream);
+  if (channel >= 0 && channel < static_cast<int>(streamOn_.size())) streamOn_[channel] = stream;
   audioLog.push_back("StreamPlay " + std::to_string(channel) + " " + SoundName(stream));
 }
 
 void Headless::StreamStop(SoundHandle stream) {
   if (!stream) return;
-  playing_.erase(stream);
+  std::replace(streamOn_.begin(), streamOn_.end(), stream, SoundHandle{0});
   audioLog.push_back("StreamStop " + SoundName(stream));
 }
 
+bool Headless::StreamPlaying(SoundHandle stream) const {
+  return stream && std::find(streamOn_.begin(), streamOn_.end(), stream) != streamOn_.end();
+}
+
+SoundHandle Headless::StreamOn(int channel) const {
+  if (channel < 0 || channel >= static_cast<int>(streamOn_.size())) return 0;
+  return streamOn_[channel];
+}
+
+int Headless::StreamVolumeHeard(int channel) const {
+  if (!StreamOn(channel)) return 0;
+  return HeardVolume(channel, channelVolume[channel], sfxVolume);
+}
+
 void Headless::SetVolume(int channel, int volume) {
-  if (channel >= 0 && channel < 33) channelVolume[channel] = volume;
+  if (channel >= 0 && channel < static_cast<int>(channelVolume.size())) {
+    channelVolume[channel] = volume;
+  }
   audioLog.push_back("SetVolume " + std::to_string(channel) + " " + std::to_string(volume));
 }
 

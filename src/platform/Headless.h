@@ -4,7 +4,9 @@
 // and by every Sleep, input given by the caller, sound calls and message boxes kept in logs.
 // Tests and the simulator run the real game on it, deterministically and at full speed.
 
+#include <array>
 #include <deque>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -40,8 +42,11 @@ class Headless final : public Screen, public Audio, public Input, public Clock, 
   const PaletteEntries& LastColors() const { return colors_; }
   int Presents() const { return presents_; }
   Pointer pointer = Pointer::Arrow;
+  // The volumes in force, as the game set them (the library's default is full).
   int sfxVolume = 255;
-  int channelVolume[33] = {};
+  std::array<int, 33> channelVolume = filledVolumes();
+  // What a channel sounds at, by the real mixer's rule; 0 while no stream plays there.
+  int StreamVolumeHeard(int channel) const;
 
   // Screen
   bool Open() override;
@@ -68,11 +73,13 @@ class Headless final : public Screen, public Audio, public Input, public Clock, 
   void Shutdown() override { audioLog.push_back("Shutdown"); }
   // The names of the sounds that loaded, by handle (handle 0 is "nothing").
   const std::string& SoundName(SoundHandle handle) const;
-  // The streams now sounding, by handle.
-  bool StreamPlaying(SoundHandle stream) const { return playing_.count(stream) != 0; }
+  // The streams now sounding, by handle, and the one on a channel (0 for none).
+  bool StreamPlaying(SoundHandle stream) const;
+  SoundHandle StreamOn(int channel) const;
 
   // Input
   bool KeyDown(int virtualKey) override { return held_.count(virtualKey) != 0; }
+  uint32_t KeyPresses(int virtualKey) override;
   JoyReading ReadJoystick() override { return joystick_; }
   PadReading ReadPad() override { return pad_; }
   bool PollEvent(Event& event) override;
@@ -87,6 +94,12 @@ class Headless final : public Screen, public Audio, public Input, public Clock, 
   void MessageBox(std::string_view caption, std::string_view text) override;
 
  private:
+  static std::array<int, 33> filledVolumes() {
+    std::array<int, 33> volumes;
+    volumes.fill(255);
+    return volumes;
+  }
+
   Platform platform_;
   bool open_ = false;
   Surface shown_;
@@ -95,11 +108,12 @@ class Headless final : public Screen, public Audio, public Input, public Clock, 
   uint64_t micros_ = 0;
   uint64_t frameRemainder_ = 0;
   std::set<int> held_;
+  std::map<int, uint32_t> presses_;
   std::deque<Event> events_;
   JoyReading joystick_;
   PadReading pad_;
   std::vector<std::string> sounds_{""};
-  std::set<SoundHandle> playing_;
+  std::array<SoundHandle, 33> streamOn_{};  // by channel: the stream sounding there
 };
 
 }  // namespace tw::platform

@@ -125,6 +125,9 @@ class Input {
   virtual ~Input() = default;
   // Polled key state: true while the key is held at the moment of the call.
   virtual bool KeyDown(int virtualKey) = 0;
+  // How many times the key has gone down since the start (auto-repeat not counted): tells a
+  // key held all along from one released and pressed again between two polls.
+  virtual uint32_t KeyPresses(int virtualKey) = 0;
   virtual JoyReading ReadJoystick() = 0;
   // The first gamepad as a game controller; not connected when there is none.
   virtual PadReading ReadPad() = 0;

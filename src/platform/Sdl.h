@@ -72,9 +72,12 @@ class Sdl final : public Screen, public Audio, public Input, public Clock, publi
   void SetVolume(int channel, int volume) override;
   void SetSFXMasterVolume(int volume) override;
   void Shutdown() override;
+  // The loudness the mixer gives a channel now, 0..255 (0 while the device is closed).
+  int MixerVolume(int channel) const;
 
   // Input
   bool KeyDown(int virtualKey) override;
+  uint32_t KeyPresses(int virtualKey) override;
   JoyReading ReadJoystick() override;
   PadReading ReadPad() override;
   bool PollEvent(Event& event) override;
@@ -106,6 +109,7 @@ class Sdl final : public Screen, public Audio, public Input, public Clock, publi
 
   // Audio helpers (SdlAudio.cpp)
   Mix_Chunk* chunk(SoundHandle handle) const;
+  void applyVolume(int channel);
 
   // Input helpers (SdlInput.cpp, SdlJoystick.cpp)
   bool translate(const SDL_Event& sdlEvent, Event& event);
@@ -138,9 +142,12 @@ class Sdl final : public Screen, public Audio, public Input, public Clock, publi
   bool audioOpen_ = false;
   int channels_ = 0;
   std::vector<Mix_Chunk*> chunks_{nullptr};  // by handle; handle 0 is "nothing"
+  std::vector<int> channelVolumes_;          // as the game set them, 0..255
+  int effectsVolume_ = 255;
 
   // Input
-  std::array<uint8_t, 512> heldKeys_{};  // by SDL scancode: the virtual key it went down as
+  std::array<uint8_t, 512> heldKeys_{};     // by SDL scancode: the virtual key it went down as
+  std::array<uint32_t, 256> keyPresses_{};  // by virtual key
   std::optional<Event> pending_;
   int mouseX_ = -1, mouseY_ = -1;
   // Where MovePointer last put the pointer, until the motion it causes comes back.

@@ -6,6 +6,9 @@
 
 #include <algorithm>
 
+#include "platform/Mixing.h"
+#include "platform/RegularFile.h"
+
 namespace tw::platform {
 namespace {
 
@@ -20,7 +23,7 @@ bool carriesStreams(int channel) {
 }
 
 int mixerVolume(int volume) {
-  return std::clamp(volume, 0, 255) * MIX_MAX_VOLUME / 255;
+  return std::clamp(volume, 0, kFullVolume) * MIX_MAX_VOLUME / kFullVolume;
 }
 
 }  // namespace
@@ -32,19 +35,32 @@ void Sdl::Init(int mixRate, int channels) {
   if (Mix_OpenAudio(mixRate, MIX_DEFAULT_FORMAT, kOutputChannels, kBufferFrames) != 0) return;
   audioOpen_ = true;
   channels_ = Mix_AllocateChannels(channels);
+  channelVolumes_.assign(static_cast<size_t>(std::max(channels_, 0)), kFullVolume);
+  effectsVolume_ = kFullVolume;
   for (int channel = 0; channel < channels_; ++channel) {
     if (!carriesStreams(channel)) Mix_GroupChannel(channel, kSampleGroup);
+    applyVolume(channel);
   }
+}
+
+// SDL_mixer's master volume would scale the music channel too, so the effects volume is laid
+// on each channel's own.
+void Sdl::applyVolume(int channel) {
+  const int own = channelVolumes_[static_cast<size_t>(channel)];
+  Mix_Volume(channel, mixerVolume(HeardVolume(channel, own, effectsVolume_)));
 }
 
 SoundHandle Sdl::LoadSample(const std::string& path) {
   if (!audioOpen_) return 0;
-  // The file is opened and closed here: on a file it cannot decode, SDL_mixer 2.6 returns
-  // without closing what it opened.
-  SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
-  if (!file) return 0;
-  Mix_Chunk* loaded = Mix_LoadWAV_RW(file, 0);
-  SDL_RWclose(file);
+  // Read here as a regular file of bounded size (a FIFO would block the game, a device never
+  // end), then decoded from memory; the memory is closed here: on a file it cannot decode,
+  // SDL_mixer 2.6 returns without closing what it opened.
+  const FileRead file = ReadRegularFile(path, kLargestSoundFile);
+  if (file.error != 0) return 0;
+  SDL_RWops* memory = SDL_RWFromConstMem(file.bytes.data(), static_cast<int>(file.bytes.size()));
+  if (!memory) return 0;
+  Mix_Chunk* loaded = Mix_LoadWAV_RW(memory, 0);
+  SDL_RWclose(memory);
   if (!loaded) return 0;
   chunks_.push_back(loaded);
   return static_cast<SoundHandle>(chunks_.size() - 1);
@@ -91,13 +107,20 @@ void Sdl::StreamStop(SoundHandle stream) {
 // A channel's mixer volume outlives what plays on it, so the music keeps its volume when it
 // starts again.
 void Sdl::SetVolume(int channel, int volume) {
-  if (audioOpen_ && channel >= 0 && channel < channels_) Mix_Volume(channel, mixerVolume(volume));
+  if (!audioOpen_ || channel < 0 || channel >= channels_) return;
+  channelVolumes_[static_cast<size_t>(channel)] = std::clamp(volume, 0, kFullVolume);
+  applyVolume(channel);
 }
 
 void Sdl::SetSFXMasterVolume(int volume) {
-  for (int channel = 0; channel < channels_; ++channel) {
-    if (!carriesStreams(channel)) Mix_Volume(channel, mixerVolume(volume));
-  }
+  if (!audioOpen_) return;
+  effectsVolume_ = std::clamp(volume, 0, kFullVolume);
+  for (int channel = 0; channel < channels_; ++channel) applyVolume(channel);
+}
+
+int Sdl::MixerVolume(int channel) const {
+  if (!audioOpen_ || channel < 0 || channel >= channels_) return 0;
+  return (Mix_Volume(channel, -1) * kFullVolume + MIX_MAX_VOLUME / 2) / MIX_MAX_VOLUME;
 }
 
 void Sdl::Shutdown() {

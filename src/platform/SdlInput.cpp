@@ -19,6 +19,11 @@ bool Sdl::KeyDown(int virtualKey) {
   return std::find(heldKeys_.begin(), heldKeys_.end(), virtualKey) != heldKeys_.end();
 }
 
+uint32_t Sdl::KeyPresses(int virtualKey) {
+  if (virtualKey <= 0 || virtualKey >= static_cast<int>(keyPresses_.size())) return 0;
+  return keyPresses_[static_cast<size_t>(virtualKey)];
+}
+
 bool Sdl::PollEvent(Event& event) {
   if (pending_) {
     event = *pending_;
@@ -137,6 +142,7 @@ bool Sdl::translateKey(const SDL_Event& sdlEvent, Event& event) {
   }
   if (!virtualKey) return false;
   heldKeys_[scancode] = static_cast<uint8_t>(virtualKey);
+  ++keyPresses_[static_cast<uint8_t>(virtualKey)];
   event = Event{Event::KeyPress, virtualKey};
   return true;
 }

@@ -2,6 +2,7 @@
 #include "platform/Text.h"
 
 #include "platform/TextCache.h"
+#include "platform/Translate.h"
 
 #include <SDL_ttf.h>
 #include <fontconfig/fontconfig.h>
@@ -107,9 +108,9 @@ struct Fonts::Impl {
       FcPatternGetInteger(match, FC_INDEX, 0, &index);
       FcPatternDestroy(match);
     }
-    if (file.empty()) throw std::runtime_error("Police introuvable : " + face);
+    if (file.empty()) throw std::runtime_error(_("Police introuvable : ") + std::string(face));
     TTF_Font* font = TTF_OpenFontIndexDPI(file.c_str(), points, index, 96, 96);
-    if (!font) throw std::runtime_error("Police illisible : " + file);
+    if (!font) throw std::runtime_error(_("Police illisible : ") + file);
     int synthetic = TTF_STYLE_NORMAL;
     if (bold && weight < FC_WEIGHT_DEMIBOLD) synthetic |= TTF_STYLE_BOLD;
     if (italic && slant == FC_SLANT_ROMAN) synthetic |= TTF_STYLE_ITALIC;

@@ -4,8 +4,8 @@
 
 #include "persist/Score.h"
 #include "screens/FileTexts.h"
+#include "screens/Form.h"
 #include "screens/Screens.h"
-#include "screens/Tidewolf.h"
 
 namespace tw::screens {
 
@@ -22,25 +22,25 @@ void DrawRow(platform::Canvas& canvas, const persist::BestScoreRow& row, int r,
              platform::Rgb colour) {
   canvas.SetFont("Times", 11, platform::FontStyle::Bold, colour);
   const int y = 80 + 21 * r;
-  shell::TextCentred(canvas, kNameX, y, ShownText(row.BestName));
+  shell::TextCentred(canvas, kNameX, y, ShownFileText(row.BestName));
   shell::TextCentred(canvas, kScoreX, y, std::to_string(row.BestScore));
   shell::TextCentred(canvas, kLevelX, y, ShownText(row.BestLevel));
 }
 
 }  // namespace
 
-void BestScoresFrame(TMainForm& f) {
+void BestScoresFrame(Form& f) {
   f.Cx.SetPointer(platform::Pointer::Arrow);
   DrawMenuBackdrop(f);
   f.Cx.BlitKey(kResetButton, 632, 250);
 
   auto canvas = f.Cx.TextCanvas();
   canvas.SetFont("Times", 30, platform::FontStyle::Bold, color::White);
-  shell::TextCentred(canvas, 400, 7, "Meilleurs scores");
+  shell::TextCentred(canvas, 400, 7, _("Meilleurs scores"));
   canvas.SetFont("Times", 11, platform::FontStyle::Bold, color::White);
-  shell::TextCentred(canvas, kNameX, 52, "Nom");
-  shell::TextCentred(canvas, kScoreX, 52, "Score");
-  shell::TextCentred(canvas, kLevelX, 52, "Niveau");
+  shell::TextCentred(canvas, kNameX, 52, _("Nom"));
+  shell::TextCentred(canvas, kScoreX, 52, _("Score"));
+  shell::TextCentred(canvas, kLevelX, 52, _("Niveau"));
   canvas.SetFont("Times", 11, platform::FontStyle::Bold, color::Lime);
   canvas.TextOut(250, 58, std::string(40, '_'));
 

@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "screens/Briefing.h"
-
 #include <string>
 
+#include "game/GameStart.h"
 #include "game/Playfield.h"
+#include "game/Saturating.h"
+#include "platform/Translate.h"
+#include "screens/Form.h"
 #include "screens/LevelCodes.h"
 #include "screens/Screens.h"
-#include "screens/Tidewolf.h"
 
 namespace tw::screens {
 
@@ -27,7 +28,8 @@ struct IconRow {
   int x0, step, y;
 };
 constexpr IconRow livesRow(int model) {
-  return {{1 + 33 * model, 168, 30 + 33 * model, 181}, 210, 32, 325};
+  const int64_t left = int64_t{33} * model;
+  return {{game::Clamped(left + 1), 168, game::Clamped(left + 30), 181}, 210, 32, 325};
 }
 constexpr IconRow kHealthRow{{0, 136, 13, 144}, 210, 12, 360};
 constexpr IconRow kAirRow{{0, 147, 7, 154}, 210, 6, 379};
@@ -44,20 +46,20 @@ struct Reason {
 };
 constexpr Reason kReasons[] = {
     {&game::GameState::DeathNoHealth,
-     {50, 520, "Votre vaisseau a atteint son niveau maximal de "},
-     {80, 545, "destruction ..."}},
+     {50, 520, N_("Votre vaisseau a atteint son niveau maximal de ")},
+     {80, 545, N_("destruction ...")}},
     {&game::GameState::DeathNoAir,
-     {50, 520, "Votre vaisseau a manqué d'air, l'équipage a préféré"},
-     {80, 550, "faire explosé votre vaisseau plutôt que de se laisser mourir ..."}},
+     {50, 520, N_("Votre vaisseau a manqué d'air, l'équipage a préféré")},
+     {80, 550, N_("faire explosé votre vaisseau plutôt que de se laisser mourir ...")}},
     {&game::GameState::DeathNoAmmo,
-     {50, 520, "Vous n'avez plus de munition, votre vaisseau est"},
-     {80, 545, "voué à la perte ..."}},
+     {50, 520, N_("Vous n'avez plus de munition, votre vaisseau est")},
+     {80, 545, N_("voué à la perte ...")}},
     {&game::GameState::DeathCollision,
-     {50, 530, "Le général m'a dit que vous étiez l'un des meilleurs pilotes ..."},
+     {50, 530, N_("Le général m'a dit que vous étiez l'un des meilleurs pilotes ...")},
      {0, 0, nullptr}},
 };
 
-void drawRow(TMainForm& f, const IconRow& row, int count) {
+void drawRow(Form& f, const IconRow& row, int count) {
   for (int i = 0; i < count; ++i) {
     const int x = row.x0 + row.step * i;
     if (x + row.source.Width() > 800) break;  // the blit would be refused from here on
@@ -65,58 +67,38 @@ void drawRow(TMainForm& f, const IconRow& row, int count) {
   }
 }
 
-void drawTexts(TMainForm& f) {
+void drawTexts(Form& f) {
   const auto& g = f.G;
   auto canvas = f.Cx.TextCanvas();
   canvas.SetFont("Times", 72, FontStyle::BoldItalic, color::Red);
-  shell::TextCentred(canvas, 400, 10, "Niveau");
+  shell::TextCentred(canvas, 400, 10, _("Niveau"));
   canvas.SetFont("Times", 150, FontStyle::BoldItalic, color::Red);
   shell::TextCentred(canvas, 400, 70, std::to_string(g.Level));
   canvas.SetFont("Times", 14, FontStyle::BoldItalic, color::White);
-  canvas.TextOut(70, 320, "nombre de vies :");
-  canvas.TextOut(70, 355, "Vie   :");
-  canvas.TextOut(70, 374, "Air   :");
-  canvas.TextOut(70, 393, "Fuel  :");
-  canvas.TextOut(550, 410, "Score     : " + std::to_string(g.Score));
-  canvas.TextOut(550, 430, "Missiles : " + std::to_string(g.Missiles));
-  canvas.TextOut(550, 450, "Argent   : " + std::to_string(g.Money));
+  canvas.TextOut(70, 320, _("nombre de vies :"));
+  canvas.TextOut(70, 355, _("Vie   :"));
+  canvas.TextOut(70, 374, _("Air   :"));
+  canvas.TextOut(70, 393, _("Fuel  :"));
+  canvas.TextOut(550, 410, _("Score     : ") + std::to_string(g.Score));
+  canvas.TextOut(550, 430, _("Missiles : ") + std::to_string(g.Missiles));
+  canvas.TextOut(550, 450, _("Argent   : ") + std::to_string(g.Money));
   canvas.TextOut(300, 500,
                  game::BossLevel(g)
-                     ? std::string("THE BOSS")
-                     : "il y a " + std::to_string(g.ShipsToSink) + "  vaisseaux à couler");
+                     ? std::string(_("THE BOSS"))
+                     : _("il y a ") + std::to_string(g.ShipsToSink) + _("  vaisseaux à couler"));
   canvas.SetFont("Verdana", 14, FontStyle::BoldItalic, color::White);
   shell::TextCentred(canvas, 400, 300, LevelCode(g.Level));
   canvas.SetFont("Times", 20, FontStyle::BoldItalic, color::Red);
   for (const Reason& r : kReasons) {
     if (!(g.*r.flag)) continue;
-    canvas.TextOut(r.first.x, r.first.y, r.first.text);
-    if (r.second.text) canvas.TextOut(r.second.x, r.second.y, r.second.text);
+    canvas.TextOut(r.first.x, r.first.y, _(r.first.text));
+    if (r.second.text) canvas.TextOut(r.second.x, r.second.y, _(r.second.text));
   }
 }
 
 }  // namespace
 
-void SpawnPlayer(game::GameState& g, platform::Clock& clock) {
-  game::TSprite& sub = *g.Ships.Ensure(0);
-  sub.FrameCount = 1;
-  sub.Frame = 0;
-  sub.Width = 91;
-  sub.Height = 41;
-  sub.SheetX = 823;
-  sub.SheetY = 41 * g.SubModel;
-  sub.HitBox = {3, 3, 83, 42};
-  sub.Alive = true;
-  sub.X = 1;
-  sub.Y = 300;
-  sub.DX = 0;
-  sub.DY = 0;
-  sub.LastFrameTime = clock.Now();
-  sub.FrameDelay = 10;
-  g.CanFire = true;
-  g.CanBomb = true;
-}
-
-void BriefingFrame(TMainForm& f) {
+void BriefingFrame(Form& f) {
   auto& g = f.G;
   f.Cx.SetPointer(platform::Pointer::Hidden);
   // Effects running on from the last level keep their time but fall silent here.
@@ -127,12 +109,12 @@ void BriefingFrame(TMainForm& f) {
   drawRow(f, livesRow(g.SubModel), g.Lives);
   drawRow(f, kHealthRow, g.Health);
   drawRow(f, kAirRow, g.Air);
-  drawRow(f, kFuelRow, g.Fuel - 1);
+  drawRow(f, kFuelRow, game::Clamped(int64_t{g.Fuel} - 1));
   if (g.BriefingTimer == game::kNotRunning) g.BriefingTimer = f.Cx.Now();
   if (g.Level == 42) g.ShipsToSink = 20;
   drawTexts(f);
   if (!game::Elapsed(g.BriefingTimer, f.Cx.Now(), kWaitMs)) return;
-  SpawnPlayer(g, f.Cx.pf.clock);
+  game::SpawnPlayer(g, f.Cx.pf.clock);
   game::ResetPlayfield(g, false);
   g.BriefingTimer = game::kNotRunning;
   g.GameScreen = game::gsPlay;

@@ -6,6 +6,8 @@
 
 #include <string_view>
 
+#include "platform/Translate.h"
+
 namespace tw::screens {
 
 constexpr size_t kShownCharacters = 80;
@@ -18,6 +20,17 @@ inline std::string_view ShownText(std::string_view text) {
     if (++characters > kShownCharacters) return text.substr(0, i);
   }
   return text;
+}
+
+// The words the game writes into its own files (an empty row's name, a fresh slot's title, the
+// difficulties) stay French there and are shown in the game's language; the rest as it is.
+inline std::string_view ShownFileText(std::string_view text) {
+  static constexpr const char* kGameWords[] = {N_("Vide"), N_("Nouvelle partie"), N_("Facile"),
+                                               N_("Moyen"), N_("Difficile")};
+  for (const char* word : kGameWords) {
+    if (text == word) return _(word);
+  }
+  return ShownText(text);
 }
 
 }  // namespace tw::screens

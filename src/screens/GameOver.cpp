@@ -3,8 +3,9 @@
 // result, and the name entry when the score enters the best scores.
 
 #include "persist/Read_key.h"
+#include "platform/Translate.h"
+#include "screens/Form.h"
 #include "screens/Screens.h"
-#include "screens/Tidewolf.h"
 
 namespace tw::screens {
 
@@ -27,31 +28,31 @@ constexpr Picture kPictures[] = {
 constexpr int kNameRight = 240;  // the prompt ends here and the name starts here
 
 // A score equal to the tenth best enters the table too.
-bool Qualifies(const TMainForm& f) {
+bool Qualifies(const Form& f) {
   return f.G.Score >= f.Scores.BestScores.back().BestScore;
 }
 
-void DrawResult(TMainForm& f, platform::Canvas& canvas) {
+void DrawResult(Form& f, platform::Canvas& canvas) {
   const auto& g = f.G;
   canvas.SetFont("Times", 20, FontStyle::Regular, color::Black);
-  canvas.TextOut(400, 350, "Score: " + std::to_string(g.Score));
+  canvas.TextOut(400, 350, _("Score: ") + std::to_string(g.Score));
   canvas.SetFont("Times", 92, FontStyle::Bold, color::White);
   if (g.GameWon) {
-    const char* title = "WINNER !!!";
+    const char* title = _("WINNER !!!");
     shell::TextCentred(canvas, 400, 300 - canvas.TextHeight(title), title);
   } else {
-    canvas.TextOut(50, 0, "Game");
-    canvas.TextOut(325, 150, "Over...");
+    canvas.TextOut(50, 0, _("Game"));
+    canvas.TextOut(325, 150, _("Over..."));
   }
   canvas.SetFont("Times", 20, FontStyle::Bold, color::Yellow);
-  canvas.TextOut(400, 350, "Score  : " + std::to_string(g.Score));
-  canvas.TextOut(400, 400, "Niveau : " + std::to_string(g.Level));
+  canvas.TextOut(400, 350, _("Score  : ") + std::to_string(g.Score));
+  canvas.TextOut(400, 400, _("Niveau : ") + std::to_string(g.Level));
 }
 
-void ServeNameEntry(TMainForm& f, platform::Canvas& canvas) {
+void ServeNameEntry(Form& f, platform::Canvas& canvas) {
   auto& g = f.G;
   canvas.SetFont("Times", 20, FontStyle::Bold, color::White);
-  const char* prompt = "Ton nom   :   ";
+  const char* prompt = _("Ton nom   :   ");
   canvas.TextOut(kNameRight - canvas.TextWidth(prompt), 480, prompt);
   f.Keys.PlayerName += persist::ReadTypedKey(f.Keys, f.Cx.pf.input, f.Cx.pf.clock);
   persist::CapPlayerName(f.Keys);
@@ -66,16 +67,16 @@ void ServeNameEntry(TMainForm& f, platform::Canvas& canvas) {
 
 }  // namespace
 
-void GameOverFrame(TMainForm& f) {
+void GameOverFrame(Form& f) {
   for (const Picture& p : kPictures) f.Cx.BlitKey(p.source, p.x, p.y);
   const bool qualifies = Qualifies(f);
   auto canvas = f.Cx.TextCanvas();
   DrawResult(f, canvas);
   if (qualifies) ServeNameEntry(f, canvas);
   canvas.SetFont("Times", 15, FontStyle::Bold, color::White);
-  shell::TextCentred(
-      canvas, 400, 580,
-      qualifies ? "Rentre ton nom et appuie sur entrée" : "Appuie sur F2 pour revenir au depart");
+  shell::TextCentred(canvas, 400, 580,
+                     qualifies ? _("Rentre ton nom et appuie sur entrée")
+                               : _("Appuie sur F2 pour revenir au depart"));
   if (!qualifies && f.Cx.KeyDown(platform::vk::F2)) f.G.GameScreen = game::gsMainMenu;
 }
 

@@ -2,8 +2,9 @@
 // The help screen (four pages and a closing page, turned by two buttons) and the credits.
 // Both are drawn over the menu picture; the menu's buttons stay live on them.
 
+#include "platform/Translate.h"
+#include "screens/Form.h"
 #include "screens/Screens.h"
-#include "screens/Tidewolf.h"
 
 namespace tw::screens {
 
@@ -19,87 +20,87 @@ struct HelpLine {
 
 // Each line is drawn as stored, with its double and trailing spaces.
 constexpr HelpLine kPage0[] = {
-    {50, 70, "I/ Présentation et but du Jeu"},
+    {50, 70, N_("I/ Présentation et but du Jeu")},
     {90, 100,
-     "Le  jeu que nous avons réalisé est  un  shoot'em up, mais celui ci n'est  pas tout a fait "
-     "comme les "},
+     N_("Le  jeu que nous avons réalisé est  un  shoot'em up, mais celui ci n'est  pas tout a fait "
+        "comme les ")},
     {42, 120,
-     "autres. En fait, vous prendrez place à bord d'un sous-marin qui vous emmènera dans un "
-     "combat palpitant "},
-    {42, 140, "contre des ennemis de toutes sortes ( pieuvres, tortues géantes etc..). "},
+     N_("autres. En fait, vous prendrez place à bord d'un sous-marin qui vous emmènera dans un "
+        "combat palpitant ")},
+    {42, 140, N_("contre des ennemis de toutes sortes ( pieuvres, tortues géantes etc..). ")},
     {90, 160,
-     "Une fois aux  commandes de votre  sous-marin, il ne  vous restera plus  qu'à  détruire tout "
-     "ce qui"},
+     N_("Une fois aux  commandes de votre  sous-marin, il ne  vous restera plus  qu'à  "
+        "détruire tout ce qui")},
     {42, 180,
-     "bouge, et  oui ça reste un shoot'em up quand même...   Vous devrez pilotez avec une grande "
-     "précision "},
+     N_("bouge, et  oui ça reste un shoot'em up quand même...   Vous devrez pilotez avec une "
+        "grande précision ")},
     {42, 200,
-     "votre vaisseau, en se concentrant à la dur tache de remplir votre mission qui sera "
-     "d'obtenir un des meilleurs "},
+     N_("votre vaisseau, en se concentrant à la dur tache de remplir votre mission qui sera "
+        "d'obtenir un des meilleurs ")},
     {42, 220,
-     "score parmi les autres équipage en course et de veillez sur vos hommes. Mais attention, les "
-     "forces hostiles "},
+     N_("score parmi les autres équipage en course et de veillez sur vos hommes. Mais "
+        "attention, les forces hostiles ")},
     {42, 240,
-     "du monde aquatique seront là pour barrer votre route vers la gloire, vous devrez rester "
-     "souder, ne faire plus "},
-    {42, 260, "q'un avec votre équipage, c'est la votre seule chance de survivre… "},
+     N_("du monde aquatique seront là pour barrer votre route vers la gloire, vous devrez rester "
+        "souder, ne faire plus ")},
+    {42, 260, N_("q'un avec votre équipage, c'est la votre seule chance de survivre… ")},
 };
 
 constexpr HelpLine kPage1[] = {
-    {50, 70, "II/Les touches utiles pour jouer"},
+    {50, 70, N_("II/Les touches utiles pour jouer")},
     {90, 100,
-     "Pour déplacer votre sous-marin il faudra utiliser les flèches directionnelles, celui ci "
-     "peut aller partout"},
+     N_("Pour déplacer votre sous-marin il faudra utiliser les flèches directionnelles, celui ci "
+        "peut aller partout")},
     {42, 120,
-     "(avancer, reculer etc..). Ensuite, il faut utiliser la touche 'W' afin de pouvoir utiliser "
-     "votre arme principale,"},
+     N_("(avancer, reculer etc..). Ensuite, il faut utiliser la touche 'W' afin de pouvoir "
+        "utiliser votre arme principale,")},
     {42, 140,
-     " en revanche, il faudra appuyer sur la touche 'X' pour lancer une bombe qui tombera à la "
-     "verticale."},
+     N_(" en revanche, il faudra appuyer sur la touche 'X' pour lancer une bombe qui tombera à la "
+        "verticale.")},
     {90, 180,
-     "Pour ce qui est de l'utilisation des armes speciales, prennez la souris, et dans le "
-     "magasin, elle vous sera"},
-    {42, 200, "tout aussi utile..."},
+     N_("Pour ce qui est de l'utilisation des armes speciales, prennez la souris, et dans le "
+        "magasin, elle vous sera")},
+    {42, 200, N_("tout aussi utile...")},
 };
 
 constexpr HelpLine kPage2[] = {
-    {50, 70, "III/Les armes et les bonus "},
+    {50, 70, N_("III/Les armes et les bonus ")},
     {90, 100,
-     "Il n'y a pas qu'une arme, mais au niveau 1 vous aurez a disposition que le tir simple. Pour "
-     "pouvoir changer"},
+     N_("Il n'y a pas qu'une arme, mais au niveau 1 vous aurez a disposition que le tir "
+        "simple. Pour pouvoir changer")},
     {42, 120,
-     "d'arme, il faut gagner de l'argent en récoltant des bonus et dès que le magasin s'ouvre à "
-     "vous, remplissez"},
+     N_("d'arme, il faut gagner de l'argent en récoltant des bonus et dès que le magasin s'ouvre à "
+        "vous, remplissez")},
     {42, 140,
-     "votre sous marin d'armes, de vivres, de fuel, pour affronter les ennemis suivants, de plus "
-     "en plus énervés "},
+     N_("votre sous marin d'armes, de vivres, de fuel, pour affronter les ennemis suivants, de "
+        "plus en plus énervés ")},
     {42, 160,
-     "par vos victoires sur le monde hostile. Faite marcher les cerveaux de votre équipage, jouez "
-     "tactique, défensif"},
-    {42, 180, "ou encore offensif pour continuer sur votre lancée."},
+     N_("par vos victoires sur le monde hostile. Faite marcher les cerveaux de votre équipage, "
+        "jouez tactique, défensif")},
+    {42, 180, N_("ou encore offensif pour continuer sur votre lancée.")},
 };
 
 constexpr HelpLine kPage3[] = {
-    {50, 70, "IV/Quelques explications supplémentaires"},
+    {50, 70, N_("IV/Quelques explications supplémentaires")},
     {90, 100,
-     "Votre sous-marin est crédité d'une barre de vie, une barre d'air et une barre de fuel. Il "
-     "faudra faire "},
+     N_("Votre sous-marin est crédité d'une barre de vie, une barre d'air et une barre de fuel. Il "
+        "faudra faire ")},
     {42, 120,
-     "très  attention  à bien  vérifier ces barres. Pour  que la  barre d'air  remonte  il  vous "
-     "faudra  remonter à  la "},
+     N_("très  attention  à bien  vérifier ces barres. Pour  que la  barre d'air  remonte  il  "
+        "vous faudra  remonter à  la ")},
     {42, 140,
-     "surface, c'est à dire remonter tout en haut de l'écran. En ce qui concerne le fuel, une "
-     "réserve pleine permet "},
+     N_("surface, c'est à dire remonter tout en haut de l'écran. En ce qui concerne le fuel, une "
+        "réserve pleine permet ")},
     {42, 160,
-     "de tenir  une bonne minute  dans les fond marin, sans quoi,  votre vaisseau  avancera à "
-     "vitesse réduite, une "},
+     N_("de tenir  une bonne minute  dans les fond marin, sans quoi,  votre vaisseau  avancera à "
+        "vitesse réduite, une ")},
     {42, 180,
-     "barre de  vie vous offre  aussi la possibilité  de survivre, prenez en  soin, elle vous  "
-     "sera utile… C'est en "},
+     N_("barre de  vie vous offre  aussi la possibilité  de survivre, prenez en  soin, elle vous  "
+        "sera utile… C'est en ")},
     {42, 200,
-     "ramassant  des bonus ( ou en achetant du fuel en magasin ) que vous pourrez  faire remonter "
-     "vos barres. Et "},
-    {42, 220, "découvrez encore pleins de pièges, de surprise dans TIDEWOLF."},
+     N_("ramassant  des bonus ( ou en achetant du fuel en magasin ) que vous pourrez  faire "
+        "remonter vos barres. Et ")},
+    {42, 220, N_("découvrez encore pleins de pièges, de surprise dans TIDEWOLF.")},
 };
 
 struct HelpPageLines {
@@ -127,26 +128,26 @@ struct CreditsRow {
 };
 
 // Sound and network share their contributors text.
-constexpr const char* kContributorsSound = "l'équipe Tidewolf, avec SDL2_mixer";
+constexpr const char* kContributorsSound = N_("l'équipe Tidewolf, avec SDL2_mixer");
 constexpr CreditsRow kCreditsRows[] = {
-    {62, "Conception du moteur 2D ..........:", "l'équipe Tidewolf, avec SDL2 et SDL2_ttf"},
-    {102, "Implémentation des sons ............:", kContributorsSound},
-    {142, "Graphismes ...................................:",
-     "l'équipe Tidewolf, avec Cairo, FreeType, fontconfig"},
-    {182, "Intelligence artificielle ..............:", "l'équipe Tidewolf"},
-    {222, "Réseau ............................................:", kContributorsSound},
+    {62, N_("Conception du moteur 2D ..........:"), N_("l'équipe Tidewolf, avec SDL2 et SDL2_ttf")},
+    {102, N_("Implémentation des sons ............:"), kContributorsSound},
+    {142, N_("Graphismes ...................................:"),
+     N_("l'équipe Tidewolf, avec Cairo, FreeType, fontconfig")},
+    {182, N_("Intelligence artificielle ..............:"), N_("l'équipe Tidewolf")},
+    {222, N_("Réseau ............................................:"), kContributorsSound},
 };
 constexpr int kSeparatorYs[] = {75, 115, 155, 195};
-constexpr const char* kClosingLine = "Tidewolf, un jeu de l'équipe Tidewolf";
+constexpr const char* kClosingLine = N_("Tidewolf, un jeu de l'équipe Tidewolf");
 
-void DrawHelpBackdrop(TMainForm& f) {
+void DrawHelpBackdrop(Form& f) {
   f.Cx.SetPointer(platform::Pointer::Arrow);
   DrawMenuBackdrop(f);
 }
 
 }  // namespace
 
-void HelpFrame(TMainForm& f) {
+void HelpFrame(Form& f) {
   auto& g = f.G;
   DrawHelpBackdrop(f);
   if (g.HelpPage <= kLastTextPage) {
@@ -158,20 +159,20 @@ void HelpFrame(TMainForm& f) {
 
   auto canvas = f.Cx.TextCanvas();
   canvas.SetFont("Times", 30, FontStyle::Bold, color::White);
-  shell::TextCentred(canvas, 400, 5, "Aide");
+  shell::TextCentred(canvas, 400, 5, _("Aide"));
   if (g.HelpPage > kLastTextPage) {
     canvas.SetFont("Times", 21, FontStyle::Bold, color::Lime);
-    shell::TextCentred(canvas, 400, 190, "Marinnier en plongée ...");
+    shell::TextCentred(canvas, 400, 190, _("Marinnier en plongée ..."));
     return;
   }
   canvas.SetFont("Times", 11, FontStyle::Bold, color::Lime);
   const HelpPageLines& page = kPages[g.HelpPage];
   for (size_t i = 0; i < page.count; ++i) {
-    canvas.TextOut(page.lines[i].x, page.lines[i].y, page.lines[i].text);
+    canvas.TextOut(page.lines[i].x, page.lines[i].y, _(page.lines[i].text));
   }
 }
 
-void HelpPageClick(TMainForm& f) {
+void HelpPageClick(Form& f) {
   auto& g = f.G;
   const int x = g.MouseX, y = g.MouseY;
   if (y < kButtonsYMin || y > kButtonsYMax) return;
@@ -179,21 +180,21 @@ void HelpPageClick(TMainForm& f) {
   if (x >= kNextXMin && x <= kNextXMax) ++g.HelpPage;
 }
 
-void CreditsFrame(TMainForm& f) {
+void CreditsFrame(Form& f) {
   DrawHelpBackdrop(f);
   auto canvas = f.Cx.TextCanvas();
   canvas.SetFont("Times", 30, FontStyle::Bold, color::White);
-  canvas.TextOut(293, 7, "Crédits");
+  canvas.TextOut(293, 7, _("Crédits"));
   canvas.SetFont("Times", 13, FontStyle::Bold, color::Lime);
   for (const CreditsRow& row : kCreditsRows) {
-    canvas.TextOut(60, row.y, row.role);
-    canvas.TextOut(390, row.y, row.contributors);
+    canvas.TextOut(60, row.y, _(row.role));
+    canvas.TextOut(390, row.y, _(row.contributors));
   }
   for (int y : kSeparatorYs) shell::TextCentred(canvas, 400, y, std::string(55, '_'));
   canvas.SetFont("Times", 13, FontStyle::Bold, color::Green);
   shell::TextCentred(canvas, 400, 240, std::string(50, '_'));
   shell::TextCentred(canvas, 400, 245, std::string(52, '_'));
-  shell::TextCentred(canvas, 400, 270, kClosingLine);
+  shell::TextCentred(canvas, 400, 270, _(kClosingLine));
 }
 
 }  // namespace tw::screens

@@ -2,14 +2,14 @@
 #pragma once
 // A row of equal pictures: the lives, bars and stocks of the shop and the slots screen.
 
-#include "screens/Tidewolf.h"
+#include "game/Saturating.h"
+#include "screens/Form.h"
 
 namespace tw::screens {
 
 // `count` copies of `icon` from (x, y), `step` pixels apart. A picture that would cross the
 // right edge is refused by the blit, so the row stops there: a huge count costs nothing.
-inline void DrawIconRow(TMainForm& f, const platform::Rect& icon, int x, int y, int step,
-                        int count) {
+inline void DrawIconRow(Form& f, const platform::Rect& icon, int x, int y, int step, int count) {
   for (int i = 0; i < count && x + step * i < shell::kScreenWidth; ++i) {
     f.Cx.BlitKey(icon, x + step * i, y);
   }
@@ -17,7 +17,8 @@ inline void DrawIconRow(TMainForm& f, const platform::Rect& icon, int x, int y, 
 
 // The life icon of a submarine model.
 constexpr platform::Rect LifeIcon(int model) {
-  return {1 + 33 * model, 168, 30 + 33 * model, 181};
+  const int64_t left = int64_t{33} * model;
+  return {game::Clamped(left + 1), 168, game::Clamped(left + 30), 181};
 }
 
 }  // namespace tw::screens

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "persist/Read_key.h"
+#include "platform/Translate.h"
+#include "screens/Form.h"
 #include "screens/Screens.h"
-#include "screens/Tidewolf.h"
 #include "shell/Zone.h"
 
 namespace tw::screens {
@@ -28,7 +29,7 @@ constexpr Highlight kHighlights[] = {
 
 }  // namespace
 
-void DrawMenuHighlights(TMainForm& f, bool oneLower) {
+void DrawMenuHighlights(Form& f, bool oneLower) {
   for (size_t i = 0; i < std::size(kHighlights); ++i) {
     const Highlight& h = kHighlights[i];
     if (!h.zone.Holds(f.G.MouseX, f.G.MouseY)) continue;
@@ -37,12 +38,12 @@ void DrawMenuHighlights(TMainForm& f, bool oneLower) {
   }
 }
 
-void DrawMenuBackdrop(TMainForm& f, bool oneLower) {
+void DrawMenuBackdrop(Form& f, bool oneLower) {
   f.Cx.BlitKey(kMenuPicture, 0, 0);
   DrawMenuHighlights(f, oneLower);
 }
 
-void MainMenuFrame(TMainForm& f) {
+void MainMenuFrame(Form& f) {
   auto& g = f.G;
   f.Cx.SetPointer(platform::Pointer::Arrow);
   f.Cx.BlitKey(kMenuPicture, 0, 0);
@@ -56,9 +57,9 @@ void MainMenuFrame(TMainForm& f) {
   canvas.TextOut(350, 42, f.Keys.PlayerName);
   if (g.QuitConfirm) {
     canvas.SetFont("Times", 15, platform::FontStyle::Bold, platform::color::Lime);
-    canvas.TextOut(200, 125, "Etes vous sûr de vouloir quitter ?");
-    canvas.TextOut(255, 155, "OUI");
-    canvas.TextOut(335, 155, "NON");
+    canvas.TextOut(200, 125, _("Etes vous sûr de vouloir quitter ?"));
+    canvas.TextOut(255, 155, _("OUI"));
+    canvas.TextOut(335, 155, _("NON"));
   }
   g.GameInProgress = false;
 }

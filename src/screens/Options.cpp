@@ -2,8 +2,9 @@
 // The options screen: the effects and music volumes, four steps each, and keyboard or
 // joystick. Nothing chosen here is kept between runs.
 
+#include "platform/Translate.h"
+#include "screens/Form.h"
 #include "screens/Screens.h"
-#include "screens/Tidewolf.h"
 #include "shell/Zone.h"
 
 namespace tw::screens {
@@ -17,7 +18,7 @@ constexpr Rect kRadioOff{417, 0, 430, 13};
 constexpr Rect kRadioOn{456, 0, 469, 13};
 constexpr int kVolumeRadioYs[] = {153, 173, 193, 213};
 constexpr int kEffectsRadioX = 75, kMusicRadioX = 345;
-constexpr const char* kVolumeSteps[] = {"Muet", "Faible", "Moyen", "Fort"};
+constexpr const char* kVolumeSteps[] = {N_("Muet"), N_("Faible"), N_("Moyen"), N_("Fort")};
 
 enum class Control { Keyboard, Joystick, Effects, Music };
 
@@ -37,7 +38,7 @@ constexpr OptionZone kZones[] = {
     {{200, 230, 401, 429}, Control::Music, 85},   {{401, 429, 401, 429}, Control::Music, 170},
 };
 
-void Apply(TMainForm& f, const OptionZone& zone) {
+void Apply(Form& f, const OptionZone& zone) {
   auto& g = f.G;
   switch (zone.control) {
     case Control::Keyboard:
@@ -61,7 +62,7 @@ void Apply(TMainForm& f, const OptionZone& zone) {
 
 }  // namespace
 
-void OptionsFrame(TMainForm& f) {
+void OptionsFrame(Form& f) {
   const auto& g = f.G;
   f.Cx.BlitKey({0, 431, 800, 1030}, 0, 0);
   // The library keeps no volume the game could read back, so no volume is ever shown chosen.
@@ -75,18 +76,18 @@ void OptionsFrame(TMainForm& f) {
 
   auto canvas = f.Cx.TextCanvas();
   canvas.SetFont("Times", 30, platform::FontStyle::Bold, color::White);
-  shell::TextCentred(canvas, 400, 7, "Options");
+  shell::TextCentred(canvas, 400, 7, _("Options"));
   canvas.SetFont("Times", 13, platform::FontStyle::Bold, color::Lime);
-  canvas.TextOut(50, 130, "Volume sonore global");
-  for (int i = 0; i < 4; ++i) canvas.TextOut(100, 150 + 20 * i, kVolumeSteps[i]);
-  canvas.TextOut(320, 130, "Volume de la musique");
-  for (int i = 0; i < 4; ++i) canvas.TextOut(370, 150 + 20 * i, kVolumeSteps[i]);
-  canvas.TextOut(630, 130, "Commandes");
-  canvas.TextOut(650, 170, "Clavier");
-  canvas.TextOut(650, 190, "Manette");
+  canvas.TextOut(50, 130, _("Volume sonore global"));
+  for (int i = 0; i < 4; ++i) canvas.TextOut(100, 150 + 20 * i, _(kVolumeSteps[i]));
+  canvas.TextOut(320, 130, _("Volume de la musique"));
+  for (int i = 0; i < 4; ++i) canvas.TextOut(370, 150 + 20 * i, _(kVolumeSteps[i]));
+  canvas.TextOut(630, 130, _("Commandes"));
+  canvas.TextOut(650, 170, _("Clavier"));
+  canvas.TextOut(650, 190, _("Manette"));
 }
 
-void OptionsClick(TMainForm& f) {
+void OptionsClick(Form& f) {
   for (const OptionZone& zone : kZones) {
     if (zone.zone.Holds(f.G.MouseX, f.G.MouseY)) Apply(f, zone);
   }

@@ -5,29 +5,29 @@
 
 namespace tw::screens {
 
-class TMainForm;
+struct Form;
 
-void MainMenuFrame(TMainForm& f);
-void PlayScreenFrame(TMainForm& f);
-void BriefingFrame(TMainForm& f);
-void GameOverFrame(TMainForm& f);
-void CreditsFrame(TMainForm& f);
-void HelpFrame(TMainForm& f);
-void BestScoresFrame(TMainForm& f);
-void OptionsFrame(TMainForm& f);
-void ShopFrame(TMainForm& f);
-void SlotsFrame(TMainForm& f);
+void MainMenuFrame(Form& f);
+void PlayScreenFrame(Form& f);
+void BriefingFrame(Form& f);
+void GameOverFrame(Form& f);
+void CreditsFrame(Form& f);
+void HelpFrame(Form& f);
+void BestScoresFrame(Form& f);
+void OptionsFrame(Form& f);
+void ShopFrame(Form& f);
+void SlotsFrame(Form& f);
 
 // The highlights of Play, Help and Back under the mouse; `oneLower` draws the Play and Help
 // highlights one pixel lower (the options screen).
-void DrawMenuHighlights(TMainForm& f, bool oneLower = false);
+void DrawMenuHighlights(Form& f, bool oneLower = false);
 // The backdrop of the menu screens: the menu picture, then the highlights.
-void DrawMenuBackdrop(TMainForm& f, bool oneLower = false);
+void DrawMenuBackdrop(Form& f, bool oneLower = false);
 
-void WeaponsPanelClick(TMainForm& f);
-void OptionsClick(TMainForm& f);
-void ShopClick(TMainForm& f);
-void SlotsListClick(TMainForm& f);
-void HelpPageClick(TMainForm& f);
+void WeaponsPanelClick(Form& f);
+void OptionsClick(Form& f);
+void ShopClick(Form& f);
+void SlotsListClick(Form& f);
+void HelpPageClick(Form& f);
 
 }  // namespace tw::screens

@@ -3,11 +3,13 @@
 // submarine model above 4000 points, the hidden code entry, and the way out to the briefing.
 
 #include "game/Playfield.h"
+#include "game/Saturating.h"
 #include "persist/Read_key.h"
+#include "platform/Translate.h"
+#include "screens/Form.h"
 #include "screens/IconRow.h"
 #include "screens/Screens.h"
 #include "screens/ShopCodes.h"
-#include "screens/Tidewolf.h"
 #include "shell/Zone.h"
 
 namespace tw::screens {
@@ -36,52 +38,52 @@ constexpr shell::Sound kSilent = shell::kSoundCount;
 // Tested in this order on a click: the fire-mode column, the supplies, the stocks.
 // clang-format off
 constexpr Purchase kPurchases[] = {
-    {"- Tir par le bas      (350 $)",         125, 264, {100, 117, 265, 280}, 350,
+    {N_("- Tir par le bas      (350 $)"),         125, 264, {100, 117, 265, 280}, 350,
      [](const GameState& g) { return !g.OwnsDown; },
      [](GameState& g) { g.FireDown = g.OwnsDown = true; }, kSilent},
-    {"- Tir double           (500 $)",        125, 287, {100, 117, 288, 303}, 500,
+    {N_("- Tir double           (500 $)"),        125, 287, {100, 117, 288, 303}, 500,
      [](const GameState& g) { return !g.OwnsDouble && !g.OwnsTriple && !g.OwnsQuad; },
      [](GameState& g) {
        g.FireSimple = g.FireTriple = g.FireQuad = false;
        g.FireDouble = g.OwnsDouble = true;
      }, kSilent},
-    {"- Tir triple             (650 $)",      125, 310, {100, 117, 311, 326}, 650,
+    {N_("- Tir triple             (650 $)"),      125, 310, {100, 117, 311, 326}, 650,
      [](const GameState& g) { return !g.OwnsTriple && !g.OwnsQuad; },
      [](GameState& g) {
        g.FireSimple = g.FireDouble = g.FireQuad = false;
        g.FireTriple = g.OwnsTriple = true;
      }, kSilent},
-    {"- Tir quadruple     (950 $)",           125, 333, {100, 117, 334, 349}, 950,
+    {N_("- Tir quadruple     (950 $)"),           125, 333, {100, 117, 334, 349}, 950,
      [](const GameState& g) { return !g.OwnsQuad; },
      [](GameState& g) {
        g.FireSimple = g.FireDouble = g.FireTriple = false;
        g.FireQuad = g.OwnsQuad = true;
      }, kSilent},
-    {"- 10 points de vie     (50 $)",         455, 224, {431, 446, 224, 241}, 50,
+    {N_("- 10 points de vie     (50 $)"),         455, 224, {431, 446, 224, 241}, 50,
      [](const GameState& g) { return g.Health < 11; },
-     [](GameState& g) { g.Health += 10; }, kSilent},
-    {"- 10 points d air       (20 $)",        455, 247, {431, 446, 248, 263}, 20,
+     [](GameState& g) { game::AddClamped(g.Health, 10); }, kSilent},
+    {N_("- 10 points d air       (20 $)"),        455, 247, {431, 446, 248, 263}, 20,
      [](const GameState& g) { return g.Air < 32; },
-     [](GameState& g) { g.Air += 10; }, kSilent},
+     [](GameState& g) { game::AddClamped(g.Air, 10); }, kSilent},
     // The next shop frame caps the fuel at 42.
-    {"- 10L de fuel             (50 $)",      455, 270, {431, 446, 271, 286}, 50,
+    {N_("- 10L de fuel             (50 $)"),      455, 270, {431, 446, 271, 286}, 50,
      [](const GameState& g) { return g.Fuel < 42; },
-     [](GameState& g) { g.Fuel += 10; }, shell::SndFuel},
-    {"- 20 missiles             (20 $)",      455, 293, {431, 446, 294, 309}, 20, kAlways,
-     [](GameState& g) { g.Missiles += 20; }, shell::SndMissiles},
-    {"- 1 Vies                      (150 $)", 500, 364, {476, 491, 365, 380}, 150,
+     [](GameState& g) { game::AddClamped(g.Fuel, 10); }, shell::SndFuel},
+    {N_("- 20 missiles             (20 $)"),      455, 293, {431, 446, 294, 309}, 20, kAlways,
+     [](GameState& g) { game::AddClamped(g.Missiles, 20); }, shell::SndMissiles},
+    {N_("- 1 Vies                      (150 $)"), 500, 364, {476, 491, 365, 380}, 150,
      [](const GameState& g) { return g.Lives < 4; },
-     [](GameState& g) { ++g.Lives; }, kSilent},
-    {"- 1 Raid Aerien       (500 $)",         500, 387, {476, 491, 388, 403}, 500, kAlways,
-     [](GameState& g) { ++g.AirRaids; }, kSilent},
-    {"- 1 invincibilite      (100 $)",        500, 410, {476, 491, 411, 426}, 100, kAlways,
-     [](GameState& g) { ++g.Invincibilities; }, kSilent},
-    {"- 1 Special                (150 $)",    500, 433, {476, 491, 434, 449}, 150, kAlways,
-     [](GameState& g) { ++g.Specials; }, kSilent},
-    {"- 1 SuperFast          (100 $)",        500, 456, {476, 491, 457, 472}, 100, kAlways,
-     [](GameState& g) { ++g.SuperFasts; }, kSilent},
-    {"- 1 Laser                  (500 $)",    500, 479, {476, 491, 480, 495}, 500, kAlways,
-     [](GameState& g) { ++g.Lasers; }, kSilent},
+     [](GameState& g) { game::AddClamped(g.Lives, 1); }, kSilent},
+    {N_("- 1 Raid Aerien       (500 $)"),         500, 387, {476, 491, 388, 403}, 500, kAlways,
+     [](GameState& g) { game::AddClamped(g.AirRaids, 1); }, kSilent},
+    {N_("- 1 invincibilite      (100 $)"),        500, 410, {476, 491, 411, 426}, 100, kAlways,
+     [](GameState& g) { game::AddClamped(g.Invincibilities, 1); }, kSilent},
+    {N_("- 1 Special                (150 $)"),    500, 433, {476, 491, 434, 449}, 150, kAlways,
+     [](GameState& g) { game::AddClamped(g.Specials, 1); }, kSilent},
+    {N_("- 1 SuperFast          (100 $)"),        500, 456, {476, 491, 457, 472}, 100, kAlways,
+     [](GameState& g) { game::AddClamped(g.SuperFasts, 1); }, kSilent},
+    {N_("- 1 Laser                  (500 $)"),    500, 479, {476, 491, 480, 495}, 500, kAlways,
+     [](GameState& g) { game::AddClamped(g.Lasers, 1); }, kSilent},
 };
 // clang-format on
 
@@ -107,7 +109,7 @@ constexpr int kStockBoxesY[] = {364, 387, 410, 433, 456, 479};
 
 constexpr int kMaxFuel = 42, kMaxAir = 42, kMaxHealth = 21;
 
-void DrawPictures(TMainForm& f) {
+void DrawPictures(Form& f) {
   const auto& g = f.G;
   f.Cx.BlitKey(kExitButton, 42, 518);
   f.Cx.BlitPlain(kWeaponsPanel, 642, 110);
@@ -119,7 +121,7 @@ void DrawPictures(TMainForm& f) {
   DrawIconRow(f, LifeIcon(g.SubModel), 170, 110, 32, g.Lives);
   DrawIconRow(f, kHealthIcon, 362, 116, 12, g.Health);
   DrawIconRow(f, kAirIcon, 362, 135, 6, g.Air);
-  DrawIconRow(f, kFuelIcon, 362, 152, 6, g.Fuel - 1);
+  DrawIconRow(f, kFuelIcon, 362, 152, 6, game::Clamped(int64_t{g.Fuel} - 1));
   if (g.Score > kModelsFromScore) {
     for (int k = 0; k < 3; ++k) f.Cx.BlitKey({823, 41 * k, 914, 41 * k + 41}, 120 + 91 * k, 415);
   }
@@ -131,14 +133,14 @@ void CapSupplies(GameState& g) {
   if (g.Health > kMaxHealth) g.Health = kMaxHealth;
 }
 
-void DrawTexts(TMainForm& f) {
+void DrawTexts(Form& f) {
   const auto& g = f.G;
   auto canvas = f.Cx.TextCanvas();
   auto font = [&](int points, platform::Rgb colour) {
     canvas.SetFont("Times", points, platform::FontStyle::Bold, colour);
   };
   font(50, color::White);
-  shell::TextCentred(canvas, 400, 15, "Magasin");
+  shell::TextCentred(canvas, 400, 15, _("Magasin"));
   font(19, color::White);
   shell::TextCentred(canvas, 65, 150, std::to_string(g.Score));
   shell::TextCentred(canvas, 135, 150, std::to_string(g.Missiles));
@@ -157,30 +159,31 @@ void DrawTexts(TMainForm& f) {
   }
   font(13, color::Lime);
   if (g.Score > kModelsFromScore) {
-    canvas.TextOut(120 + 89 * g.SubModel, 395, "_________");
-    canvas.TextOut(120 + 89 * g.SubModel, 440, "_________");
+    const int underline = game::Clamped(120 + int64_t{89} * g.SubModel);
+    canvas.TextOut(underline, 395, "_________");
+    canvas.TextOut(underline, 440, "_________");
   }
-  canvas.TextOut(160, 240, "Canon");
-  canvas.TextOut(505, 200, "Vivre");
-  canvas.TextOut(550, 340, "Armes");
+  canvas.TextOut(160, 240, _("Canon"));
+  canvas.TextOut(505, 200, _("Vivre"));
+  canvas.TextOut(550, 340, _("Armes"));
   for (int i : kLabelOrder) {
     const Purchase& p = kPurchases[i];
     font(13, g.Money < p.price ? color::Grey : color::Lime);
-    canvas.TextOut(p.labelX, p.labelY, p.label);
+    canvas.TextOut(p.labelX, p.labelY, _(p.label));
   }
   font(12, color::White);
-  canvas.TextOut(35, 125, "Score : ");
-  canvas.TextOut(105, 125, "Missiles : ");
-  canvas.TextOut(190, 125, "Argent : ");
-  canvas.TextOut(35, 105, "Nombre de vies :");
-  canvas.TextOut(310, 106, "Vie  :");
-  canvas.TextOut(310, 125, "Air  :");
-  canvas.TextOut(308, 144, "Fuel  :");
+  canvas.TextOut(35, 125, _("Score : "));
+  canvas.TextOut(105, 125, _("Missiles : "));
+  canvas.TextOut(190, 125, _("Argent : "));
+  canvas.TextOut(35, 105, _("Nombre de vies :"));
+  canvas.TextOut(310, 106, _("Vie  :"));
+  canvas.TextOut(310, 125, _("Air  :"));
+  canvas.TextOut(308, 144, _("Fuel  :"));
 }
 
 // The code entry: typed characters, then Enter applies the text. A text that is not a number
 // throws out of the frame to the error box; the entry then stays open for correction.
-void ServeCodeEntry(TMainForm& f) {
+void ServeCodeEntry(Form& f) {
   if (!f.Keys.CodeEntryActive) return;
   f.Keys.ShopCodeText += persist::ReadTypedKey(f.Keys, f.Cx.pf.input, f.Cx.pf.clock);
   if (f.Cx.KeyDown(platform::vk::Return)) {
@@ -191,7 +194,7 @@ void ServeCodeEntry(TMainForm& f) {
 
 }  // namespace
 
-void ShopFrame(TMainForm& f) {
+void ShopFrame(Form& f) {
   auto& g = f.G;
   f.Cx.SetPointer(platform::Pointer::Arrow);
   if (g.SuperFastActive) f.Cx.StreamStop(shell::StreamSuperFast);
@@ -202,7 +205,7 @@ void ShopFrame(TMainForm& f) {
   ServeCodeEntry(f);
 }
 
-void ShopClick(TMainForm& f) {
+void ShopClick(Form& f) {
   auto& g = f.G;
   const int x = g.MouseX, y = g.MouseY;
   if (kExit.Holds(x, y)) {

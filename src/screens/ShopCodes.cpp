@@ -3,6 +3,7 @@
 
 #include <string_view>
 
+#include "game/Saturating.h"
 #include "screens/LevelCodes.h"
 
 namespace tw::screens {
@@ -16,14 +17,14 @@ struct ShopCodeWord {
 
 // Compared in this order, letter case significant.
 constexpr ShopCodeWord ShopCodeWords[] = {
-    {"scaphandre", [](game::GameState& g) { ++g.Invincibilities; }},
-    {"algue", [](game::GameState& g) { ++g.Lasers; }},
-    {"crevettes", [](game::GameState& g) { ++g.SuperFasts; }},
-    {"Nautile", [](game::GameState& g) { ++g.Specials; }},
-    {"thon", [](game::GameState& g) { g.Missiles += 50; }},
-    {"raie", [](game::GameState& g) { ++g.Health; }},
-    {"flot", [](game::GameState& g) { ++g.Fuel; }},
-    {"abysses", [](game::GameState& g) { g.Money += 20; }},
+    {"scaphandre", [](game::GameState& g) { game::AddClamped(g.Invincibilities, 1); }},
+    {"algue", [](game::GameState& g) { game::AddClamped(g.Lasers, 1); }},
+    {"crevettes", [](game::GameState& g) { game::AddClamped(g.SuperFasts, 1); }},
+    {"Nautile", [](game::GameState& g) { game::AddClamped(g.Specials, 1); }},
+    {"thon", [](game::GameState& g) { game::AddClamped(g.Missiles, 50); }},
+    {"raie", [](game::GameState& g) { game::AddClamped(g.Health, 1); }},
+    {"flot", [](game::GameState& g) { game::AddClamped(g.Fuel, 1); }},
+    {"abysses", [](game::GameState& g) { game::AddClamped(g.Money, 20); }},
 };
 
 // The entry types lower-case letters only, so a word that starts with a capital is also

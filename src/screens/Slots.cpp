@@ -6,13 +6,14 @@
 #include <algorithm>
 #include <exception>
 
+#include "game/GameStart.h"
 #include "persist/Read_key.h"
 #include "persist/TextFile.h"
+#include "platform/Translate.h"
 #include "screens/FileTexts.h"
-#include "screens/GameStart.h"
+#include "screens/Form.h"
 #include "screens/IconRow.h"
 #include "screens/Screens.h"
-#include "screens/Tidewolf.h"
 
 namespace tw::screens {
 
@@ -30,9 +31,9 @@ struct Heading {
   const char* text;
   int x;
 };
-constexpr Heading kHeadings[] = {{"Numero", 75},         {"Nom", 195},   {"Difficulté", 340},
-                                 {"Niveau", 420},        {"Score", 495}, {"Argent", 575},
-                                 {"Nombre de vies", 700}};
+constexpr Heading kHeadings[] = {
+    {N_("Numero"), 75}, {N_("Nom"), 195},    {N_("Difficulté"), 340},    {N_("Niveau"), 420},
+    {N_("Score"), 495}, {N_("Argent"), 575}, {N_("Nombre de vies"), 700}};
 
 // Centres of the number, title, difficulty, level, score and money cells.
 constexpr int kCellXs[] = {75, 195, 340, 420, 495, 575};
@@ -66,7 +67,7 @@ RowCells TableRow(const persist::SauvegardePartie& slots, int r) {
           persist::TryStrToInt(c[15])};
 }
 
-RowCells RunningGameRow(const TMainForm& f) {
+RowCells RunningGameRow(const Form& f) {
   const auto& g = f.G;
   return {{std::to_string(g.SlotIndex + 1), f.Keys.PlayerName, g.DifficultyName,
            std::to_string(g.Level), std::to_string(g.Score), std::to_string(g.Money)},
@@ -75,12 +76,12 @@ RowCells RunningGameRow(const TMainForm& f) {
 }
 
 // In save mode the selected row shows the running game; every other row shows the table.
-RowCells ShownRow(const TMainForm& f, int r) {
+RowCells ShownRow(const Form& f, int r) {
   const bool running = f.G.GameInProgress && r == f.G.SlotIndex;
   return running ? RunningGameRow(f) : TableRow(f.Slots, r);
 }
 
-void DrawLivesIcons(TMainForm& f) {
+void DrawLivesIcons(Form& f) {
   for (int r = 0; r < kSlotCount; ++r) {
     const RowCells row = ShownRow(f, r);
     if (!row.lives || !row.model) continue;
@@ -88,17 +89,17 @@ void DrawLivesIcons(TMainForm& f) {
   }
 }
 
-void DrawTexts(TMainForm& f) {
+void DrawTexts(Form& f) {
   const auto& g = f.G;
   auto canvas = f.Cx.TextCanvas();
   canvas.SetFont("Times", 30, FontStyle::Bold, color::White);
   if (g.GameInProgress) {
-    shell::TextCentred(canvas, 400, 0, "Sauvegarder la partie en cours");
+    shell::TextCentred(canvas, 400, 0, _("Sauvegarder la partie en cours"));
   } else {
-    shell::TextCentred(canvas, 400, 7, "Charger une partie");
+    shell::TextCentred(canvas, 400, 7, _("Charger une partie"));
   }
   canvas.SetFont("Times", 10, FontStyle::Bold, color::White);
-  for (const Heading& h : kHeadings) shell::TextCentred(canvas, h.x, 55, h.text);
+  for (const Heading& h : kHeadings) shell::TextCentred(canvas, h.x, 55, _(h.text));
   for (int r = 0; r < kSlotCount; ++r) {
     const bool selected = r == g.SlotIndex;
     const RowCells row = ShownRow(f, r);
@@ -106,14 +107,14 @@ void DrawTexts(TMainForm& f) {
     const int y = selected ? 80 + 22 * r : 85 + 22 * r;
     for (size_t cell = 0; cell < std::size(kCellXs); ++cell) {
       const int x = selected ? kSelectedCellXs[cell] : kCellXs[cell];
-      shell::TextCentred(canvas, x, y, ShownText(row.texts[cell]));
+      shell::TextCentred(canvas, x, y, ShownFileText(row.texts[cell]));
     }
     if (selected) canvas.SetFont("Times", 10, FontStyle::Bold, color::White);
   }
 }
 
 // What a save keeps, in SaveSlot's order.
-persist::SlotValues RunningGameValues(const TMainForm& f) {
+persist::SlotValues RunningGameValues(const Form& f) {
   const auto& g = f.G;
   auto n = [](int v) { return std::to_string(v); };
   auto b = persist::FlagToText;
@@ -133,16 +134,19 @@ void WrapSlotIndex(int& slot) {
   if (slot >= kSlotCount) slot = 0;
 }
 
-void StartSlot(TMainForm& f) {
-  StartGame(f, SlotStartValues(f.Slots, f.G.SlotIndex));
+void StartSlot(Form& f) {
+  game::StartGame(f.Cx, f.G, f.Keys, f.Slots, game::SlotStartValues(f.Slots, f.G.SlotIndex));
 }
 
 // The faults of one frame. Each step that may fail runs through Attempt, so a fault does not
-// stop the frame; at its end the first fault that was not already there on the last frame goes
-// to the error box. A held key or a damaged file thus gives one box, not one every frame.
+// stop the frame. A fault of reading goes to the error box when it appears, not again on every
+// frame while it lasts: at the end of the frame the first one that was not already there on
+// the last frame is shown, so a damaged file gives one box, not one every frame. A failed write
+// always has its own box: a save the player asked for is never lost without a word.
 class FrameFaults {
  public:
-  explicit FrameFaults(std::vector<std::string>& shown) : shown_(shown) {}
+  FrameFaults(std::vector<std::string>& shown, platform::Dialogs& dialogs)
+      : shown_(shown), dialogs_(dialogs) {}
 
   template <class Step>
   void Attempt(Step&& step) {
@@ -153,8 +157,18 @@ class FrameFaults {
     }
   }
 
+  template <class Step>
+  void AttemptWrite(Step&& step) {
+    try {
+      step();
+    } catch (const std::exception&) {
+      writeFaults_.push_back(std::current_exception());
+    }
+  }
+
   void Report() {
     std::vector<std::string> lasting;
+    std::vector<std::exception_ptr> boxes = writeFaults_;
     std::exception_ptr fresh;
     for (const auto& [message, error] : faults_) {
       const bool known = std::find(shown_.begin(), shown_.end(), message) != shown_.end();
@@ -163,18 +177,30 @@ class FrameFaults {
       lasting.push_back(message);
     }
     shown_ = std::move(lasting);
-    if (fresh) std::rethrow_exception(fresh);
+    if (fresh) boxes.push_back(fresh);
+    if (boxes.empty()) return;
+    // The form's error box shows the last; the ones before it come first, the same way.
+    for (size_t k = 0; k + 1 < boxes.size(); ++k) {
+      try {
+        std::rethrow_exception(boxes[k]);
+      } catch (const std::exception& error) {
+        dialogs_.MessageBox(_("Erreur"), error.what());
+      }
+    }
+    std::rethrow_exception(boxes.back());
   }
 
  private:
   std::vector<std::string>& shown_;
+  platform::Dialogs& dialogs_;
   std::vector<std::pair<std::string, std::exception_ptr>> faults_;
+  std::vector<std::exception_ptr> writeFaults_;
 };
 
-void ServeKeys(TMainForm& f, FrameFaults& faults) {
+void ServeKeys(Form& f, FrameFaults& faults) {
   auto& g = f.G;
   // Ctrl rewrites the defaults on every frame it is held, without a question.
-  if (f.Cx.KeyDown(platform::vk::Control)) faults.Attempt([&] { f.Slots.ResetSlots(); });
+  if (f.Cx.KeyDown(platform::vk::Control)) faults.AttemptWrite([&] { f.Slots.ResetSlots(); });
   if (f.Cx.KeyDown(platform::vk::Up)) {
     --g.SlotIndex;
     f.Cx.pf.clock.Sleep(kSelectPause);
@@ -188,9 +214,9 @@ void ServeKeys(TMainForm& f, FrameFaults& faults) {
 
 }  // namespace
 
-void SlotsFrame(TMainForm& f) {
+void SlotsFrame(Form& f) {
   auto& g = f.G;
-  FrameFaults faults(f.Slots.FaultsShown);
+  FrameFaults faults(f.Slots.FaultsShown, f.Cx.pf.dialogs);
   WrapSlotIndex(g.SlotIndex);
   faults.Attempt([&] { f.Slots.ReadSlotsFileOrDefaults(); });
   f.Cx.BlitKey(kMenuPicture, 0, 0);
@@ -201,9 +227,15 @@ void SlotsFrame(TMainForm& f) {
     f.Keys.PlayerName += persist::ReadTypedKey(f.Keys, f.Cx.pf.input, f.Cx.pf.clock);
   }
   DrawTexts(f);
+  // The tables of a file that could not be read are not the file: no key acts on them, so
+  // nothing is written from them and no game starts from them.
+  if (f.Slots.ReadFailed) {
+    faults.Report();
+    return;
+  }
   if (f.Cx.KeyDown(platform::vk::Return)) {
     if (g.GameInProgress) {
-      faults.Attempt([&] { f.Slots.SaveSlot(g.SlotIndex, RunningGameValues(f)); });
+      faults.AttemptWrite([&] { f.Slots.SaveSlot(g.SlotIndex, RunningGameValues(f)); });
     } else {
       faults.Attempt([&] { StartSlot(f); });
     }
@@ -212,9 +244,10 @@ void SlotsFrame(TMainForm& f) {
   faults.Report();
 }
 
-void SlotsListClick(TMainForm& f) {
+void SlotsListClick(Form& f) {
   auto& g = f.G;
   const int x = g.MouseX, y = g.MouseY;
+  if (f.Slots.ReadFailed) return;  // as for the keys: the tables are not the file
   if (x >= kRowsXMin && x <= kRowsXMax) {
     for (int r = 0; r < kSlotCount; ++r) {
       if (y >= kRowBands[r].yMin && y <= kRowBands[r].yMax) g.SlotIndex = r;

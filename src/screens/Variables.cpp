@@ -5,7 +5,7 @@
 #include <charconv>
 #include <variant>
 
-#include "screens/Tidewolf.h"
+#include "screens/Form.h"
 
 namespace tw::screens {
 
@@ -22,7 +22,7 @@ constexpr std::array<const char*, 10> kScreenNames = {
     "gsMainMenu", "gsPlay",       "gsBriefing", "gsGameOver", "gsCredits",
     "gsHelp",     "gsBestScores", "gsOptions",  "gsShop",     "gsSlots"};
 
-std::vector<Field> Fields(TMainForm& f) {
+std::vector<Field> Fields(Form& f) {
   auto& g = f.G;
   return {
       {"GameScreen", &g.GameScreen},
@@ -151,7 +151,7 @@ bool Assign(const Ref& ref, std::string_view text) {
 
 }  // namespace
 
-std::vector<std::string> DumpVariables(TMainForm& f) {
+std::vector<std::string> DumpVariables(Form& f) {
   std::vector<std::string> lines;
   for (const Field& field : Fields(f))
     lines.push_back(std::string(field.name) + "=" + Show(field.ref));
@@ -170,7 +170,7 @@ std::vector<std::string> DumpVariables(TMainForm& f) {
   return lines;
 }
 
-bool SetVariable(TMainForm& f, std::string_view name, std::string_view value) {
+bool SetVariable(Form& f, std::string_view name, std::string_view value) {
   for (const Field& field : Fields(f)) {
     if (name == field.name) return Assign(field.ref, value);
   }

@@ -8,14 +8,14 @@
 
 namespace tw::screens {
 
-class TMainForm;
+struct Form;
 
 // Each line "Name=value": booleans as True/False, GameScreen by its name, texts whole; then
 // the submarine's position while it exists and the occupied count of each table.
-std::vector<std::string> DumpVariables(TMainForm& f);
+std::vector<std::string> DumpVariables(Form& f);
 
 // Sets a variable from its text (numbers, True/False, a screen name). False when no variable
 // has that name or the text does not fit it.
-bool SetVariable(TMainForm& f, std::string_view name, std::string_view value);
+bool SetVariable(Form& f, std::string_view name, std::string_view value);
 
 }  // namespace tw::screens

@@ -2,16 +2,31 @@
 #include "shell/Display.h"
 
 #include <cmath>
+#include <filesystem>
 
 #include "platform/Bitmap.h"
 #include "platform/Errors.h"
+#include "platform/Language.h"
 
 namespace tw::shell {
 
 namespace {
 constexpr const char* kPalettePath = "Images/palette.bmp";
-constexpr const char* kSpritePath = "Images/Sprite.bmp";
+constexpr const char* kSpriteName = "Sprite.bmp";
 constexpr const char* kBackgroundPath = "Images/fond3.bmp";
+
+// The sprite sheet carries the buttons' lettering: the one drawn for the game's language, in
+// Images/LANG/, else the French one.
+std::string SpritePath(const std::string& dataDir) {
+  const std::string language = platform::CatalogueLanguage();
+  if (!language.empty()) {
+    const std::string own = dataDir + "Images/" + language + "/" + kSpriteName;
+    std::error_code error;
+    if (std::filesystem::is_regular_file(own, error)) return own;
+  }
+  return dataDir + "Images/" + kSpriteName;
+}
+
 }  // namespace
 
 void SetEntries(DisplayObjects& dd, platform::Screen& screen,
@@ -43,7 +58,7 @@ bool OpenDisplay(DisplayObjects& dd, platform::Platform& pf, const std::string& 
   dd.PrimarySurface = platform::Surface(kScreenWidth, kScreenHeight);
   dd.BackBuffer = platform::Surface(kScreenWidth, kScreenHeight);
   dd.Palette = platform::LoadPaletteFile(dataDir + kPalettePath);
-  dd.SpriteSurface = platform::LoadBitmapSurface(dataDir + kSpritePath, dd.Palette);
+  dd.SpriteSurface = platform::LoadBitmapSurface(SpritePath(dataDir), dd.Palette);
   dd.BackgroundSurface = platform::LoadBitmapSurface(dataDir + kBackgroundPath, dd.Palette);
   platform::SetSourceColorKey(dd.SpriteSurface, dd.Palette, platform::color::Black);
   dd.SavedPalette = dd.Palette;
@@ -56,7 +71,7 @@ void RestoreSurfaces(DisplayObjects& dd, const std::string& dataDir) {
   platform::Restore(dd.PrimarySurface);
   platform::Restore(dd.BackBuffer);
   // The colour key survives a reload: only the pixels come back.
-  platform::ReloadBitmapSurface(dd.SpriteSurface, dataDir + kSpritePath, dd.SavedPalette);
+  platform::ReloadBitmapSurface(dd.SpriteSurface, SpritePath(dataDir), dd.SavedPalette);
   platform::ReloadBitmapSurface(dd.BackgroundSurface, dataDir + kBackgroundPath, dd.SavedPalette);
 }
 

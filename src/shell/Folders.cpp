@@ -1,7 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/Folders.h"
 
+#include <unistd.h>
+
+#include <cerrno>
 #include <filesystem>
+
+#include "persist/FileReplace.h"
+#include "persist/TextFile.h"
+#include "platform/RegularFile.h"
+#include "platform/Translate.h"
 
 namespace tw::shell {
 
@@ -16,6 +24,47 @@ std::string WithSlash(const fs::path& path) {
 }
 
 constexpr const char* kPlayerFiles[] = {"MeilleurScore.txt", "Partie.txt"};
+// The delivered files are about 2 KB.
+constexpr size_t kLargestDeliveredFile = 4 * platform::kMiB;
+
+std::string Problem(const std::string& folder, const std::string& reason) {
+  std::string message = _("Le dossier des parties %s ne peut être préparé : %s");
+  size_t from = 0;
+  for (const std::string& part : {persist::ShownInBox(folder), reason}) {
+    const size_t at = message.find("%s", from);
+    if (at == std::string::npos) break;
+    message.replace(at, 2, part);
+    from = at + part.size();
+  }
+  return message;
+}
+
+std::string FolderReason(int error) {
+  switch (error) {
+    case ENOTDIR:
+    case EEXIST:
+      return _("un élément du chemin n'est pas un dossier");
+    case EROFS:
+      return _("disque en lecture seule");
+    default:
+      return persist::FileError(error).what();
+  }
+}
+
+// The delivered file, copied whole under the file's lock unless the player already has one.
+void GiveDeliveredFile(const fs::path& delivered, const fs::path& target) {
+  const persist::FileLock lock(target.string());
+  std::error_code error;
+  if (fs::exists(fs::symlink_status(target, error))) return;
+  const platform::FileRead file =
+      platform::ReadRegularFile(delivered.string(), kLargestDeliveredFile);
+  if (file.error != 0) {
+    throw EInOutError(persist::FileError(file.error).what() + std::string(" : ") +
+                          persist::ShownInBox(delivered.string()),
+                      file.error);
+  }
+  persist::ReplaceFile(target.string(), file.bytes);
+}
 
 }  // namespace
 
@@ -28,31 +77,35 @@ Folders ResolveFolders(const std::string& executableFolder, const char* xdgDataH
     return {beside, beside};
   }
   const std::string shared = WithSlash(exe.parent_path() / "share/games/tidewolf/data");
-  fs::path user;
+  std::string user;
   if (xdgDataHome && *xdgDataHome && fs::path(xdgDataHome).is_absolute()) {
-    user = fs::path(xdgDataHome) / "tidewolf";
+    user = WithSlash(fs::path(xdgDataHome) / "tidewolf");
   } else if (home && *home) {
-    user = fs::path(home) / ".local/share/tidewolf";
-  } else {
-    user = exe / "tidewolf-data";
+    user = WithSlash(fs::path(home) / ".local/share/tidewolf");
   }
-  return {shared, WithSlash(user)};
+  return {shared, user};
 }
 
-bool PrepareUserFolder(const Folders& folders) {
-  if (folders.user == folders.data) return true;
+std::string PrepareUserFolder(const Folders& folders) {
+  if (folders.user == folders.data) return "";
+  if (folders.user.empty()) {
+    return _("Le dossier des parties ne peut être trouvé : ni XDG_DATA_HOME ni HOME n'est défini");
+  }
   std::error_code error;
   fs::create_directories(folders.user, error);
-  if (!fs::is_directory(folders.user, error)) return false;
-  for (const char* name : kPlayerFiles) {
-    const fs::path target = fs::path(folders.user) / name;
-    if (fs::exists(target, error)) continue;
-    // Through a temporary twin, so that an interrupted first start leaves no half file.
-    const fs::path twin = target.string() + ".tmp";
-    fs::copy_file(fs::path(folders.data) / name, twin, fs::copy_options::overwrite_existing, error);
-    if (!error) fs::rename(twin, target, error);
+  if (error) return Problem(folders.user, FolderReason(error.value()));
+  if (!fs::is_directory(folders.user, error)) return Problem(folders.user, FolderReason(ENOTDIR));
+  if (::access(folders.user.c_str(), W_OK | X_OK) != 0) {
+    return Problem(folders.user, FolderReason(errno));
   }
-  return true;
+  for (const char* name : kPlayerFiles) {
+    try {
+      GiveDeliveredFile(fs::path(folders.data) / name, fs::path(folders.user) / name);
+    } catch (const EInOutError& fault) {
+      return Problem(folders.user, fault.what());
+    }
+  }
+  return "";
 }
 
 }  // namespace tw::shell

@@ -13,12 +13,14 @@ struct Folders {
 
 // A game run from its build folder keeps everything in the data folder beside it. An
 // installed game reads its data from the shared games data folder and keeps the player's
-// files in $XDG_DATA_HOME/tidewolf (else ~/.local/share/tidewolf).
+// files in $XDG_DATA_HOME/tidewolf (else ~/.local/share/tidewolf); `user` is empty when
+// neither variable names a folder.
 Folders ResolveFolders(const std::string& executableFolder, const char* xdgDataHome,
                        const char* home);
 
 // Gives the user folder the delivered text files it does not have yet. A file the player
-// already has is never replaced. Returns false when the folder cannot be made.
-bool PrepareUserFolder(const Folders& folders);
+// already has is never replaced. Returns "" when the folder is ready, else the text of the
+// error box: the folder and the reason.
+std::string PrepareUserFolder(const Folders& folders);
 
 }  // namespace tw::shell

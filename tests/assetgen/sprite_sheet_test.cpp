@@ -64,7 +64,7 @@ const std::vector<Region> kRegions = {
     {"E3 check box off", {417, 0, 434, 17}, 1, 0.3, false},
     {"E4 check box on", {456, 0, 473, 17}, 1, 0.3, false},
     {"E5 shop exit", {362, 131, 490, 176}, 1, 0.6, false},
-    {"E6 reset", {265, 244, 391, 286}, 1, 0.6, false},
+    {"E6 reset", {265, 244, 391, 286}, 1, 0.45, false},
     {"E7 previous page", {500, 282, 588, 329}, 1, 0.5, false},
     {"E8 next page", {588, 282, 677, 329}, 1, 0.5, false},
 };
@@ -106,6 +106,7 @@ const std::vector<std::pair<const char*, Box>> kKeepBlack = {
     {"previous-page button top row", {500, 282, 588, 283}},
     {"next-page button in the previous zone", {588, 282, 598, 329}},
     {"next-page button top row", {588, 282, 677, 283}},
+    {"reset button under the end of the save screen's title", {265, 244, 305, 261}},
 };
 
 class SpriteSheet : public ::testing::Test {

@@ -7,9 +7,9 @@
 #include <iterator>
 #include <stdexcept>
 
+#include "game/GameStart.h"
 #include "persist/Score.h"
 #include "persist/TextFile.h"
-#include "screens/GameStart.h"
 
 namespace tw::crashsafe {
 
@@ -32,7 +32,7 @@ int SlotsSaveIn(const fs::path& path, std::string& problem) {
   slots.ReadSlotsFile();
   int newest = 0;
   for (int s = 0; s < kSlotCount; ++s) {
-    newest = std::max(newest, screens::SlotStartValues(slots, s).Score);
+    newest = std::max(newest, game::SlotStartValues(slots, s).Score);
   }
   if (persist::ReadLines(path.string()).size() != static_cast<size_t>(kSlotCount * kLinesPerSlot)) {
     problem = "the slots file does not hold 270 lines";
@@ -119,8 +119,12 @@ std::string CheckFolder(const fs::path& folder, FolderState& state) {
   for (const auto& entry : fs::directory_iterator(folder)) {
     const std::string name = entry.path().filename().string();
     if (name == kScoresFile || name == kSlotsFile) continue;
-    // The game opens only its two files by name; a half-written temporary is never read.
-    if (name == std::string(kScoresFile) + ".tmp" || name == std::string(kSlotsFile) + ".tmp") {
+    if (name == std::string(kScoresFile) + ".lock" || name == std::string(kSlotsFile) + ".lock") {
+      continue;
+    }
+    // The game opens only its two files by name; a half-written twin is never read, and the
+    // next save removes it.
+    if (persist::IsTwinName(name, kScoresFile) || persist::IsTwinName(name, kSlotsFile)) {
       state.temporaryLeft = true;
       continue;
     }

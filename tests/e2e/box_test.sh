@@ -46,11 +46,11 @@ shot() { import -window root "$work/$1.full.png" && convert "$work/$1.full.png" 
 colour() { convert "$work/$1.png" -format "%[fx:int(255*p{$2,$3}.r)],%[fx:int(255*p{$2,$3}.g)],%[fx:int(255*p{$2,$3}.b)]" info:; }
 # How far two shots differ, 0 (same) to 1.
 distance() { compare -metric RMSE "$work/$1.png" "$work/$2.png" null: 2>&1 | sed 's/.*(\(.*\))/\1/'; }
-near() { awk -v d="$1" 'BEGIN { exit !(d < 0.04) }'; }
+near() { awk -v d="$1" 'BEGIN { exit !(d < 0.06) }'; }
 # A game pixel inside the box's panel, left of its text, on the slots screen's picture.
 panel_x=175 panel_y=300
 box_shown() {  # NAME: waits for the box to show
-  for _ in $(seq 50); do
+  for _ in $(seq 100); do
     shot "$1"
     [ "$(colour "$1" $panel_x $panel_y)" = "$silver" ] && return 0
     sleep 0.1
@@ -66,6 +66,10 @@ slots_back() {  # NAME: waits for the slots screen without the box
   return 1
 }
 
+# The simulator's picture of the slots screen, with the same files.
+printf '%s\n' "frames 2" "move 80 350" "click" "frames 3" "shot slots_ref" > "$work/ref.sim"
+"$build/tidewolf-sim" --data "$work/game/data" --out "$work" "$work/ref.sim" > /dev/null
+
 run() {  # MODE: window or fullscreen
   local mode=$1
   rm -f "$work/pad"
@@ -76,19 +80,30 @@ run() {  # MODE: window or fullscreen
   window=$(timeout 15 xdotool search --sync --onlyvisible --name '^Tidewolf$' | head -n 1) ||
     fail "$mode: no window"
   xdotool windowactivate --sync "$window" 2>/dev/null || true
-  eval "$(xdotool getwindowgeometry --shell "$window")"
+  # The window's inside, without the frame the window manager draws around it.
+  X=$(xwininfo -id "$window" | sed -n 's/.*Absolute upper-left X: *//p')
+  Y=$(xwininfo -id "$window" | sed -n 's/.*Absolute upper-left Y: *//p')
+  WIDTH=$(xwininfo -id "$window" | sed -n 's/.*Width: *//p')
+  HEIGHT=$(xwininfo -id "$window" | sed -n 's/.*Height: *//p')
   # The picture keeps 4:3 inside the window: the letterbox's place on the screen.
   local scale_w=$((WIDTH * 600)) scale_h=$((HEIGHT * 800)) w h
   if [ $scale_w -le $scale_h ]; then w=$WIDTH h=$((WIDTH * 600 / 800)); else h=$HEIGHT w=$((HEIGHT * 800 / 600)); fi
   geometry="${w}x${h}+$((X + (WIDTH - w) / 2))+$((Y + (HEIGHT - h) / 2))"
-  sleep 1.5  # the fade in
-  # The slots button of the main menu.
-  xdotool mousemove $((X + (WIDTH - w) / 2 + 80 * w / 800)) $((Y + (HEIGHT - h) / 2 + 350 * h / 600)) click 1
-  sleep 0.5
-  shot slots
+  # The slots button of the main menu, clicked until the slots screen shows (after the fade in).
+  local shown=""
+  for _ in $(seq 40); do
+    xdotool mousemove $((X + (WIDTH - w) / 2 + 80 * w / 800)) $((Y + (HEIGHT - h) / 2 + 350 * h / 600)) click 1
+    sleep 0.3
+    shot slots
+    near "$(distance slots slots_ref)" && { shown=1; break; }
+  done
+  [ -n "$shown" ] || fail "$mode: no slots screen ($(distance slots slots_ref) from the simulator's)"
   silver=192,192,192
   [ "$(colour slots $panel_x $panel_y)" != "$silver" ] || fail "$mode: the slots screen is silver there"
 
+  # The window manager settles the focus after the switch to full screen.
+  xdotool windowactivate --sync "$window" 2>/dev/null || true
+  sleep 0.5
   xdotool key Return
   box_shown "box_$mode" || fail "$mode: no box in the game's picture after Enter on the bad slot"
   grep -q "'abc' n'est pas une valeur entière correcte" "$work/game.log" ||

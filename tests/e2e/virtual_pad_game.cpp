@@ -12,8 +12,8 @@
 #include <string>
 #include <thread>
 
+#include "app/AppShell.h"
 #include "platform/Sdl.h"
-#include "shell/AppShell.h"
 
 namespace {
 
@@ -67,7 +67,7 @@ int main(int argc, char** argv) {
     sdl.SetFullscreen(fullscreen);
     sdl.SetIconFile(data + "Images/icon.bmp");
     tw::platform::Fonts fonts;
-    tw::shell::AppShell shell(sdl.platform(), fonts, data, 1);
+    tw::app::AppShell shell(sdl.platform(), fonts, data, 1);
     status = shell.Run();
   }
   tw::platform::ReleaseFontLibraries();

@@ -6,6 +6,7 @@
 #include "art_scenery.h"
 #include "art_widgets.h"
 #include "draw.h"
+#include "platform/Translate.h"
 
 namespace tw::assetgen {
 namespace {
@@ -34,7 +35,7 @@ ButtonLook hovered(ButtonLook b, double originX, double originY) {
 }
 
 void backButton(cairo_t* cr, const ButtonLook& b) {
-  drawButtonTwoLines(cr, b, "Quitter", "Retour");
+  drawButtonTwoLines(cr, b, _("Quitter"), _("Retour"));
   // A doorway with an arrow walking out of it: the way out, or back.
   const double cx = b.x + b.w / 2, top = b.y + 12;
   roundedRect(cr, cx - 14, top, 18, 30, 3);
@@ -155,20 +156,20 @@ void drawMenuPicture(cairo_t* cr) {
   water(cr);
   distantFish(cr);
   seabed(cr);
-  drawButton(cr, kPlay, "Jouer");
-  drawButton(cr, kHelp, "Aide");
+  drawButton(cr, kPlay, _("Jouer"));
+  drawButton(cr, kHelp, _("Aide"));
   backButton(cr, kBack);
-  drawButton(cr, kOptions, "Options");
-  drawButtonTwoLines(cr, kBestScores, "Meilleurs", "scores");
-  drawButton(cr, kSlots, "Sauvegardes");
+  drawButton(cr, kOptions, _("Options"));
+  drawButtonTwoLines(cr, kBestScores, _("Meilleurs"), _("scores"));
+  drawButton(cr, kSlots, _("Sauvegardes"));
 }
 
 void drawPlayHover(cairo_t* cr) {
-  drawButton(cr, hovered(kPlay, kPlayHoverX, kPlayHoverY), "Jouer");
+  drawButton(cr, hovered(kPlay, kPlayHoverX, kPlayHoverY), _("Jouer"));
 }
 
 void drawHelpHover(cairo_t* cr) {
-  drawButton(cr, hovered(kHelp, kHelpHoverX, kHelpHoverY), "Aide");
+  drawButton(cr, hovered(kHelp, kHelpHoverX, kHelpHoverY), _("Aide"));
 }
 
 void drawBackHover(cairo_t* cr) {

@@ -10,7 +10,6 @@ namespace tw::assetgen {
 namespace {
 
 constexpr Rgb kOutline{14, 16, 26};
-constexpr Rgb kGlass{150, 235, 255};
 constexpr Rgb kShield{120, 230, 255};
 
 // Per model: hull colours and proportions, so the three read apart at a glance: the basic boat

@@ -7,6 +7,7 @@
 #include "art_scenery.h"
 #include "art_widgets.h"
 #include "draw.h"
+#include "platform/Translate.h"
 
 namespace tw::assetgen {
 namespace {
@@ -119,7 +120,7 @@ void drawTitle(cairo_t* cr) {
   wave(cr, 150, 4, {60, 160, 220});
   wave(cr, 160, 3, {30, 110, 180});
   titleLetters(cr);
-  centredText(cr, "Le loup des marées", 240, 234,
+  centredText(cr, _("Le loup des marées"), 240, 234,
               {kTitleFace, 20, true, {190, 235, 255}, {8, 20, 40}, 2});
   prowlingSubmarine(cr);
 }
@@ -162,7 +163,7 @@ void drawSidePicture(cairo_t* cr) {
       cairo_stroke(cr);
     }
   }
-  drawButton(cr, {66, 66, 84, 56, 12, 17, false}, "Crédits");
+  drawButton(cr, {66, 66, 84, 56, 12, 17, false}, _("Crédits"));
   fish(cr, 116, 160, 11, true, {250, 170, 60}, 1);
   fish(cr, 94, 178, 8, true, {250, 200, 90}, 1);
   bubble(cr, 70, 150, 3, 0.9);

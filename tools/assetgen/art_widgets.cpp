@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "draw.h"
+#include "platform/Translate.h"
 
 namespace tw::assetgen {
 namespace {
@@ -81,19 +82,21 @@ void drawCheckBox(cairo_t* cr, bool ticked) {
 }
 
 void drawShopExitButton(cairo_t* cr) {
-  drawButton(cr, {2, 2, 124, 41, 9, 17, false}, "Plonger !");
+  drawButton(cr, {2, 2, 124, 41, 9, 17, false}, _("Plonger !"));
 }
 
+// The save screen's title runs on into the top left of this picture at (632, 15): the plaque
+// keeps to the lower half, so the title's end is drawn over bare background.
 void drawResetButton(cairo_t* cr) {
-  drawButton(cr, {2, 2, 122, 38, 9, 14, false}, "Réinitialiser");
+  drawButton(cr, {2, 18, 122, 23, 8, 13, false}, _("Réinitialiser"));
 }
 
 void drawPreviousPageButton(cairo_t* cr) {
-  drawButton(cr, {4, 2, 77, 43, 9, 13, false}, "< Précédent");
+  drawButton(cr, {4, 2, 77, 43, 9, 13, false}, _("< Précédent"));
 }
 
 void drawNextPageButton(cairo_t* cr) {
-  drawButton(cr, {11, 2, 77, 43, 9, 13, false}, "Suivant >");
+  drawButton(cr, {11, 2, 77, 43, 9, 13, false}, _("Suivant >"));
 }
 
 }  // namespace tw::assetgen

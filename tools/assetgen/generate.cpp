@@ -58,6 +58,13 @@ void writeSounds(const std::filesystem::path& dir) {
 
 }  // namespace
 
+void generateLettering(const std::filesystem::path& dir) {
+  std::filesystem::create_directories(dir);
+  const Palette palette = makeGamePalette();
+  ColourMatcher matcher(palette);
+  writeIndexedBmp(dir / "Sprite.bmp", buildSpriteSheet(matcher), palette);
+}
+
 void generateData(const std::filesystem::path& outDir) {
   writePictures(outDir / "Images");
   writeSounds(outDir / "sons");

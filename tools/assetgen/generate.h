@@ -9,4 +9,7 @@ namespace tw::assetgen {
 // Throws std::exception with a message fit for the user on any failure.
 void generateData(const std::filesystem::path& outDir);
 
+// Writes DIR/Sprite.bmp, the only picture that carries lettering, in the language gettext speaks.
+void generateLettering(const std::filesystem::path& dir);
+
 }  // namespace tw::assetgen

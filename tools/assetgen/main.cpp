@@ -5,6 +5,9 @@
 //                                              --keep, a file that exists is left alone
 //   tidewolf-assetgen --icons DIR              the desktop icon, DIR/NxN/apps/tidewolf.png
 //   tidewolf-assetgen --window-icon FILE       the same icon as a BMP for the game's window
+//   tidewolf-assetgen --lettering LANG LOCALEDIR DIR
+//                                              DIR/Sprite.bmp lettered in LANG, from the
+//                                              catalogues under LOCALEDIR
 
 #include <cairo.h>
 #include <fontconfig/fontconfig.h>
@@ -18,6 +21,7 @@
 #include "icon.h"
 #include "persist/SauvegardePartie.h"
 #include "persist/Score.h"
+#include "platform/Language.h"
 
 namespace {
 
@@ -42,7 +46,8 @@ int usage() {
   std::cerr << "usage: tidewolf-assetgen OUTDIR\n"
                "       tidewolf-assetgen --text-files DIR [--keep]\n"
                "       tidewolf-assetgen --icons DIR\n"
-               "       tidewolf-assetgen --window-icon FILE\n";
+               "       tidewolf-assetgen --window-icon FILE\n"
+               "       tidewolf-assetgen --lettering LANG LOCALEDIR DIR\n";
   return 2;
 }
 
@@ -58,6 +63,9 @@ int main(int argc, char** argv) {
       tw::assetgen::writeIcons(argv[2]);
     } else if (first == "--window-icon" && argc == 3) {
       tw::assetgen::writeWindowIcon(argv[2]);
+    } else if (first == "--lettering" && argc == 5 && tw::platform::LanguageNamed(argv[2])) {
+      tw::platform::UseLanguage(*tw::platform::LanguageNamed(argv[2]), argv[3]);
+      tw::assetgen::generateLettering(argv[4]);
     } else if (argc == 2 && first.rfind("--", 0) != 0) {
       tw::assetgen::generateData(first);
     } else {

@@ -250,8 +250,9 @@ Stereo makeMusic() {
   const auto length = static_cast<std::size_t>(sampleCount(at));
   mix.left.resize(length, 0.0f);
   mix.right.resize(length, 0.0f);
-  // Lower than the effects: the encoder's rounding must keep its peaks under -1 dBFS.
-  normalise(mix, 0.7);
+  // Under the effects (-13 dBFS), so that an explosion or a shot stands clear of the tune and
+  // the sum of a battle stays under full scale; the encoder's rounding adds a little.
+  normalise(mix, 0.22);
   return mix;
 }
 

@@ -8,10 +8,15 @@
 namespace tw::assetgen {
 namespace {
 
-constexpr double kPeak = 0.85;  // about -1.4 dBFS: loud, never clipped
+// The mixer adds every channel and clips the sum, so every effect leaves headroom: it peaks at
+// -12 dBFS, just over the music, which it still stands clear of.
+constexpr double kPeak = 0.25;
+// Explosions pile up: in a heavy battle ten may ring at once over the music and a weapon loop,
+// and those started in the same mixing buffer add up in phase. They peak 3 dB lower.
+constexpr double kExplosionPeak = 0.18;
 // The weapon loops sound for seconds on end under everything else: a steady tone at the
-// effects' peak would drown them, so they sit lower.
-constexpr double kLoopPeak = 0.48;
+// effects' peak would drown them, so they sit lower (-17 dBFS).
+constexpr double kLoopPeak = 0.14;
 constexpr double kTwoPi = 2 * M_PI;
 constexpr double kDeclick = 0.005;  // every voice fades out over its last 5 ms
 
@@ -129,7 +134,7 @@ Mono explosion() {
   for (int i = 0; i < 14; ++i) {
     mixInto(out, bubbleBlip(noise.uniform(200, 600)), noise.uniform(0.3, 1.5), 0.12);
   }
-  normalise(out, kPeak);
+  normalise(out, kExplosionPeak);
   return out;
 }
 

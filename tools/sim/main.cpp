@@ -1,32 +1,53 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // tidewolf-sim: runs the real game on the headless back end from a script.
-//   tidewolf-sim [--data DIR] [--seed N] [--out DIR] SCRIPT
+//   tidewolf-sim [--data DIR] [--seed N] [--out DIR] [--lang fr|en] SCRIPT
 
+#include <charconv>
+#include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
-#include <sstream>
+#include <optional>
 
 #include "Script.h"
 #include "Shot.h"
+#include "app/AppShell.h"
 #include "platform/Headless.h"
+#include "platform/Language.h"
+#include "platform/RegularFile.h"
 #include "screens/Variables.h"
-#include "shell/AppShell.h"
+#include "shell/Audio.h"
 
 namespace {
 
 constexpr int kBadScript = 2;
+constexpr size_t kLargestScript = 16 * tw::platform::kMiB;
 
-std::string DefaultDataFolder(const char* argv0) {
+constexpr const char* kUsage =
+    "usage: tidewolf-sim [--data DIR] [--seed N] [--out DIR] [--lang fr|en] SCRIPT\n";
+
+std::filesystem::path ExecutableFolder(const char* argv0) {
   std::error_code error;
   auto self = std::filesystem::read_symlink("/proc/self/exe", error);
   if (error) self = std::filesystem::absolute(argv0);
-  return (self.parent_path() / "data").string();
+  return self.parent_path();
+}
+
+// The sound in force, after the game's variables: the volumes the game set and what channel 17,
+// the weapon loops', sounds like.
+void PrintSound(const tw::platform::Headless& headless) {
+  const tw::platform::SoundHandle loop = headless.StreamOn(tw::shell::EffectStreamChannel);
+  const std::string loopName =
+      loop ? std::filesystem::path(headless.SoundName(loop)).stem().string() : "none";
+  std::cout << "EffectsVolume=" << headless.sfxVolume << "\n"
+            << "MusicVolume=" << headless.channelVolume[tw::shell::MusicChannel] << "\n"
+            << "Channel17=" << loopName << "\n"
+            << "Channel17Volume=" << headless.StreamVolumeHeard(tw::shell::EffectStreamChannel)
+            << "\n";
 }
 
 class Runner {
  public:
-  Runner(tw::platform::Headless& headless, tw::shell::AppShell& shell, std::string outDir)
+  Runner(tw::platform::Headless& headless, tw::app::AppShell& shell, std::string outDir)
       : headless_(headless), shell_(shell), outDir_(std::move(outDir)) {}
 
   // Prints the boxes shown since the last call.
@@ -93,6 +114,7 @@ class Runner {
       }
       case Command::Dump:
         for (const auto& line : tw::screens::DumpVariables(f)) std::cout << line << "\n";
+        PrintSound(headless_);
         break;
     }
     return true;
@@ -109,53 +131,85 @@ class Runner {
   }
 
   tw::platform::Headless& headless_;
-  tw::shell::AppShell& shell_;
+  tw::app::AppShell& shell_;
   std::string outDir_;
   size_t boxesShown_ = 0;
 };
 
+// A seed is a plain decimal number that random() can take: no sign, no blank, nothing after.
+std::optional<uint32_t> ParseSeed(const std::string& text) {
+  uint32_t seed = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), seed);
+  if (text.empty() || error != std::errc() || end != text.data() + text.size()) {
+    return std::nullopt;
+  }
+  return seed;
+}
+
+int Refuse(const std::string& why) {
+  std::cerr << "tidewolf-sim: " << why << "\n";
+  return kBadScript;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::string dataDir = DefaultDataFolder(argv[0]);
+  const auto executableFolder = ExecutableFolder(argv[0]);
+  std::string dataDir = (executableFolder / "data").string();
+  // Scenarios must not depend on the machine's locale: French unless told otherwise.
+  auto language = tw::platform::Language::French;
   std::string outDir = ".";
   uint32_t seed = 1;
   std::string scriptPath;
+  bool scriptGiven = false;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
-    if ((arg == "--data" || arg == "--seed" || arg == "--out") && i + 1 < argc) {
+    if ((arg == "--data" || arg == "--seed" || arg == "--out" || arg == "--lang") && i + 1 < argc) {
       const std::string value = argv[++i];
+      if (arg == "--lang") {
+        const auto named = tw::platform::LanguageNamed(value);
+        if (!named) {
+          std::cerr << kUsage;
+          return kBadScript;
+        }
+        language = *named;
+      }
       if (arg == "--data") dataDir = value;
       if (arg == "--out") outDir = value;
-      if (arg == "--seed") seed = static_cast<uint32_t>(std::stoul(value));
-    } else if (scriptPath.empty() && arg.rfind("--", 0) != 0) {
+      if (arg == "--seed") {
+        const auto parsed = ParseSeed(value);
+        if (!parsed) return Refuse("bad seed '" + value + "': a number from 0 to 4294967295");
+        seed = *parsed;
+      }
+    } else if (!scriptGiven && arg.rfind("-", 0) != 0) {
       scriptPath = arg;
+      scriptGiven = true;
     } else {
-      std::cerr << "usage: tidewolf-sim [--data DIR] [--seed N] [--out DIR] SCRIPT\n";
+      std::cerr << kUsage;
       return kBadScript;
     }
   }
-  if (scriptPath.empty()) {
-    std::cerr << "usage: tidewolf-sim [--data DIR] [--seed N] [--out DIR] SCRIPT\n";
+  if (!scriptGiven) {
+    std::cerr << kUsage;
     return kBadScript;
   }
-  std::ifstream file(scriptPath, std::ios::binary);
-  if (!file) {
-    std::cerr << "cannot read " << scriptPath << "\n";
-    return kBadScript;
-  }
-  std::stringstream text;
-  text << file.rdbuf();
-  const auto parsed = tw::sim::ParseScript(text.str());
+  // A folder, a FIFO or a device named as the script is refused at once, never waited on.
+  const tw::platform::FileRead file = tw::platform::ReadRegularFile(scriptPath, kLargestScript);
+  if (file.error == EINVAL) return Refuse(scriptPath + ": not a regular file");
+  if (file.error == EFBIG) return Refuse(scriptPath + ": larger than 16 MiB");
+  if (file.error != 0)
+    return Refuse("cannot read " + scriptPath + ": " + std::strerror(file.error));
+  const auto parsed = tw::sim::ParseScript(file.bytes);
   if (!parsed.error.empty()) {
     std::cerr << scriptPath << ": " << parsed.error << "\n";
     return kBadScript;
   }
   if (!dataDir.empty() && dataDir.back() != '/') dataDir += '/';
 
+  tw::platform::UseLanguage(language, tw::platform::LocaleFolder(executableFolder.string()));
   tw::platform::Headless headless;
   tw::platform::Fonts fonts;
-  tw::shell::AppShell shell(headless.platform(), fonts, dataDir, seed);
+  tw::app::AppShell shell(headless.platform(), fonts, dataDir, seed);
   Runner runner(headless, shell, outDir);
   shell.Start();
   runner.ReportBoxes();

@@ -6,11 +6,11 @@
 #include <fstream>
 #include <random>
 
+#include "app/AppShell.h"
 #include "persist/SauvegardePartie.h"
 #include "persist/Score.h"
 #include "persist/TextFile.h"
 #include "platform/Headless.h"
-#include "shell/AppShell.h"
 
 namespace tw::soak {
 
@@ -43,7 +43,7 @@ constexpr int kKeys[] = {vk::Back,
                          vk::Numpad0 + 9};
 
 // What the game must keep true whatever happens.
-std::string Check(screens::TMainForm& f, const std::string& folder) {
+std::string Check(app::TMainForm& f, const std::string& folder) {
   const auto& g = f.G;
   if (g.GameScreen > game::gsSlots)
     return "GameScreen out of range: " + std::to_string(g.GameScreen);
@@ -96,7 +96,7 @@ SoakResult RunSoak(const SoakOptions& options) {
 
   while (result.frames < options.frames && result.failure.empty()) {
     platform::Headless h;
-    shell::AppShell shell(h.platform(), fonts, data, gameSeed++);
+    app::AppShell shell(h.platform(), fonts, data, gameSeed++);
     if (!shell.Start()) {
       result.failure = "the game did not start";
       break;

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "screens/Tidewolf.h"
+#include "app/MainForm.h"
 
-#include "screens/GameStart.h"
+#include "game/GameStart.h"
 #include "screens/Screens.h"
 #include "shell/Zone.h"
 
-namespace tw::screens {
+namespace tw::app {
 
 namespace {
 
@@ -38,14 +38,6 @@ bool MenuScreen(uint8_t screen) {
 
 }  // namespace
 
-TMainForm::TMainForm(platform::Platform& pf, platform::Fonts& fonts, std::string dataDir,
-                     const std::string& userDir)
-    : Cx{pf, fonts, dataDir, {}, {}, platform::Random{}},
-      state(std::make_unique<game::GameState>()),
-      G(*state),
-      Scores(userDir + "MeilleurScore.txt"),
-      Slots(userDir + "Partie.txt") {}
-
 void TMainForm::FormCreate(uint32_t seed) {
   shell::StartAudio(Cx.pf.audio, Cx.sounds, Cx.dataDir);
   Cx.rnd.Seed(seed);
@@ -72,7 +64,7 @@ void TMainForm::FormClick() {
   const int x = G.MouseX, y = G.MouseY;
   if (MenuScreen(G.GameScreen)) {
     if (G.GameScreen != gsSlots && kPlay.Holds(x, y)) {
-      StartGame(*this, QuickStart);
+      game::StartGame(Cx, G, Keys, Slots, game::QuickStart);
       G.DifficultyName = "Moyen";
     }
     if (kOptions.Holds(x, y)) G.GameScreen = gsOptions;
@@ -95,18 +87,20 @@ void TMainForm::FormClick() {
   if (G.GameScreen == gsSlots && kBack.Holds(x, y)) {
     G.GameScreen = G.GameInProgress ? gsPlay : gsMainMenu;
   }
-  if (G.GameScreen == gsSlots && kSlotsReset.Holds(x, y)) Slots.ResetSlots();
+  // While the file cannot be read, its tables are not the file: nothing is written from them.
+  if (G.GameScreen == gsSlots && kSlotsReset.Holds(x, y) && !Slots.ReadFailed) Slots.ResetSlots();
   if (G.GameScreen == gsBestScores && kBestScoresReset.Holds(x, y)) Scores.ResetBestScores();
-  if (G.GameScreen == gsPlay) WeaponsPanelClick(*this);
-  if (G.GameScreen == gsOptions) OptionsClick(*this);
-  if (G.GameScreen == game::gsShop) ShopClick(*this);
-  if (G.GameScreen == gsSlots) SlotsListClick(*this);
-  if (G.GameScreen == gsHelp) HelpPageClick(*this);
+  if (G.GameScreen == gsPlay) screens::WeaponsPanelClick(*this);
+  if (G.GameScreen == gsOptions) screens::OptionsClick(*this);
+  if (G.GameScreen == game::gsShop) screens::ShopClick(*this);
+  if (G.GameScreen == gsSlots) screens::SlotsListClick(*this);
+  if (G.GameScreen == gsHelp) screens::HelpPageClick(*this);
 }
 
 void TMainForm::DrawFrame() {
   platform::FillSurface(Cx.dd.BackBuffer, 0);
-  using Frame = void (*)(TMainForm&);
+  using namespace screens;
+  using Frame = void (*)(Form&);
   static constexpr Frame kFrames[] = {
       MainMenuFrame, PlayScreenFrame, BriefingFrame, GameOverFrame, CreditsFrame,
       HelpFrame,     BestScoresFrame, OptionsFrame,  ShopFrame,     SlotsFrame};
@@ -119,4 +113,4 @@ void TMainForm::FlipFrame() {
   }
 }
 
-}  // namespace tw::screens
+}  // namespace tw::app

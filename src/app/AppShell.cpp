@@ -1,17 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "shell/AppShell.h"
+#include "app/AppShell.h"
 
 #include <algorithm>
 #include <string>
 
+#include "platform/Translate.h"
 #include "shell/Display.h"
 
-namespace tw::shell {
+namespace tw::app {
 
 namespace {
-constexpr const char* kModeCaption = "Unsupported Display Mode Error";
-constexpr const char* kModeText = "Impossible d'ouvrir une fenêtre 800 × 600 : ";
-constexpr const char* kErrorCaption = "Erreur";
+constexpr const char* kModeCaption = N_("Unsupported Display Mode Error");
+constexpr const char* kModeText = N_("Impossible d'ouvrir une fenêtre 800 × 600 : ");
+constexpr const char* kErrorCaption = N_("Erreur");
 }  // namespace
 
 AppShell::AppShell(platform::Platform& pf, platform::Fonts& fonts, const std::string& dataDir,
@@ -20,8 +21,8 @@ AppShell::AppShell(platform::Platform& pf, platform::Fonts& fonts, const std::st
       pad_(pf.input, [this] { return PadContextNow(); }),
       pf_{pf.screen, pf.audio, pad_, pf.clock, pf.dialogs},
       seed_(seed),
-      form_(std::make_unique<screens::TMainForm>(pf_, fonts, dataDir,
-                                                 userDir.empty() ? dataDir : userDir)) {}
+      form_(std::make_unique<TMainForm>(pf_, fonts, dataDir, userDir.empty() ? dataDir : userDir)) {
+}
 
 AppShell::~AppShell() {
   if (!ended_) Shutdown();
@@ -33,23 +34,23 @@ bool AppShell::Start() {
   try {
     f.Scores.LoadBestScores();
   } catch (const std::exception& error) {
-    pf_.dialogs.MessageBox(kErrorCaption, error.what());
+    pf_.dialogs.MessageBox(_(kErrorCaption), error.what());
     ended_ = true;
     return false;
   }
   f.FormCreate(seed_);
   try {
-    if (!OpenDisplay(f.Cx.dd, pf_, f.Cx.dataDir)) {
-      pf_.dialogs.MessageBox(kModeCaption, kModeText + pf_.screen.OpenFailure());
+    if (!shell::OpenDisplay(f.Cx.dd, pf_, f.Cx.dataDir)) {
+      pf_.dialogs.MessageBox(_(kModeCaption), _(kModeText) + pf_.screen.OpenFailure());
       Shutdown();
       return false;
     }
     f.DrawFrame();
-    FadeScreen(f.Cx.dd, pf_, true, 100);
+    shell::FadeScreen(f.Cx.dd, pf_, true, 100);
     Resume();
   } catch (const std::exception& error) {
     // A display that did not come up cannot show anything: the box, then the end.
-    pf_.dialogs.MessageBox(kErrorCaption, error.what());
+    pf_.dialogs.MessageBox(_(kErrorCaption), error.what());
     Shutdown();
     return false;
   }
@@ -57,7 +58,7 @@ bool AppShell::Start() {
 }
 
 void AppShell::Resume() {
-  RestoreSurfaces(form_->Cx.dd, form_->Cx.dataDir);
+  shell::RestoreSurfaces(form_->Cx.dd, form_->Cx.dataDir);
   idleAttached_ = true;
   form_->DrawFrame();
 }
@@ -106,8 +107,8 @@ void AppShell::MovePointerByPad() {
   if (!shift.dx && !shift.dy) return;
   auto& g = form_->G;
   // The mouse never leaves the frame; the form keeps the pointer's picture inside it too.
-  form_->FormMouseMove(std::clamp(g.MouseX + shift.dx, 0, kScreenWidth - 1),
-                       std::clamp(g.MouseY + shift.dy, 0, kScreenHeight - 1));
+  form_->FormMouseMove(std::clamp(g.MouseX + shift.dx, 0, shell::kScreenWidth - 1),
+                       std::clamp(g.MouseY + shift.dy, 0, shell::kScreenHeight - 1));
   pf_.screen.MovePointer(g.MouseX, g.MouseY);
 }
 
@@ -138,7 +139,7 @@ void AppShell::HandleEvent(const platform::Event& event) {
       Resume();
       break;
     case platform::Event::SurfacesLost:
-      LoseSurfaces(f.Cx.dd);
+      shell::LoseSurfaces(f.Cx.dd);
       break;
     case platform::Event::Quit:
       f.Close();
@@ -152,7 +153,7 @@ void AppShell::HandleEvent(const platform::Event& event) {
 
 void AppShell::AppException(const std::exception& error) {
   idleAttached_ = false;
-  pf_.dialogs.MessageBox(kErrorCaption, error.what());
+  pf_.dialogs.MessageBox(_(kErrorCaption), error.what());
   pad_.ReleaseAll();
   idleAttached_ = true;
 }
@@ -162,7 +163,7 @@ void AppShell::Shutdown() {
   ended_ = true;
   auto& f = *form_;
   f.G.DifficultyName.clear();
-  f.Cx.dd = DisplayObjects{};
+  f.Cx.dd = shell::DisplayObjects{};
   pf_.screen.Close();
   pf_.audio.Shutdown();
 }
@@ -173,4 +174,4 @@ int AppShell::Run() {
   return 0;
 }
 
-}  // namespace tw::shell
+}  // namespace tw::app

@@ -1,16 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "screens/GameStart.h"
+#include "game/GameStart.h"
+
+#include "game/Saturating.h"
 
 #include "persist/TextFile.h"
-#include "screens/Tidewolf.h"
 
-namespace tw::screens {
+namespace tw::game {
 
-void StartGame(TMainForm& f, const StartValues& v) {
-  auto& g = f.G;
+void StartGame(shell::Context& cx, GameState& g, persist::TypedTexts& keys,
+               const persist::SauvegardePartie& slots, const StartValues& v) {
   // A won game stopped the music; a new game brings it back.
-  if (g.GameWon) f.Cx.StreamPlay(shell::MusicChannel, shell::StreamMusic);
-  f.Cx.PlaySound(shell::SndDive);
+  if (g.GameWon) cx.StreamPlay(shell::MusicChannel, shell::StreamMusic);
+  cx.PlaySound(shell::SndDive);
   g.Level = v.Level;
   g.Score = v.Score;
   g.Lives = v.Lives;
@@ -27,10 +28,10 @@ void StartGame(TMainForm& f, const StartValues& v) {
   g.Money = v.Money;
   g.Speed = v.Speed;
   g.SubModel = v.SubModel;
-  g.GameEndTimer = game::kNotRunning;
-  f.Keys.ShopCodeText.clear();
+  g.GameEndTimer = kNotRunning;
+  keys.ShopCodeText.clear();
   if (g.SlotIndex >= 0 && g.SlotIndex < persist::kSlotCount) {
-    g.DifficultyName = f.Slots.SlotTexts[g.SlotIndex][1];
+    g.DifficultyName = slots.SlotTexts[g.SlotIndex][1];
   }
   g.GameEnding = false;
   g.GameWon = false;
@@ -48,7 +49,27 @@ void StartGame(TMainForm& f, const StartValues& v) {
   g.OwnsQuad = v.OwnsQuad;
   g.DeathNoAir = g.DeathNoHealth = g.DeathCollision = g.DeathNoAmmo = false;
   g.WinnerSoundPlayed = false;
-  g.GameScreen = game::gsBriefing;
+  g.GameScreen = gsBriefing;
+}
+
+void SpawnPlayer(GameState& g, platform::Clock& clock) {
+  TSprite& sub = *g.Ships.Ensure(0);
+  sub.FrameCount = 1;
+  sub.Frame = 0;
+  sub.Width = 91;
+  sub.Height = 41;
+  sub.SheetX = 823;
+  sub.SheetY = Clamped(int64_t{41} * g.SubModel);
+  sub.HitBox = {3, 3, 83, 42};
+  sub.Alive = true;
+  sub.X = 1;
+  sub.Y = 300;
+  sub.DX = 0;
+  sub.DY = 0;
+  sub.LastFrameTime = clock.Now();
+  sub.FrameDelay = 10;
+  g.CanFire = true;
+  g.CanBomb = true;
 }
 
 StartValues SlotStartValues(const persist::SauvegardePartie& slots, int slot) {
@@ -61,4 +82,4 @@ StartValues SlotStartValues(const persist::SauvegardePartie& slots, int slot) {
                      b(1),  b(2),  b(3),  b(4), b(5), b(6),  b(7),  b(8)};
 }
 
-}  // namespace tw::screens
+}  // namespace tw::game

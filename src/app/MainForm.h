@@ -2,30 +2,15 @@
 #pragma once
 // The game's one window: its state, its event handlers and the frame of every screen.
 
-#include <memory>
-#include <string>
+#include <cstdint>
 
-#include "game/GameState.h"
-#include "persist/Read_key.h"
-#include "persist/SauvegardePartie.h"
-#include "persist/Score.h"
-#include "shell/Context.h"
+#include "screens/Form.h"
 
-namespace tw::screens {
+namespace tw::app {
 
-class TMainForm {
+class TMainForm : public screens::Form {
  public:
-  // dataDir: the pictures and sounds; userDir: the player's two text files (each with its
-  // trailing '/'). A game run from its build folder uses one folder for both.
-  TMainForm(platform::Platform& pf, platform::Fonts& fonts, std::string dataDir,
-            const std::string& userDir);
-
-  shell::Context Cx;
-  std::unique_ptr<game::GameState> state;  // large: it holds the object tables
-  game::GameState& G;
-  persist::TypedTexts Keys;
-  persist::Score Scores;
-  persist::SauvegardePartie Slots;
+  using Form::Form;
 
   // Opens the sound table, seeds the random generator, shows the main menu.
   void FormCreate(uint32_t seed);
@@ -47,4 +32,4 @@ class TMainForm {
   bool closed_ = false;
 };
 
-}  // namespace tw::screens
+}  // namespace tw::app

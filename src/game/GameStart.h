@@ -1,12 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The one way a game starts: 28 values installed as the game state, then the briefing.
+// The one way a game starts: 28 values installed as the game state, then the briefing; and
+// the submarine's place when the briefing hands over to play.
 
+#include "game/GameState.h"
+#include "persist/Read_key.h"
 #include "persist/SauvegardePartie.h"
+#include "platform/Platform.h"
+#include "shell/Context.h"
 
-namespace tw::screens {
-
-class TMainForm;
+namespace tw::game {
 
 struct StartValues {
   int Level, Score, Lives, ShipsToSink, Health, Air, Fuel, Missiles;
@@ -21,9 +24,15 @@ constexpr StartValues QuickStart{
     3, 4000, 3,     3,     21,    42,    42,    100,  1,     42,    1,     6,     6,     100000,
     4, 0,    false, false, false, false, false, true, false, false, false, false, false, false};
 
-void StartGame(TMainForm& f, const StartValues& v);
+// Also clears the typed shop code and takes the difficulty's name from the current slot.
+void StartGame(shell::Context& cx, GameState& g, persist::TypedTexts& keys,
+               const persist::SauvegardePartie& slots, const StartValues& v);
 
 // The values stored in a slot. Throws EConvertError when a column is not a decimal integer.
 StartValues SlotStartValues(const persist::SauvegardePartie& slots, int slot);
 
-}  // namespace tw::screens
+// Puts the submarine at its starting place (1, 300), standing still, with both latches open.
+// The briefing calls it at the end of its wait, just before the playfield is emptied.
+void SpawnPlayer(GameState& g, platform::Clock& clock);
+
+}  // namespace tw::game

@@ -6,12 +6,12 @@
 #include <memory>
 #include <string>
 
+#include "app/MainForm.h"
 #include "app/PadControls.h"
 #include "platform/Platform.h"
 #include "platform/Text.h"
-#include "screens/Tidewolf.h"
 
-namespace tw::shell {
+namespace tw::app {
 
 class AppShell {
  public:
@@ -32,7 +32,7 @@ class AppShell {
   // Start, then Step until the end; the exit status.
   int Run();
 
-  screens::TMainForm& Form() { return *form_; }
+  TMainForm& Form() { return *form_; }
 
  private:
   void HandleEvent(const platform::Event& event);
@@ -47,9 +47,9 @@ class AppShell {
   app::PadControls pad_;
   platform::Platform pf_;
   uint32_t seed_;
-  std::unique_ptr<screens::TMainForm> form_;
+  std::unique_ptr<TMainForm> form_;
   bool idleAttached_ = false;
   bool ended_ = false;
 };
 
-}  // namespace tw::shell
+}  // namespace tw::app

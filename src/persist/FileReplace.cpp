@@ -1,0 +1,213 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "persist/FileReplace.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <climits>
+#include <filesystem>
+#include <random>
+#include <thread>
+
+#include "platform/Translate.h"
+
+namespace tw::persist {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::string_view kTwinMark = ".tmp";
+constexpr size_t kTwinSuffix = 6;
+constexpr std::string_view kSuffixLetters =
+    "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+constexpr int kLinkHops = 40;  // as the system's own limit
+constexpr auto kLockPatience = std::chrono::seconds(5);
+constexpr auto kLockRetry = std::chrono::milliseconds(2);
+
+std::string FolderOf(const std::string& path) {
+  const std::string folder = fs::path(path).parent_path().string();
+  return folder.empty() ? "." : folder;
+}
+
+std::string TwinSuffix() {
+  static thread_local std::mt19937_64 random{std::random_device{}() ^
+                                             static_cast<uint64_t>(::getpid())};
+  std::string suffix(kTwinSuffix, 'a');
+  for (char& c : suffix) c = kSuffixLetters[random() % kSuffixLetters.size()];
+  return suffix;
+}
+
+// A twin that cannot exist before us: created exclusively, and never through a link.
+int CreateTwin(const std::string& target, std::string& twin) {
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    twin = target + std::string(kTwinMark) + "-" + TwinSuffix();
+    const int fd = ::open(twin.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (fd >= 0 || errno != EEXIST) return fd;
+  }
+  errno = EEXIST;
+  return -1;
+}
+
+// A player's file that nobody may write stays as it is, whoever runs the game.
+int RefusalToReplace(const std::string& target, struct stat& info, bool& exists) {
+  exists = false;
+  if (::lstat(target.c_str(), &info) != 0) return errno == ENOENT ? 0 : errno;
+  exists = true;
+  if (!S_ISREG(info.st_mode)) return EINVAL;
+  if ((info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) return EACCES;
+  if (::access(target.c_str(), W_OK) != 0 && errno == EACCES) return EACCES;
+  return 0;
+}
+
+void WriteAll(int fd, std::string_view bytes) {
+  size_t written = 0;
+  while (written < bytes.size()) {
+    const ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) throw FileError(errno);
+    written += static_cast<size_t>(n);
+  }
+}
+
+void RemoveStaleTwins(const std::string& target) {
+  const std::string folder = FolderOf(target);
+  const std::string fileName = fs::path(target).filename().string();
+  DIR* dir = ::opendir(folder.c_str());
+  if (!dir) return;
+  while (const dirent* entry = ::readdir(dir)) {
+    if (!IsTwinName(entry->d_name, fileName)) continue;
+    struct stat info {};
+    // Only files: a folder or a link of that name is not one of ours.
+    if (::fstatat(::dirfd(dir), entry->d_name, &info, AT_SYMLINK_NOFOLLOW) == 0 &&
+        S_ISREG(info.st_mode)) {
+      ::unlinkat(::dirfd(dir), entry->d_name, 0);
+    }
+  }
+  ::closedir(dir);
+}
+
+}  // namespace
+
+EInOutError FileError(int error) {
+  switch (error) {
+    case ENOENT:
+    case ENOTDIR:
+      return EInOutError(_("Fichier introuvable"), kFileNotFound);
+    case EACCES:
+    case EPERM:
+    case EROFS:
+    case EISDIR:
+    case EINVAL:
+    case ELOOP:
+      return EInOutError(_("Accès au fichier refusé"), 5);
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG:
+      return EInOutError(_("Disque plein"), 101);
+    default: {
+      const int code = error == 0 ? 100 : error;
+      return EInOutError(_("Erreur E/S ") + std::to_string(code), code);
+    }
+  }
+}
+
+std::string WriteTarget(const std::string& path) {
+  std::string target = path;
+  for (int hop = 0; hop < kLinkHops; ++hop) {
+    struct stat info {};
+    if (::lstat(target.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return target;
+    std::string link(PATH_MAX, '\0');
+    const ssize_t n = ::readlink(target.c_str(), link.data(), link.size());
+    if (n < 0) return target;
+    link.resize(static_cast<size_t>(n));
+    target = fs::path(link).is_absolute() ? link : (fs::path(FolderOf(target)) / link).string();
+  }
+  throw FileError(ELOOP);
+}
+
+bool IsTwinName(std::string_view name, std::string_view fileName) {
+  if (name.substr(0, fileName.size()) != fileName) return false;
+  name.remove_prefix(fileName.size());
+  if (name.substr(0, kTwinMark.size()) != kTwinMark) return false;
+  name.remove_prefix(kTwinMark.size());
+  if (name.empty()) return true;
+  if (name.size() != kTwinSuffix + 1 || name[0] != '-') return false;
+  return name.substr(1).find_first_not_of(kSuffixLetters) == std::string_view::npos;
+}
+
+void ReplaceFile(const std::string& path, std::string_view bytes) {
+  const std::string target = WriteTarget(path);
+  struct stat old {};
+  bool exists = false;
+  if (const int refusal = RefusalToReplace(target, old, exists)) throw FileError(refusal);
+  std::string twin;
+  const int fd = CreateTwin(target, twin);
+  if (fd < 0) throw FileError(errno);
+  try {
+    if (exists) {
+      // Ownership only when we may give it (root saving a player's file); the bits always.
+      if (old.st_uid != ::geteuid() || old.st_gid != ::getegid()) {
+        [[maybe_unused]] const int owned = ::fchown(fd, old.st_uid, old.st_gid);
+      }
+      if (::fchmod(fd, old.st_mode & 07777) != 0) throw FileError(errno);
+    }
+    WriteAll(fd, bytes);
+    if (::fsync(fd) != 0) throw FileError(errno);
+  } catch (...) {
+    ::close(fd);
+    ::unlink(twin.c_str());
+    throw;
+  }
+  if (::close(fd) != 0 || ::rename(twin.c_str(), target.c_str()) != 0) {
+    const int error = errno;
+    ::unlink(twin.c_str());
+    throw FileError(error);
+  }
+  // The new name is on disk only once its folder is: after a power cut the file is the new
+  // one, not the old one brought back. A folder that cannot be synced loses nothing else.
+  const int folderFd = ::open(FolderOf(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (folderFd >= 0) {
+    ::fsync(folderFd);
+    ::close(folderFd);
+  }
+}
+
+FileLock::FileLock(const std::string& path) {
+  const std::string target = WriteTarget(path);
+  const std::string lockPath = target + ".lock";
+  constexpr int kFlags = O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+  fd_ = ::open(lockPath.c_str(), O_RDWR | kFlags, 0666);
+  // A lock file another player left read-only still locks.
+  if (fd_ < 0 && errno == EACCES) fd_ = ::open(lockPath.c_str(), O_RDONLY | kFlags, 0666);
+  if (fd_ < 0) throw FileError(errno);
+  struct stat info {};
+  if (::fstat(fd_, &info) != 0 || !S_ISREG(info.st_mode)) {
+    ::close(fd_);
+    throw FileError(EINVAL);
+  }
+  // Another copy holds the lock only for the time of one write; one that keeps it longer is
+  // stuck, and the save fails rather than the game hanging behind it.
+  const auto giveUp = std::chrono::steady_clock::now() + kLockPatience;
+  while (::flock(fd_, LOCK_EX | LOCK_NB) != 0) {
+    const int error = errno;
+    if (error == EINTR) continue;
+    if (error != EWOULDBLOCK || std::chrono::steady_clock::now() > giveUp) {
+      ::close(fd_);
+      throw FileError(error);
+    }
+    std::this_thread::sleep_for(kLockRetry);
+  }
+  RemoveStaleTwins(target);
+}
+
+FileLock::~FileLock() {
+  ::close(fd_);
+}
+
+}  // namespace tw::persist

@@ -1,0 +1,47 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// Replacing a player's file safely, with other copies of the game saving in the same folder:
+// the new content goes to a twin of unique name created beside the file's target, and is
+// renamed over it. A read-modify-write holds the file's lock (flock on FILE.lock beside it)
+// from the read to the rename, so two copies never lose each other's saves.
+
+#include <string>
+#include <string_view>
+
+#include "platform/Errors.h"
+
+namespace tw::persist {
+
+// The run time's code of "Fichier introuvable", carried by EInOutError.
+constexpr int kFileNotFound = 2;
+
+// The run time's error for an errno value: "Fichier introuvable", "Accès au fichier refusé"
+// (also for anything that is not a regular file), "Disque plein", "Erreur E/S %d".
+EInOutError FileError(int error);
+
+// Where a write of `path` lands: a symbolic link is followed to its target, so the link stays.
+std::string WriteTarget(const std::string& path);
+
+// True for the names our twins of `fileName` take (and the fixed name older builds used).
+bool IsTwinName(std::string_view name, std::string_view fileName);
+
+// Writes `bytes` as the whole new content of `path`'s target, at once: the old content stays
+// whole when anything fails. A file without any write permission is never replaced ("Accès au
+// fichier refusé", for root too); a replaced file keeps its permission bits.
+void ReplaceFile(const std::string& path, std::string_view bytes);
+
+// Holds the lock of `path` (its target's) while it lives; throws EInOutError when the lock
+// file cannot be opened or another copy keeps the lock for seconds. Twins of ours left by a
+// crash are removed once the lock is held: no other copy can be writing one then.
+class FileLock {
+ public:
+  explicit FileLock(const std::string& path);
+  ~FileLock();
+  FileLock(const FileLock&) = delete;
+  FileLock& operator=(const FileLock&) = delete;
+
+ private:
+  int fd_ = -1;
+};
+
+}  // namespace tw::persist

@@ -1,0 +1,31 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// What every screen reads and changes: the machine, the game state and the player's files.
+// The program's window (app/) owns one and adds the event handlers on top.
+
+#include <memory>
+#include <string>
+
+#include "game/GameState.h"
+#include "persist/Read_key.h"
+#include "persist/SauvegardePartie.h"
+#include "persist/Score.h"
+#include "shell/Context.h"
+
+namespace tw::screens {
+
+struct Form {
+  // dataDir: the pictures and sounds; userDir: the player's two text files (each with its
+  // trailing '/'). A game run from its build folder uses one folder for both.
+  Form(platform::Platform& pf, platform::Fonts& fonts, std::string dataDir,
+       const std::string& userDir);
+
+  shell::Context Cx;
+  std::unique_ptr<game::GameState> state;  // large: it holds the object tables
+  game::GameState& G;
+  persist::TypedTexts Keys;
+  persist::Score Scores;
+  persist::SauvegardePartie Slots;
+};
+
+}  // namespace tw::screens
