@@ -38,12 +38,15 @@ class NoRepaintScreen final : public platform::Screen {
   explicit NoRepaintScreen(platform::Screen& screen) : screen_(screen) {}
   bool Open() override { return screen_.Open(); }
   bool IsOpen() const override { return screen_.IsOpen(); }
+  std::string OpenFailure() const override { return screen_.OpenFailure(); }
   void Present(const platform::Surface& frame, const platform::PaletteEntries& colors) override {
     screen_.Present(frame, colors);
   }
   void Repaint(const platform::PaletteEntries&) override {}
   void SetPointer(platform::Pointer pointer) override { screen_.SetPointer(pointer); }
+  void MovePointer(int x, int y) override { screen_.MovePointer(x, y); }
   void ToggleFullscreen() override { screen_.ToggleFullscreen(); }
+  void TakeFocus() override { screen_.TakeFocus(); }
   void Close() override { screen_.Close(); }
 
  private:

@@ -3,10 +3,14 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
+#include <iostream>
 #include <string_view>
 
 #include "app/AppShell.h"
+#include "app/CommandLine.h"
+#include "app/Settings.h"
 #include "platform/Language.h"
 #include "platform/Sdl.h"
 #include "platform/Translate.h"
@@ -14,25 +18,48 @@
 
 namespace {
 
+constexpr int kBadCommandLine = 2;
+
 std::string ExecutableFolder() {
   std::error_code error;
   const auto self = std::filesystem::read_symlink("/proc/self/exe", error);
   return error ? std::string(".") : self.parent_path().string();
 }
 
-// The value of --lang, or "" when not given.
-std::string_view LanguageOption(int argc, char** argv) {
-  for (int i = 1; i + 1 < argc; ++i) {
-    if (std::string_view(argv[i]) == "--lang") return argv[i + 1];
-  }
-  return "";
+// TIDEWOLF_WINDOWED=1 asks for a window, below the command line and above the settings.
+tw::app::Choices FromEnvironment() {
+  tw::app::Choices choices;
+  const char* windowed = std::getenv("TIDEWOLF_WINDOWED");
+  if (windowed && std::strcmp(windowed, "1") == 0) choices.windowMode = tw::app::WindowMode::Window;
+  return choices;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+  const std::vector<std::string_view> args(argv + std::min(argc, 1), argv + argc);
+  const auto line = tw::app::ParseCommandLine(args);
+  switch (line.action) {
+    case tw::app::CommandLine::Help:
+      std::cout << tw::app::Usage();
+      return 0;
+    case tw::app::CommandLine::Version:
+      std::cout << "tidewolf " TIDEWOLF_VERSION "\n";
+      return 0;
+    case tw::app::CommandLine::Bad:
+      std::cerr << "tidewolf: " << line.error << "\n" << tw::app::Usage();
+      return kBadCommandLine;
+    case tw::app::CommandLine::Play:
+      break;
+  }
+  const auto settingsPath =
+      tw::app::SettingsPath(std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME"));
+  tw::app::Choices choices = tw::app::Merge(
+      tw::app::Merge(tw::app::LoadSettings(settingsPath), FromEnvironment()), line.choices);
+
   tw::platform::UseLanguage(
-      tw::platform::ChooseLanguage(LanguageOption(argc, argv), "", std::getenv),
+      tw::platform::ChooseLanguage(
+          choices.language ? tw::platform::LanguageCode(*choices.language) : "", "", std::getenv),
       tw::platform::LocaleFolder(ExecutableFolder()));
   const auto folders = tw::shell::ResolveFolders(ExecutableFolder(), std::getenv("XDG_DATA_HOME"),
                                                  std::getenv("HOME"));
@@ -45,13 +72,22 @@ int main(int argc, char** argv) {
   int status = 0;
   {
     tw::platform::Sdl sdl;
+    sdl.SetFullscreen(choices.windowMode.value_or(tw::app::WindowMode::Fullscreen) ==
+                      tw::app::WindowMode::Fullscreen);
+    sdl.SetIconFile(folders.data + "Images/icon.bmp");
+    sdl.SetScaling(choices.scaling.value_or(tw::platform::Scaling::Sharp));
     tw::platform::Fonts fonts;
     tw::app::AppShell shell(
         sdl.platform(), fonts, folders.data,
         static_cast<uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count()),
         folders.user);
     status = shell.Run();
+    choices.windowMode =
+        sdl.Fullscreen() ? tw::app::WindowMode::Fullscreen : tw::app::WindowMode::Window;
   }
   tw::platform::ReleaseFontLibraries();
+  if (const auto error = tw::app::SaveSettings(settingsPath, choices); !error.empty()) {
+    std::cerr << "tidewolf: the settings were not saved: " << error << "\n";
+  }
   return status;
 }

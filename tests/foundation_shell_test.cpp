@@ -69,7 +69,7 @@ TEST(StartUp, NoDisplayModeGivesItsBoxAndEnds) {
   EXPECT_FALSE(game.shell->Start());
   ASSERT_EQ(game.h.messageBoxes.size(), 1u);
   EXPECT_EQ(game.h.messageBoxes[0].caption, "Unsupported Display Mode Error");
-  EXPECT_TRUE(game.h.messageBoxes[0].text.ends_with("800 X 600, 8 bit color"));
+  EXPECT_EQ(game.h.messageBoxes[0].text, "Impossible d'ouvrir une fenêtre 800 × 600 : aucun écran");
 }
 
 TEST(StartUp, MissingPictureShowsItsErrorAndEnds) {

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/AppShell.h"
 
+#include <algorithm>
+#include <string>
+
 #include "platform/Translate.h"
 #include "shell/Display.h"
 
@@ -8,16 +11,18 @@ namespace tw::app {
 
 namespace {
 constexpr const char* kModeCaption = N_("Unsupported Display Mode Error");
-constexpr const char* kModeText =
-    N_("The installed DirectX drivers do not support a display mode of: 800 X 600, 8 bit color");
+constexpr const char* kModeText = N_("Impossible d'ouvrir une fenêtre 800 × 600 : ");
 constexpr const char* kErrorCaption = N_("Erreur");
 }  // namespace
 
 AppShell::AppShell(platform::Platform& pf, platform::Fonts& fonts, const std::string& dataDir,
                    uint32_t seed, const std::string& userDir)
-    : pf_(pf),
+    : device_(pf),
+      pad_(pf.input, [this] { return PadContextNow(); }),
+      pf_{pf.screen, pf.audio, pad_, pf.clock, pf.dialogs},
       seed_(seed),
-      form_(std::make_unique<TMainForm>(pf, fonts, dataDir, userDir.empty() ? dataDir : userDir)) {}
+      form_(std::make_unique<TMainForm>(pf_, fonts, dataDir, userDir.empty() ? dataDir : userDir)) {
+}
 
 AppShell::~AppShell() {
   if (!ended_) Shutdown();
@@ -36,7 +41,7 @@ bool AppShell::Start() {
   f.FormCreate(seed_);
   try {
     if (!shell::OpenDisplay(f.Cx.dd, pf_, f.Cx.dataDir)) {
-      pf_.dialogs.MessageBox(_(kModeCaption), _(kModeText));
+      pf_.dialogs.MessageBox(_(kModeCaption), _(kModeText) + pf_.screen.OpenFailure());
       Shutdown();
       return false;
     }
@@ -69,6 +74,7 @@ void AppShell::Step() {
     }
     while (!f.Closed() && pf_.input.PollEvent(event)) HandleEvent(event);
     if (!f.Closed() && idleAttached_ && f.Cx.dd.DirectDraw) {
+      MovePointerByPad();
       f.DrawFrame();
       f.FlipFrame();
     }
@@ -90,8 +96,32 @@ void AppShell::PumpEvents() {
   if (f.Closed()) Shutdown();
 }
 
+app::PadContext AppShell::PadContextNow() const {
+  const auto& g = form_->G;
+  if (g.GameScreen != game::gsPlay) return app::PadContext::Menus;
+  return g.UseJoystick ? app::PadContext::PlayJoystick : app::PadContext::PlayKeyboard;
+}
+
+void AppShell::MovePointerByPad() {
+  const auto shift = pad_.PointerShift();
+  if (!shift.dx && !shift.dy) return;
+  auto& g = form_->G;
+  // The mouse never leaves the frame; the form keeps the pointer's picture inside it too.
+  form_->FormMouseMove(std::clamp(g.MouseX + shift.dx, 0, shell::kScreenWidth - 1),
+                       std::clamp(g.MouseY + shift.dy, 0, shell::kScreenHeight - 1));
+  pf_.screen.MovePointer(g.MouseX, g.MouseY);
+}
+
 void AppShell::HandleEvent(const platform::Event& event) {
   auto& f = *form_;
+  if (!idleAttached_ &&
+      (event.kind == platform::Event::Click || event.kind == platform::Event::KeyPress)) {
+    // Without a window manager nothing else gives the window its focus back. The player cannot
+    // see the screen the click or key would act on: it only wakes the game.
+    pf_.screen.TakeFocus();
+    Resume();
+    return;
+  }
   switch (event.kind) {
     case platform::Event::KeyPress:
       f.FormKeyDown(event.key);
@@ -114,12 +144,17 @@ void AppShell::HandleEvent(const platform::Event& event) {
     case platform::Event::Quit:
       f.Close();
       break;
+    case platform::Event::PadDown:
+    case platform::Event::PadUp:
+      // PadControls has made them keys and clicks already.
+      break;
   }
 }
 
 void AppShell::AppException(const std::exception& error) {
   idleAttached_ = false;
   pf_.dialogs.MessageBox(_(kErrorCaption), error.what());
+  pad_.ReleaseAll();
   idleAttached_ = true;
 }
 

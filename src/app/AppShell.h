@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/MainForm.h"
+#include "app/PadControls.h"
 #include "platform/Platform.h"
 #include "platform/Text.h"
 
@@ -35,11 +36,16 @@ class AppShell {
 
  private:
   void HandleEvent(const platform::Event& event);
+  app::PadContext PadContextNow() const;
+  void MovePointerByPad();
   void Resume();
   void AppException(const std::exception& error);
   void Shutdown();
 
-  platform::Platform& pf_;
+  platform::Platform& device_;
+  // The form reads the pad through the same keys, clicks and pointer as the keyboard and mouse.
+  app::PadControls pad_;
+  platform::Platform pf_;
   uint32_t seed_;
   std::unique_ptr<TMainForm> form_;
   bool idleAttached_ = false;

@@ -34,6 +34,19 @@ void Headless::ClickMouse() {
   events_.push_back(Event{Event::Click});
 }
 
+void Headless::PressPad(PadButton button, bool down) {
+  pad_.connected = true;
+  bool& held = pad_.held[static_cast<int>(button)];
+  if (held == down) return;
+  held = down;
+  events_.push_back(Event{down ? Event::PadDown : Event::PadUp, static_cast<int>(button)});
+}
+
+void Headless::TiltPad(PadAxis axis, int16_t value) {
+  pad_.connected = true;
+  pad_.axes[static_cast<int>(axis)] = value;
+}
+
 bool Headless::Open() {
   open_ = displayAvailable;
   return open_;

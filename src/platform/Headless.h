@@ -27,6 +27,9 @@ class Headless final : public Screen, public Audio, public Input, public Clock, 
   void MoveMouse(int x, int y);
   void ClickMouse();
   void SetJoystick(const JoyReading& reading) { joystick_ = reading; }
+  // The gamepad is connected from its first button or axis on.
+  void PressPad(PadButton button, bool down);
+  void TiltPad(PadAxis axis, int16_t value);
   void Post(const Event& event) { events_.push_back(event); }
 
   // What the game did.
@@ -48,10 +51,13 @@ class Headless final : public Screen, public Audio, public Input, public Clock, 
   // Screen
   bool Open() override;
   bool IsOpen() const override { return open_; }
+  std::string OpenFailure() const override { return "aucun écran"; }
   void Present(const Surface& frame, const PaletteEntries& colors) override;
   void Repaint(const PaletteEntries& colors) override { colors_ = colors; }
   void SetPointer(Pointer p) override { pointer = p; }
+  void MovePointer(int, int) override {}
   void ToggleFullscreen() override {}
+  void TakeFocus() override {}
   void Close() override { open_ = false; }
 
   // Audio
@@ -75,6 +81,7 @@ class Headless final : public Screen, public Audio, public Input, public Clock, 
   bool KeyDown(int virtualKey) override { return held_.count(virtualKey) != 0; }
   uint32_t KeyPresses(int virtualKey) override;
   JoyReading ReadJoystick() override { return joystick_; }
+  PadReading ReadPad() override { return pad_; }
   bool PollEvent(Event& event) override;
   bool WaitEvent(Event& event) override;
 
@@ -104,6 +111,7 @@ class Headless final : public Screen, public Audio, public Input, public Clock, 
   std::map<int, uint32_t> presses_;
   std::deque<Event> events_;
   JoyReading joystick_;
+  PadReading pad_;
   std::vector<std::string> sounds_{""};
   std::array<SoundHandle, 33> streamOn_{};  // by channel: the stream sounding there
 };

@@ -3,6 +3,7 @@
 // Everything the game asks of the machine. Two back ends implement it: SDL for the real game
 // and a headless one (virtual clock, scripted input, logged sound) for tests and the simulator.
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -22,13 +23,20 @@ class Screen {
   // Opens the 800 x 600 display; false when it cannot be had.
   virtual bool Open() = 0;
   virtual bool IsOpen() const = 0;
+  // Why the last Open failed, in the system's words.
+  virtual std::string OpenFailure() const = 0;
   // Shows `frame` through `colors`. Waits for the next 1/60 s tick first, so frames are paced
   // at 60 Hz whatever the monitor does.
   virtual void Present(const Surface& frame, const PaletteEntries& colors) = 0;
   // Shows the last presented frame again, with new colours, without waiting (palette fades).
   virtual void Repaint(const PaletteEntries& colors) = 0;
   virtual void SetPointer(Pointer pointer) = 0;
+  // Puts the shown pointer at frame pixel (x, y), for a pointer moved by other means than the
+  // mouse (a gamepad's stick).
+  virtual void MovePointer(int x, int y) = 0;
   virtual void ToggleFullscreen() = 0;
+  // Asks for the keyboard focus, which nothing else gives back without a window manager.
+  virtual void TakeFocus() = 0;
   virtual void Close() = 0;
 };
 
@@ -69,9 +77,46 @@ struct JoyReading {
   bool button1 = false, button2 = false;
 };
 
+// A gamepad as SDL's game-controller database names its parts.
+enum class PadButton {
+  South,
+  East,
+  West,
+  North,
+  Start,
+  Back,
+  LeftShoulder,
+  RightShoulder,
+  DpUp,
+  DpDown,
+  DpLeft,
+  DpRight
+};
+constexpr int kPadButtons = 12;
+enum class PadAxis { LeftX, LeftY, RightX, RightY };
+constexpr int kPadAxes = 4;
+
+struct PadReading {
+  bool connected = false;
+  std::array<bool, kPadButtons> held{};
+  std::array<int16_t, kPadAxes> axes{};  // -32768..32767
+  bool Held(PadButton b) const { return held[static_cast<int>(b)]; }
+  int16_t Axis(PadAxis a) const { return axes[static_cast<int>(a)]; }
+};
+
 struct Event {
-  enum Kind { KeyPress, MouseMove, Click, FocusLost, FocusGained, SurfacesLost, Quit } kind;
-  int key = 0;       // KeyPress: the virtual-key code
+  enum Kind {
+    KeyPress,
+    MouseMove,
+    Click,
+    FocusLost,
+    FocusGained,
+    SurfacesLost,
+    Quit,
+    PadDown,
+    PadUp
+  } kind;
+  int key = 0;       // KeyPress: the virtual-key code; PadDown, PadUp: the PadButton
   int x = 0, y = 0;  // MouseMove: window pixels of the 800 x 600 frame
 };
 
@@ -84,6 +129,8 @@ class Input {
   // key held all along from one released and pressed again between two polls.
   virtual uint32_t KeyPresses(int virtualKey) = 0;
   virtual JoyReading ReadJoystick() = 0;
+  // The first gamepad as a game controller; not connected when there is none.
+  virtual PadReading ReadPad() = 0;
   virtual bool PollEvent(Event& event) = 0;
   // Waits for an event while the window has no focus; false when none came.
   virtual bool WaitEvent(Event& event) = 0;

@@ -3,8 +3,6 @@
 
 #include <SDL.h>
 
-#include <iostream>
-
 namespace tw::platform {
 
 Sdl::~Sdl() {
@@ -30,17 +28,6 @@ uint32_t Sdl::Now() {
 
 void Sdl::Sleep(uint32_t ms) {
   SDL_Delay(ms);
-}
-
-void Sdl::MessageBox(std::string_view caption, std::string_view text) {
-  const std::string title(caption), message(text);
-  if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), window_) !=
-      0) {
-    // No display to show it on: the player still finds the text on the terminal.
-    std::cerr << title << ": " << message << std::endl;
-  }
-  // The box took the key releases made while it was open: no key stays held behind it.
-  heldKeys_.fill(0);
 }
 
 }  // namespace tw::platform

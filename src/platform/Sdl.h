@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/FrameScaler.h"
@@ -44,16 +45,24 @@ class Sdl final : public Screen, public Audio, public Input, public Clock, publi
   Sdl(const Sdl&) = delete;
   Sdl& operator=(const Sdl&) = delete;
   Platform& platform() { return platform_; }
+  // The window's mode: the one it opens in, then the one Alt+Enter left (kept after Close).
+  void SetFullscreen(bool fullscreen) { fullscreen_ = fullscreen; }
+  bool Fullscreen() const { return fullscreen_; }
+  // The window's icon, a BMP; none when it cannot be read.
+  void SetIconFile(std::string path) { iconFile_ = std::move(path); }
 
   // Screen
   bool Open() override;
   bool IsOpen() const override { return window_ != nullptr; }
+  std::string OpenFailure() const override { return openFailure_; }
   void Present(const Surface& frame, const PaletteEntries& colors) override;
   void Repaint(const PaletteEntries& colors) override;
   void SetPointer(Pointer pointer) override;
+  void MovePointer(int x, int y) override;
   void ToggleFullscreen() override;
   // How the frame is enlarged to the window or the screen (sharp until told otherwise).
   void SetScaling(Scaling scaling);
+  void TakeFocus() override;
   void Close() override;
 
   // Audio
@@ -74,6 +83,7 @@ class Sdl final : public Screen, public Audio, public Input, public Clock, publi
   bool KeyDown(int virtualKey) override;
   uint32_t KeyPresses(int virtualKey) override;
   JoyReading ReadJoystick() override;
+  PadReading ReadPad() override;
   bool PollEvent(Event& event) override;
   bool WaitEvent(Event& event) override;
 
@@ -100,6 +110,8 @@ class Sdl final : public Screen, public Audio, public Input, public Clock, publi
   // Lays the letterbox and the scaling out for an output of this size; true when it changed.
   bool fitOutput(int width, int height);
   bool createTexture();
+  // The game's own box over the last frame, until the player closes it (SdlMessageBox.cpp).
+  void showBoxInWindow(const std::string& caption, const std::string& text);
   // Writes the shown frame, scaled, into the letterbox of the window or of the texture.
   bool upload();
   void draw(void* pixels, int pitch);
@@ -119,6 +131,8 @@ class Sdl final : public Screen, public Audio, public Input, public Clock, publi
   // Input helpers (SdlInput.cpp, SdlJoystick.cpp)
   bool translate(const SDL_Event& sdlEvent, Event& event);
   bool translateKey(const SDL_Event& sdlEvent, Event& event);
+  bool translatePadButton(const SDL_Event& sdlEvent, Event& event);
+  bool startPad();
   void openPad();
   void closePad();
 
@@ -130,7 +144,11 @@ class Sdl final : public Screen, public Audio, public Input, public Clock, publi
   SDL_Renderer* renderer_ = nullptr;
   SDL_Texture* texture_ = nullptr;  // the letterbox's pixels, when a renderer shows them
   bool onWindowSurface_ = false;    // drawn straight on the window's pixels, without a renderer
-  Pointer pointer_ = Pointer::Arrow;
+  bool fullscreen_ = true;
+  std::string openFailure_;
+  std::string iconFile_;
+  // Hidden over the black start, until the first screen shows it.
+  Pointer pointer_ = Pointer::Hidden;
   ShownFrame shown_{800, 600};
   Scaling scaling_ = Scaling::Sharp;
   FrameScaler scaler_;
@@ -155,6 +173,8 @@ class Sdl final : public Screen, public Audio, public Input, public Clock, publi
   std::array<uint32_t, 256> keyPresses_{};  // by virtual key
   std::optional<Event> pending_;
   int mouseX_ = -1, mouseY_ = -1;
+  // Where MovePointer last put the pointer, until the motion it causes comes back.
+  std::optional<std::pair<int, int>> warpedTo_;
   int32_t pad_ = -1;  // SDL instance id of joystick 1, -1 when none is open
   bool padIsController_ = false;
 };

@@ -4,6 +4,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace tw::platform {
 namespace {
@@ -61,6 +62,14 @@ bool Sdl::translate(const SDL_Event& sdlEvent, Event& event) {
       const FramePoint point = framePoint(sdlEvent.motion.x, sdlEvent.motion.y);
       mouseX_ = point.x;
       mouseY_ = point.y;
+      if (warpedTo_ && std::abs(mouseX_ - warpedTo_->first) <= 1 &&
+          std::abs(mouseY_ - warpedTo_->second) <= 1) {
+        // The echo of MovePointer: scaled to the window and back it may come a pixel off, and
+        // would hold back a pointer the pad moves slowly.
+        mouseX_ = warpedTo_->first;
+        mouseY_ = warpedTo_->second;
+      }
+      warpedTo_.reset();
       event = Event{Event::MouseMove, 0, mouseX_, mouseY_};
       return true;
     }
@@ -102,6 +111,9 @@ bool Sdl::translate(const SDL_Event& sdlEvent, Event& event) {
       if (renderer_ && createTexture()) refresh();
       event = Event{Event::SurfacesLost};
       return true;
+    case SDL_CONTROLLERBUTTONDOWN:
+    case SDL_CONTROLLERBUTTONUP:
+      return translatePadButton(sdlEvent, event);
     // SDL announces every game controller as a joystick too: these two cover both kinds.
     case SDL_JOYDEVICEADDED:
       if (pad_ < 0) openPad();

@@ -1,12 +1,31 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/Sdl.h"
-
 #include <SDL.h>
+
+#include "platform/Sdl.h"
 
 namespace tw::platform {
 namespace {
 
 constexpr uint16_t kCentre = 32768;
+
+// The pad's parts by SDL's names, in PadButton's order.
+constexpr SDL_GameControllerButton kPadButtonsOfSdl[kPadButtons] = {
+    SDL_CONTROLLER_BUTTON_A,
+    SDL_CONTROLLER_BUTTON_B,
+    SDL_CONTROLLER_BUTTON_X,
+    SDL_CONTROLLER_BUTTON_Y,
+    SDL_CONTROLLER_BUTTON_START,
+    SDL_CONTROLLER_BUTTON_BACK,
+    SDL_CONTROLLER_BUTTON_LEFTSHOULDER,
+    SDL_CONTROLLER_BUTTON_RIGHTSHOULDER,
+    SDL_CONTROLLER_BUTTON_DPAD_UP,
+    SDL_CONTROLLER_BUTTON_DPAD_DOWN,
+    SDL_CONTROLLER_BUTTON_DPAD_LEFT,
+    SDL_CONTROLLER_BUTTON_DPAD_RIGHT,
+};
+constexpr SDL_GameControllerAxis kPadAxesOfSdl[kPadAxes] = {
+    SDL_CONTROLLER_AXIS_LEFTX, SDL_CONTROLLER_AXIS_LEFTY, SDL_CONTROLLER_AXIS_RIGHTX,
+    SDL_CONTROLLER_AXIS_RIGHTY};
 
 }  // namespace
 
@@ -16,27 +35,18 @@ uint16_t sdl::AxisPosition(int16_t axis, bool padLow, bool padHigh) {
   return static_cast<uint16_t>(axis + 32768);
 }
 
+// The first reading starts the joystick subsystem; devices come and go by events after that.
+bool Sdl::startPad() {
+  if (!startSubsystems(SDL_INIT_GAMECONTROLLER)) return false;
+  if (pad_ < 0) openPad();
+  return pad_ >= 0;
+}
+
+// A game controller is read through ReadPad; this reads the other joysticks.
 JoyReading Sdl::ReadJoystick() {
   JoyReading reading{kCentre, kCentre, false, false};
-  // The first reading starts the joystick subsystem; devices come and go by events after that.
-  if (!startSubsystems(SDL_INIT_GAMECONTROLLER)) return reading;
-  if (pad_ < 0) openPad();
-  if (pad_ < 0) return reading;
-  if (padIsController_) {
-    if (SDL_GameController* pad = SDL_GameControllerFromInstanceID(pad_)) {
-      const auto held = [pad](SDL_GameControllerButton button) {
-        return SDL_GameControllerGetButton(pad, button) != 0;
-      };
-      reading.x = sdl::AxisPosition(SDL_GameControllerGetAxis(pad, SDL_CONTROLLER_AXIS_LEFTX),
-                                    held(SDL_CONTROLLER_BUTTON_DPAD_LEFT),
-                                    held(SDL_CONTROLLER_BUTTON_DPAD_RIGHT));
-      reading.y = sdl::AxisPosition(SDL_GameControllerGetAxis(pad, SDL_CONTROLLER_AXIS_LEFTY),
-                                    held(SDL_CONTROLLER_BUTTON_DPAD_UP),
-                                    held(SDL_CONTROLLER_BUTTON_DPAD_DOWN));
-      reading.button1 = held(SDL_CONTROLLER_BUTTON_A);
-      reading.button2 = held(SDL_CONTROLLER_BUTTON_B);
-    }
-  } else if (SDL_Joystick* stick = SDL_JoystickFromInstanceID(pad_)) {
+  if (!startPad() || padIsController_) return reading;
+  if (SDL_Joystick* stick = SDL_JoystickFromInstanceID(pad_)) {
     const auto axis = [stick](int index) -> int16_t {
       return index < SDL_JoystickNumAxes(stick) ? SDL_JoystickGetAxis(stick, index) : 0;
     };
@@ -51,6 +61,32 @@ JoyReading Sdl::ReadJoystick() {
     reading.button2 = held(1);
   }
   return reading;
+}
+
+PadReading Sdl::ReadPad() {
+  PadReading reading;
+  if (!startPad() || !padIsController_) return reading;
+  SDL_GameController* pad = SDL_GameControllerFromInstanceID(pad_);
+  if (!pad) return reading;
+  reading.connected = true;
+  for (int i = 0; i < kPadButtons; ++i) {
+    reading.held[i] = SDL_GameControllerGetButton(pad, kPadButtonsOfSdl[i]) != 0;
+  }
+  for (int i = 0; i < kPadAxes; ++i) {
+    reading.axes[i] = SDL_GameControllerGetAxis(pad, kPadAxesOfSdl[i]);
+  }
+  return reading;
+}
+
+bool Sdl::translatePadButton(const SDL_Event& sdlEvent, Event& event) {
+  if (!padIsController_ || sdlEvent.cbutton.which != pad_) return false;
+  for (int i = 0; i < kPadButtons; ++i) {
+    if (kPadButtonsOfSdl[i] == sdlEvent.cbutton.button) {
+      event = Event{sdlEvent.type == SDL_CONTROLLERBUTTONDOWN ? Event::PadDown : Event::PadUp, i};
+      return true;
+    }
+  }
+  return false;
 }
 
 // Takes the first device SDL lists as joystick 1.

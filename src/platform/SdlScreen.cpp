@@ -3,7 +3,6 @@
 
 #include <SDL.h>
 
-#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <thread>
@@ -21,11 +20,6 @@ constexpr auto kFineSleep = std::chrono::milliseconds(1);
 // timer paces instead.
 constexpr auto kTooQuick = std::chrono::milliseconds(12);
 constexpr int kQuickPresentsTolerated = 10;
-
-bool windowedRequested() {
-  const char* value = std::getenv("TIDEWOLF_WINDOWED");
-  return value && std::strcmp(value, "1") == 0;
-}
 
 bool displayRunsAt60Hz(SDL_Window* window) {
   SDL_DisplayMode mode;
@@ -78,8 +72,8 @@ void preferSoftwareRenderer() {
   SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
 }
 
-SDL_Window* createWindow() {
-  const Uint32 mode = windowedRequested() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP;
+SDL_Window* createWindow(bool fullscreen) {
+  const Uint32 mode = fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0;
   return SDL_CreateWindow("Tidewolf", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWidth,
                           kHeight, mode | SDL_WINDOW_RESIZABLE);
 }
@@ -107,10 +101,17 @@ void sleepUntil(std::chrono::steady_clock::time_point deadline) {
 
 bool Sdl::Open() {
   if (window_) return true;
+  if (openWindow()) return true;
+  openFailure_ = SDL_GetError();
+  return false;
+}
+
+bool Sdl::openWindow() {
   if (!startSubsystems(SDL_INIT_VIDEO)) return false;
   if (!showsSomething()) {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     subsystems_ &= ~uint32_t{SDL_INIT_VIDEO};
+    SDL_SetError("no display to show the game on");
     return false;
   }
   // A renderer named by the player (SDL_RENDER_DRIVER) is left alone.
@@ -130,6 +131,10 @@ bool Sdl::Open() {
     Close();
     return false;
   }
+  if (SDL_Surface* icon = iconFile_.empty() ? nullptr : SDL_LoadBMP(iconFile_.c_str())) {
+    SDL_SetWindowIcon(window_, icon);
+    SDL_FreeSurface(icon);
+  }
   shown_ = ShownFrame(kWidth, kHeight);
   outputWidth_ = outputHeight_ = 0;
   if (!upload()) {
@@ -147,7 +152,7 @@ bool Sdl::Open() {
 }
 
 bool Sdl::openWindow(bool software) {
-  window_ = createWindow();
+  window_ = createWindow(fullscreen_);
   if (!window_) return false;
   onWindowSurface_ = software && drawsOnWindowSurface(window_);
   if (onWindowSurface_) return true;
@@ -314,10 +319,29 @@ void Sdl::SetPointer(Pointer pointer) {
   if (window_) SDL_ShowCursor(pointer == Pointer::Arrow ? SDL_ENABLE : SDL_DISABLE);
 }
 
+void Sdl::MovePointer(int x, int y) {
+  if (!window_ || box_.Width() <= 0) return;
+  // The window pixel over the middle of the frame pixel.
+  const int windowX = box_.left + static_cast<int>((2 * int64_t{x} + 1) * box_.Width() / (2 * kWidth));
+  const int windowY = box_.top + static_cast<int>((2 * int64_t{y} + 1) * box_.Height() / (2 * kHeight));
+  warpedTo_ = std::pair{x, y};
+  mouseX_ = x;
+  mouseY_ = y;
+  SDL_WarpMouseInWindow(window_, windowX, windowY);
+}
+
+void Sdl::TakeFocus() {
+  if (!window_) return;
+  SDL_RaiseWindow(window_);
+  SDL_SetWindowInputFocus(window_);
+}
+
 void Sdl::ToggleFullscreen() {
   if (!window_) return;
   const bool fullscreen = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN;
-  SDL_SetWindowFullscreen(window_, fullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+  if (SDL_SetWindowFullscreen(window_, fullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) == 0) {
+    fullscreen_ = !fullscreen;
+  }
 }
 
 void Sdl::Close() {

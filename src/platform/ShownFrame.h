@@ -22,6 +22,9 @@ class ShownFrame {
   // The same frame with new colours (palette fades).
   void Recolour(const PaletteEntries& colors);
 
+  const Surface& Frame() const { return indices_; }
+  const PaletteEntries& Colors() const { return colors_; }
+
   // Writes the shown frame as 0x00RRGGBB pixels, in rows `pitch` bytes apart.
   void Convert(void* pixels, int pitch) const;
 

@@ -28,7 +28,7 @@ xvfb_pid=$!
 for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
 export DISPLAY=":$(cat "$work/display")"
 
-TIDEWOLF_WINDOWED=1 SDL_AUDIODRIVER=dummy "$work/game/tidewolf" > "$work/game.log" 2>&1 &
+XDG_CONFIG_HOME="$work/config" TIDEWOLF_WINDOWED=1 SDL_AUDIODRIVER=dummy "$work/game/tidewolf" > "$work/game.log" 2>&1 &
 game_pid=$!
 window=$(timeout 15 xdotool search --sync --onlyvisible --name '^Tidewolf$' | head -n 1) ||
   fail "no window"

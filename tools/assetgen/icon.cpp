@@ -3,7 +3,10 @@
 
 #include <cairo-svg.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <filesystem>
+#include <fstream>
 #include <numbers>
 #include <stdexcept>
 
@@ -48,7 +51,57 @@ void drawIcon(cairo_t* cr, int size) {
   cairo_restore(cr);
 }
 
+constexpr int kWindowIconSize = 64;
+
+void put16(std::string& out, unsigned v) {
+  out += static_cast<char>(v & 0xFF);
+  out += static_cast<char>((v >> 8) & 0xFF);
+}
+
+void put32(std::string& out, unsigned v) {
+  put16(out, v & 0xFFFF);
+  put16(out, v >> 16);
+}
+
 }  // namespace
+
+void writeWindowIcon(const std::string& path) {
+  const int size = kWindowIconSize;
+  Canvas canvas(size, size);
+  drawIcon(canvas.cr(), size);
+  canvas.flush();
+  const unsigned pixelBytes = static_cast<unsigned>(size * size * 4);
+  std::string bmp = "BM";
+  put32(bmp, 14 + 40 + pixelBytes);
+  put32(bmp, 0);
+  put32(bmp, 14 + 40);
+  put32(bmp, 40);  // BITMAPINFOHEADER
+  put32(bmp, size);
+  put32(bmp, size);  // bottom-up rows
+  put16(bmp, 1);
+  put16(bmp, 32);
+  put32(bmp, 0);  // BI_RGB: SDL reads the fourth byte as alpha
+  put32(bmp, pixelBytes);
+  put32(bmp, 3780);
+  put32(bmp, 3780);
+  put32(bmp, 0);
+  put32(bmp, 0);
+  for (int y = size - 1; y >= 0; --y) {
+    for (int x = 0; x < size; ++x) {
+      // Cairo's pixels are premultiplied; a BMP's are not.
+      const std::uint32_t p = canvas.argb(x, y);
+      const unsigned a = p >> 24;
+      const auto straight = [a](unsigned c) { return a ? std::min(255u, c * 255 / a) : 0u; };
+      bmp += static_cast<char>(straight(p & 0xFF));
+      bmp += static_cast<char>(straight((p >> 8) & 0xFF));
+      bmp += static_cast<char>(straight((p >> 16) & 0xFF));
+      bmp += static_cast<char>(a);
+    }
+  }
+  std::ofstream file(path, std::ios::binary);
+  file << bmp;
+  if (!file.flush()) throw std::runtime_error("cannot write " + path);
+}
 
 void writeIcons(const std::string& dir) {
   for (int size : kIconSizes) {

@@ -5,6 +5,7 @@
 //                                              --keep, a file that exists is left alone
 //   tidewolf-assetgen --icons DIR              the desktop icon, DIR/NxN/apps/tidewolf.png and
 //                                              DIR/scalable/apps/tidewolf.svg
+//   tidewolf-assetgen --window-icon FILE       the same icon as a BMP for the game's window
 //   tidewolf-assetgen --lettering LANG LOCALEDIR DIR
 //                                              DIR/Sprite.bmp lettered in LANG, from the
 //                                              catalogues under LOCALEDIR
@@ -46,6 +47,7 @@ int usage() {
   std::cerr << "usage: tidewolf-assetgen OUTDIR\n"
                "       tidewolf-assetgen --text-files DIR [--keep]\n"
                "       tidewolf-assetgen --icons DIR\n"
+               "       tidewolf-assetgen --window-icon FILE\n"
                "       tidewolf-assetgen --lettering LANG LOCALEDIR DIR\n";
   return 2;
 }
@@ -60,6 +62,8 @@ int main(int argc, char** argv) {
       writeTextFiles(argv[2], argc == 4);
     } else if (first == "--icons" && argc == 3) {
       tw::assetgen::writeIcons(argv[2]);
+    } else if (first == "--window-icon" && argc == 3) {
+      tw::assetgen::writeWindowIcon(argv[2]);
     } else if (first == "--lettering" && argc == 5 && tw::platform::LanguageNamed(argv[2])) {
       tw::platform::UseLanguage(*tw::platform::LanguageNamed(argv[2]), argv[3]);
       tw::assetgen::generateLettering(argv[4]);

@@ -24,6 +24,19 @@ constexpr NamedKey kKeys[] = {
     {"F3", platform::vk::F3},
 };
 
+constexpr const char* kPadButtonNames[platform::kPadButtons] = {
+    "south",        "east",          "west", "north",  "start",  "back",
+    "leftshoulder", "rightshoulder", "dpup", "dpdown", "dpleft", "dpright"};
+constexpr const char* kPadAxisNames[platform::kPadAxes] = {"leftx", "lefty", "rightx", "righty"};
+
+template <size_t N>
+int IndexOf(const char* const (&names)[N], std::string_view name) {
+  for (size_t i = 0; i < N; ++i) {
+    if (name == names[i]) return static_cast<int>(i);
+  }
+  return -1;
+}
+
 bool ParseInt(const std::string& word, int& out) {
   const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), out);
   return error == std::errc() && end == word.data() + word.size();
@@ -90,6 +103,23 @@ ParseResult ParseScript(std::string_view text) {
       c.kind = Command::Click;
     } else if (verb == "joy") {
       if (!numbers(4, Command::Joy)) return fail("'joy' takes X Y B1 B2");
+    } else if (verb == "pad") {
+      if (args.size() != 2) return fail("'pad' takes BUTTON down|up or AXIS VALUE");
+      if (const int button = IndexOf(kPadButtonNames, args[0]); button >= 0) {
+        if (args[1] != "down" && args[1] != "up")
+          return fail("'pad " + args[0] + "' takes down|up");
+        c.kind = Command::PadButton;
+        c.numbers = {button, args[1] == "down" ? 1 : 0};
+      } else if (const int axis = IndexOf(kPadAxisNames, args[0]); axis >= 0) {
+        int value = 0;
+        if (!ParseInt(args[1], value) || value < -32768 || value > 32767) {
+          return fail("'pad " + args[0] + "' takes a value from -32768 to 32767");
+        }
+        c.kind = Command::PadAxis;
+        c.numbers = {axis, value};
+      } else {
+        return fail("unknown pad button or axis '" + args[0] + "'");
+      }
     } else if (verb == "set") {
       if (args.empty()) return fail("'set' takes NAME VALUE");
       c.kind = Command::Set;

@@ -9,11 +9,13 @@
 namespace tw::sim {
 
 struct Command {
-  enum Kind { Frames, Ms, Down, Up, Move, Click, Joy, Set, Shot, Dump } kind;
+  enum Kind { Frames, Ms, Down, Up, Move, Click, Joy, PadButton, PadAxis, Set, Shot, Dump } kind;
   int line = 0;
-  std::vector<int> numbers;  // Frames/Ms: count; Down/Up: key code; Move: x y; Joy: x y b1 b2
-  std::string name;          // Set: variable; Shot: file name
-  std::string value;         // Set: the rest of the line
+  // Frames/Ms: count; Down/Up: key code; Move: x y; Joy: x y b1 b2; PadButton: button, 1 for
+  // down; PadAxis: axis, value
+  std::vector<int> numbers;
+  std::string name;   // Set: variable; Shot: file name
+  std::string value;  // Set: the rest of the line
 };
 
 struct ParseResult {

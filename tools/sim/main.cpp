@@ -90,6 +90,14 @@ class Runner {
                                static_cast<uint16_t>(c.numbers[1]), c.numbers[2] != 0,
                                c.numbers[3] != 0});
         break;
+      case Command::PadButton:
+        headless_.PressPad(static_cast<tw::platform::PadButton>(c.numbers[0]), c.numbers[1] != 0);
+        Pump();
+        break;
+      case Command::PadAxis:
+        headless_.TiltPad(static_cast<tw::platform::PadAxis>(c.numbers[0]),
+                          static_cast<int16_t>(c.numbers[1]));
+        break;
       case Command::Set:
         if (!tw::screens::SetVariable(f, c.name, c.value)) {
           std::cerr << "line " << c.line << ": cannot set " << c.name << " to '" << c.value

@@ -1,0 +1,102 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/CommandLine.h"
+
+#include <array>
+#include <utility>
+
+namespace tw::app {
+
+namespace {
+
+template <typename T, size_t N>
+std::optional<T> named(const std::array<std::pair<std::string_view, T>, N>& names,
+                       std::string_view name) {
+  for (const auto& [text, value] : names) {
+    if (text == name) return value;
+  }
+  return std::nullopt;
+}
+
+template <typename T, size_t N>
+std::string_view nameOf(const std::array<std::pair<std::string_view, T>, N>& names, T value) {
+  for (const auto& [text, each] : names) {
+    if (each == value) return text;
+  }
+  return {};
+}
+
+constexpr std::array<std::pair<std::string_view, WindowMode>, 2> kWindowModes{
+    {{"fullscreen", WindowMode::Fullscreen}, {"window", WindowMode::Window}}};
+constexpr std::array<std::pair<std::string_view, Scaling>, 3> kScalings{
+    {{"sharp", Scaling::Sharp}, {"nearest", Scaling::Nearest}, {"smooth", Scaling::Smooth}}};
+
+// Takes the value of an option given as "--name VALUE" or "--name=VALUE"; false when there is
+// none.
+bool valueOf(const std::vector<std::string_view>& args, size_t& i, std::string_view name,
+             std::string_view& value) {
+  const std::string_view arg = args[i];
+  if (arg == name) {
+    if (i + 1 >= args.size()) return false;
+    value = args[++i];
+    return true;
+  }
+  value = arg.substr(name.size() + 1);
+  return true;
+}
+
+bool isOption(std::string_view arg, std::string_view name) {
+  return arg == name ||
+         (arg.starts_with(name) && arg.size() > name.size() && arg[name.size()] == '=');
+}
+
+}  // namespace
+
+std::optional<WindowMode> WindowModeNamed(std::string_view name) {
+  return named(kWindowModes, name);
+}
+std::optional<Scaling> ScalingNamed(std::string_view name) {
+  return named(kScalings, name);
+}
+std::string_view NameOf(WindowMode mode) {
+  return nameOf(kWindowModes, mode);
+}
+std::string_view NameOf(Scaling scaling) {
+  return nameOf(kScalings, scaling);
+}
+
+CommandLine ParseCommandLine(const std::vector<std::string_view>& args) {
+  CommandLine line;
+  const auto bad = [&line](std::string error) {
+    line.action = CommandLine::Bad;
+    line.error = std::move(error);
+    return line;
+  };
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string_view arg = args[i];
+    std::string_view value;
+    if (arg == "--help" || arg == "-h") {
+      line.action = CommandLine::Help;
+    } else if (arg == "--version") {
+      // Help wins when both are asked.
+      if (line.action != CommandLine::Help) line.action = CommandLine::Version;
+    } else if (arg == "--window") {
+      line.choices.windowMode = WindowMode::Window;
+    } else if (arg == "--fullscreen") {
+      line.choices.windowMode = WindowMode::Fullscreen;
+    } else if (isOption(arg, "--scale")) {
+      if (!valueOf(args, i, "--scale", value) || !(line.choices.scaling = ScalingNamed(value))) {
+        return bad("--scale takes sharp, nearest or smooth");
+      }
+    } else if (isOption(arg, "--lang")) {
+      if (!valueOf(args, i, "--lang", value) ||
+          !(line.choices.language = platform::LanguageNamed(value))) {
+        return bad("--lang takes fr or en");
+      }
+    } else {
+      return bad("unknown option '" + std::string(arg) + "'");
+    }
+  }
+  return line;
+}
+
+}  // namespace tw::app

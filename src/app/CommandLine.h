@@ -1,0 +1,44 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The program's options, from its command line and from the settings it remembers.
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/Language.h"
+#include "platform/Scaling.h"
+
+namespace tw::app {
+
+enum class WindowMode { Fullscreen, Window };
+using platform::Scaling;
+using platform::Language;
+
+// What the player chose; what is not chosen is left to the settings, then to the defaults.
+struct Choices {
+  std::optional<WindowMode> windowMode;
+  std::optional<Scaling> scaling;
+  std::optional<Language> language;
+};
+
+struct CommandLine {
+  enum Action { Play, Help, Version, Bad } action = Play;
+  Choices choices;
+  std::string error;  // Bad: one line naming the fault
+};
+
+// args: the arguments after the program's name.
+CommandLine ParseCommandLine(const std::vector<std::string_view>& args);
+
+// The names used on the command line and in the settings file.
+std::optional<WindowMode> WindowModeNamed(std::string_view name);
+std::optional<Scaling> ScalingNamed(std::string_view name);
+std::string_view NameOf(WindowMode mode);
+std::string_view NameOf(Scaling scaling);
+
+// The text of --help: the options, the files the game uses and its controls.
+std::string Usage();
+
+}  // namespace tw::app

@@ -1,0 +1,92 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The gamepad as the game's own inputs. One table turns its buttons into keys and clicks, and
+// its sticks move the pointer or stand for the arrow keys; the game rules never see the pad.
+// PadControls sits between the back end's input and the form: the form reads keys, clicks,
+// pointer moves and the joystick as it always has.
+
+#include <array>
+#include <cstdint>
+#include <functional>
+
+#include "platform/Platform.h"
+
+namespace tw::app {
+
+// What the pad drives at the moment: the menus (pointer and clicks), or play with the control
+// device the options screen chose.
+enum class PadContext { Menus, PlayKeyboard, PlayJoystick };
+
+struct PadAction {
+  enum Kind { None, Key, Click } kind = None;
+  int key = 0;  // Key: the virtual-key code
+};
+
+struct PadBinding {
+  platform::PadButton button;
+  PadAction menus, playKeyboard, playJoystick;
+};
+
+// Buttons not listed do nothing; in play with "Manette" south and east are the joystick's
+// buttons 1 and 2, read through ReadJoystick.
+inline constexpr PadBinding kPadBindings[] = {
+    {platform::PadButton::South,
+     {PadAction::Click},
+     {PadAction::Key, platform::vk::Letter('W')},
+     {}},
+    {platform::PadButton::East, {}, {PadAction::Key, platform::vk::Letter('X')}, {}},
+    {platform::PadButton::RightShoulder,
+     {PadAction::Click},
+     {PadAction::Click},
+     {PadAction::Click}},
+    {platform::PadButton::Start,
+     {PadAction::Key, platform::vk::Return},
+     {PadAction::Key, platform::vk::Letter('P')},
+     {PadAction::Key, platform::vk::Letter('P')}},
+    {platform::PadButton::Back,
+     {},
+     {PadAction::Key, platform::vk::F3},
+     {PadAction::Key, platform::vk::F3}},
+};
+
+// The pointer's speed for one stick axis, in pixels a frame: nothing inside the dead zone,
+// then in proportion up to the full speed at full deflection.
+constexpr double kPointerFullSpeed = 10.0;
+constexpr double kDeadZone = 0.25;
+double PointerSpeed(int16_t axis);
+
+class PadControls final : public platform::Input {
+ public:
+  PadControls(platform::Input& device, std::function<PadContext()> context)
+      : device_(device), context_(std::move(context)) {}
+
+  bool KeyDown(int virtualKey) override;
+  uint32_t KeyPresses(int virtualKey) override;
+  platform::JoyReading ReadJoystick() override;
+  platform::PadReading ReadPad() override { return device_.ReadPad(); }
+  bool PollEvent(platform::Event& event) override;
+  bool WaitEvent(platform::Event& event) override;
+
+  // Called once a frame: how far the sticks move the pointer this frame, in whole pixels (the
+  // fractions add up over frames).
+  struct Shift {
+    int dx = 0, dy = 0;
+  };
+  Shift PointerShift();
+
+  // After a modal box that took the pad's releases: no button stays held behind it.
+  void ReleaseAll() { heldAs_.fill(0); }
+
+ private:
+  // A pad button's event as the game's event; false when it means nothing here.
+  bool translate(platform::Event& event);
+  bool arrowHeld(int virtualKey, const platform::PadReading& pad) const;
+
+  platform::Input& device_;
+  std::function<PadContext()> context_;
+  std::array<int, platform::kPadButtons> heldAs_{};  // the key each held button went down as
+  std::array<uint32_t, 256> presses_{};              // by virtual key: the pad's presses of it
+  int restX_ = 0, restY_ = 0;                        // fractions of a pixel not moved yet
+};
+
+}  // namespace tw::app

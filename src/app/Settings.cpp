@@ -1,0 +1,118 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/Settings.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+
+namespace tw::app {
+
+namespace {
+
+// A settings file is a few lines; anything bigger is not ours.
+constexpr std::streamsize kMaxSize = 64 * 1024;
+
+std::string_view trim(std::string_view text) {
+  const auto first = text.find_first_not_of(" \t\r");
+  if (first == std::string_view::npos) return {};
+  const auto last = text.find_last_not_of(" \t\r");
+  return text.substr(first, last - first + 1);
+}
+
+bool writeAll(int fd, const std::string& text) {
+  size_t done = 0;
+  while (done < text.size()) {
+    const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    done += static_cast<size_t>(n);
+  }
+  return true;
+}
+
+}  // namespace
+
+std::filesystem::path SettingsPath(const char* xdgConfigHome, const char* home) {
+  std::filesystem::path folder;
+  if (xdgConfigHome && std::filesystem::path(xdgConfigHome).is_absolute()) {
+    folder = xdgConfigHome;
+  } else if (home && std::filesystem::path(home).is_absolute()) {
+    folder = std::filesystem::path(home) / ".config";
+  } else {
+    return {};
+  }
+  return folder / "tidewolf" / "settings.conf";
+}
+
+Choices ParseSettings(std::string_view text) {
+  Choices choices;
+  std::istringstream lines{std::string(text)};
+  for (std::string raw; std::getline(lines, raw);) {
+    const std::string_view line = trim(raw);
+    if (line.empty() || line.front() == '#') continue;
+    const auto equals = line.find('=');
+    if (equals == std::string_view::npos) continue;
+    const std::string_view key = trim(line.substr(0, equals));
+    const std::string_view value = trim(line.substr(equals + 1));
+    if (key == "window") {
+      if (const auto mode = WindowModeNamed(value)) choices.windowMode = mode;
+    } else if (key == "scale") {
+      if (const auto scaling = ScalingNamed(value)) choices.scaling = scaling;
+    } else if (key == "lang") {
+      if (const auto language = platform::LanguageNamed(value)) choices.language = language;
+    }
+  }
+  return choices;
+}
+
+std::string FormatSettings(const Choices& choices) {
+  std::string text = "# Tidewolf's settings, rewritten by the game when it ends.\n";
+  if (choices.windowMode) text += "window=" + std::string(NameOf(*choices.windowMode)) + "\n";
+  if (choices.scaling) text += "scale=" + std::string(NameOf(*choices.scaling)) + "\n";
+  if (choices.language)
+    text += "lang=" + std::string(platform::LanguageCode(*choices.language)) + "\n";
+  return text;
+}
+
+Choices LoadSettings(const std::filesystem::path& path) {
+  std::error_code error;
+  if (path.empty() || !std::filesystem::is_regular_file(path, error)) return {};
+  std::ifstream file(path, std::ios::binary);
+  std::string text(kMaxSize, '\0');
+  file.read(text.data(), kMaxSize);
+  text.resize(static_cast<size_t>(file.gcount()));
+  return ParseSettings(text);
+}
+
+std::string SaveSettings(const std::filesystem::path& path, const Choices& choices) {
+  if (path.empty()) return "no folder for the settings (neither XDG_CONFIG_HOME nor HOME)";
+  std::error_code error;
+  std::filesystem::create_directories(path.parent_path(), error);
+  if (error) return path.parent_path().string() + ": " + error.message();
+  std::string temporary = path.string() + ".XXXXXX";
+  const int fd = ::mkstemp(temporary.data());
+  if (fd < 0) return temporary + ": " + std::strerror(errno);
+  const bool written = writeAll(fd, FormatSettings(choices)) && ::fsync(fd) == 0;
+  const int savedErrno = errno;
+  ::close(fd);
+  if (!written || std::rename(temporary.c_str(), path.c_str()) != 0) {
+    const std::string reason = std::strerror(written ? errno : savedErrno);
+    ::unlink(temporary.c_str());
+    return path.string() + ": " + reason;
+  }
+  return {};
+}
+
+Choices Merge(const Choices& remembered, const Choices& commandLine) {
+  Choices merged = remembered;
+  if (commandLine.windowMode) merged.windowMode = commandLine.windowMode;
+  if (commandLine.scaling) merged.scaling = commandLine.scaling;
+  if (commandLine.language) merged.language = commandLine.language;
+  return merged;
+}
+
+}  // namespace tw::app

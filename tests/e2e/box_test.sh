@@ -1,0 +1,133 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The error box inside the game's own picture, under a real window manager (openbox), in a
+# window and in full screen: a slot whose level reads "abc" is started, the box shows over the
+# slots screen, Enter closes it, the pad's south button (SDL's virtual game controller) closes
+# it, and the slots screen is shown again each time.
+#   box_test.sh BUILD_DIR [SHOTS_DIR]
+set -euo pipefail
+build=$(cd "$1" && pwd)
+keep=${2:-}
+work=$(mktemp -d)
+game_pid="" xvfb_pid="" wm_pid=""
+cleanup() {
+  [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null || true
+  [ -n "$wm_pid" ] && kill "$wm_pid" 2>/dev/null || true
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+  if [ -n "$keep" ]; then mkdir -p "$keep" && cp "$work"/*.png "$keep"/ 2>/dev/null || true; fi
+  rm -rf "$work"
+}
+trap cleanup EXIT
+fail() { echo "FAIL: $*"; [ -f "$work/game.log" ] && cat "$work/game.log"; exit 1; }
+
+mkdir -p "$work/game" "$work/config"
+cp "$build/tidewolf-virtual-pad-game" "$work/game/"
+cp -r "$build/data" "$work/game/data"
+cp "$build/delivered/MeilleurScore.txt" "$build/delivered/Partie.txt" "$work/game/data/"
+# The level of slot 6, the one selected at start: line 27 * 5 + 2 of the file.
+sed -i '137s/.*/abc\r/' "$work/game/data/Partie.txt"
+export XDG_CONFIG_HOME="$work/config" SDL_AUDIODRIVER=dummy
+
+exec 3> "$work/display"
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb_pid=$!
+for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
+export DISPLAY=":$(cat "$work/display")"
+openbox --sm-disable >/dev/null 2>&1 &
+wm_pid=$!
+for _ in $(seq 50); do
+  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+  sleep 0.1
+done
+
+# The shown picture, brought back to the game's 800 x 600.
+shot() { import -window root "$work/$1.full.png" && convert "$work/$1.full.png" -crop "${geometry}" +repage -resize '800x600!' "$work/$1.png"; }
+# The colour of a game pixel in a shot, as "R,G,B".
+colour() { convert "$work/$1.png" -format "%[fx:int(255*p{$2,$3}.r)],%[fx:int(255*p{$2,$3}.g)],%[fx:int(255*p{$2,$3}.b)]" info:; }
+# How far two shots differ, 0 (same) to 1.
+distance() { compare -metric RMSE "$work/$1.png" "$work/$2.png" null: 2>&1 | sed 's/.*(\(.*\))/\1/'; }
+near() { awk -v d="$1" 'BEGIN { exit !(d < 0.06) }'; }
+# A game pixel inside the box's panel, left of its text, on the slots screen's picture.
+panel_x=175 panel_y=300
+box_shown() {  # NAME: waits for the box to show
+  for _ in $(seq 100); do
+    shot "$1"
+    [ "$(colour "$1" $panel_x $panel_y)" = "$silver" ] && return 0
+    sleep 0.1
+  done
+  return 1
+}
+slots_back() {  # NAME: waits for the slots screen without the box
+  for _ in $(seq 50); do
+    shot "$1"
+    near "$(distance "$1" slots)" && return 0
+    sleep 0.1
+  done
+  return 1
+}
+
+# The simulator's picture of the slots screen, with the same files.
+printf '%s\n' "frames 2" "move 80 350" "click" "frames 3" "shot slots_ref" > "$work/ref.sim"
+"$build/tidewolf-sim" --data "$work/game/data" --out "$work" "$work/ref.sim" > /dev/null
+
+run() {  # MODE: window or fullscreen
+  local mode=$1
+  rm -f "$work/pad"
+  mkfifo "$work/pad"
+  "$work/game/tidewolf-virtual-pad-game" "--$mode" < "$work/pad" > "$work/game.log" 2>&1 &
+  game_pid=$!
+  exec 4> "$work/pad"
+  window=$(timeout 15 xdotool search --sync --onlyvisible --name '^Tidewolf$' | head -n 1) ||
+    fail "$mode: no window"
+  xdotool windowactivate --sync "$window" 2>/dev/null || true
+  # The window's inside, without the frame the window manager draws around it.
+  X=$(xwininfo -id "$window" | sed -n 's/.*Absolute upper-left X: *//p')
+  Y=$(xwininfo -id "$window" | sed -n 's/.*Absolute upper-left Y: *//p')
+  WIDTH=$(xwininfo -id "$window" | sed -n 's/.*Width: *//p')
+  HEIGHT=$(xwininfo -id "$window" | sed -n 's/.*Height: *//p')
+  # The picture keeps 4:3 inside the window: the letterbox's place on the screen.
+  local scale_w=$((WIDTH * 600)) scale_h=$((HEIGHT * 800)) w h
+  if [ $scale_w -le $scale_h ]; then w=$WIDTH h=$((WIDTH * 600 / 800)); else h=$HEIGHT w=$((HEIGHT * 800 / 600)); fi
+  geometry="${w}x${h}+$((X + (WIDTH - w) / 2))+$((Y + (HEIGHT - h) / 2))"
+  # The slots button of the main menu, clicked until the slots screen shows (after the fade in).
+  local shown=""
+  for _ in $(seq 40); do
+    xdotool mousemove $((X + (WIDTH - w) / 2 + 80 * w / 800)) $((Y + (HEIGHT - h) / 2 + 350 * h / 600)) click 1
+    sleep 0.3
+    shot slots
+    near "$(distance slots slots_ref)" && { shown=1; break; }
+  done
+  [ -n "$shown" ] || fail "$mode: no slots screen ($(distance slots slots_ref) from the simulator's)"
+  silver=192,192,192
+  [ "$(colour slots $panel_x $panel_y)" != "$silver" ] || fail "$mode: the slots screen is silver there"
+
+  # The window manager settles the focus after the switch to full screen.
+  xdotool windowactivate --sync "$window" 2>/dev/null || true
+  sleep 0.5
+  xdotool key Return
+  box_shown "box_$mode" || fail "$mode: no box in the game's picture after Enter on the bad slot"
+  grep -q "'abc' n'est pas une valeur entière correcte" "$work/game.log" ||
+    fail "$mode: the box's text is not on stderr"
+  echo "$mode: the box shows inside the game's picture"
+  xdotool key Return
+  slots_back "after_enter_$mode" || fail "$mode: Enter did not close the box"
+  echo "$mode: Enter closed it; the slots screen is back"
+
+  xdotool key Return
+  box_shown "box_again_$mode" || fail "$mode: no box on the second Enter"
+  echo "south down" >&4
+  sleep 0.2
+  echo "south up" >&4
+  slots_back "after_pad_$mode" || fail "$mode: the pad's south button did not close the box"
+  echo "$mode: the pad's south button closed it; the slots screen is back"
+
+  xdotool key Escape
+  for _ in $(seq 50); do kill -0 "$game_pid" 2>/dev/null || break; sleep 0.1; done
+  kill -0 "$game_pid" 2>/dev/null && fail "$mode: still running after Escape"
+  wait "$game_pid" || true
+  game_pid=""
+  exec 4>&-
+}
+
+run window
+run fullscreen

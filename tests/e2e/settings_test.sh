@@ -1,0 +1,94 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The command line and the remembered window mode, with the real executable: --help, --version
+# and a bad option need no display; under a virtual X server and a window manager (full screen
+# asks one) the mode chosen by --window, then the one Alt+Enter leaves, is the mode of the next
+# start.
+#   settings_test.sh BUILD_DIR
+set -euo pipefail
+build=$(cd "$1" && pwd)
+work=$(mktemp -d)
+game_pid="" xvfb_pid="" wm_pid=""
+cleanup() {
+  [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null || true
+  [ -n "$wm_pid" ] && kill "$wm_pid" 2>/dev/null || true
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+fail() { echo "FAIL: $*"; exit 1; }
+
+mkdir -p "$work/game"
+cp "$build/tidewolf" "$work/game/"
+cp -r "$build/data" "$work/game/data"
+cp "$build/delivered/MeilleurScore.txt" "$build/delivered/Partie.txt" "$work/game/data/"
+export XDG_CONFIG_HOME="$work/config" SDL_AUDIODRIVER=dummy
+game="$work/game/tidewolf"
+settings="$work/config/tidewolf/settings.conf"
+
+# Without a display.
+status=0
+env -u DISPLAY "$game" --help > "$work/help" 2>&1 || status=$?
+[ "$status" -eq 0 ] || fail "--help: exit status $status"
+grep -q -- "--fullscreen" "$work/help" || fail "--help does not list the options"
+version=$(env -u DISPLAY "$game" --version)
+[[ "$version" =~ ^tidewolf\ [0-9]+\.[0-9]+\.[0-9]+$ ]] || fail "--version printed '$version'"
+status=0
+env -u DISPLAY "$game" --jump > "$work/out" 2> "$work/err" || status=$?
+[ "$status" -eq 2 ] || fail "an unknown option: exit status $status"
+[ -s "$work/out" ] && fail "an unknown option printed on stdout"
+grep -q "unknown option '--jump'" "$work/err" || fail "an unknown option is not named"
+grep -q "Usage:" "$work/err" || fail "an unknown option does not print the usage"
+[ -e "$settings" ] && fail "help and version wrote settings"
+echo "--help, --version and a bad option work without a display"
+
+exec 3> "$work/display"
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb_pid=$!
+for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
+export DISPLAY=":$(cat "$work/display")"
+openbox --sm-disable >/dev/null 2>&1 &
+wm_pid=$!
+for _ in $(seq 50); do
+  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+  sleep 0.1
+done
+
+start() {  # ARGS...: starts the game and sets $width to its window's width
+  "$game" "$@" > "$work/game.log" 2>&1 &
+  game_pid=$!
+  window=$(timeout 15 xdotool search --sync --onlyvisible --name '^Tidewolf$' | head -n 1) ||
+    fail "no window"
+  sleep 2  # the fade in
+  eval "$(xdotool getwindowgeometry --shell "$window")"
+}
+quit() {
+  xdotool windowactivate --sync "$window" 2>/dev/null || true
+  xdotool key Escape
+  for _ in $(seq 50); do kill -0 "$game_pid" 2>/dev/null || break; sleep 0.1; done
+  wait "$game_pid" || fail "exit status $?"
+  game_pid=""
+}
+
+start --window
+[ "$WIDTH" -eq 800 ] || fail "--window opened $WIDTH pixels wide"
+quit
+grep -qx "window=window" "$settings" || fail "the window mode was not remembered"
+start
+[ "$WIDTH" -eq 800 ] || fail "the remembered window opened $WIDTH pixels wide"
+echo "the window chosen by --window opens again at the next start"
+xdotool windowactivate --sync "$window" 2>/dev/null || true
+xdotool key alt+Return
+sleep 0.5
+quit
+grep -qx "window=fullscreen" "$settings" || fail "Alt+Enter's full screen was not remembered"
+start
+[ "$WIDTH" -eq 1024 ] || fail "the remembered full screen opened $WIDTH pixels wide"
+quit
+echo "the full screen Alt+Enter left opens again at the next start"
+printf 'window=window\nscale=nearest\nthis is not a setting\n' > "$settings"
+start --scale smooth
+[ "$WIDTH" -eq 800 ] || fail "a settings file with a bad line was not read"
+quit
+grep -qx "scale=smooth" "$settings" || fail "the scaling was not remembered"
+echo "a bad line is ignored; the scaling is remembered"

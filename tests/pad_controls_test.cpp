@@ -1,0 +1,149 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The gamepad as keys, clicks, pointer and joystick.
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+#include "app/PadControls.h"
+#include "platform/Headless.h"
+
+namespace tw::app {
+namespace {
+
+using platform::Event;
+using platform::PadAxis;
+using platform::PadButton;
+namespace vk = platform::vk;
+
+struct Pad {
+  platform::Headless device;
+  PadContext context = PadContext::Menus;
+  PadControls pad{device, [this] { return context; }};
+
+  // What the form receives for one press of the button.
+  std::optional<Event> Press(PadButton button) {
+    device.PressPad(button, true);
+    Event event{};
+    if (!pad.PollEvent(event)) return std::nullopt;
+    return event;
+  }
+};
+
+struct ButtonCase {
+  PadContext context;
+  PadButton button;
+  std::optional<Event::Kind> kind;
+  int key;
+};
+
+class PadButtons : public testing::TestWithParam<ButtonCase> {};
+
+TEST_P(PadButtons, BecomeTheKeyOrClickOfTheTable) {
+  const ButtonCase& c = GetParam();
+  Pad p;
+  p.context = c.context;
+  const auto event = p.Press(c.button);
+  ASSERT_EQ(event.has_value(), c.kind.has_value());
+  if (!event) return;
+  EXPECT_EQ(event->kind, *c.kind);
+  if (event->kind == Event::KeyPress) {
+    EXPECT_EQ(event->key, c.key);
+    EXPECT_TRUE(p.pad.KeyDown(c.key)) << "held while the button is";
+    p.device.PressPad(c.button, false);
+    EXPECT_FALSE(p.pad.KeyDown(c.key));
+  }
+}
+
+constexpr auto kMenus = PadContext::Menus;
+constexpr auto kKeys = PadContext::PlayKeyboard;
+constexpr auto kJoy = PadContext::PlayJoystick;
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, PadButtons,
+    testing::Values(ButtonCase{kMenus, PadButton::South, Event::Click, 0},
+                    ButtonCase{kMenus, PadButton::East, std::nullopt, 0},
+                    ButtonCase{kMenus, PadButton::RightShoulder, Event::Click, 0},
+                    ButtonCase{kMenus, PadButton::Start, Event::KeyPress, vk::Return},
+                    ButtonCase{kMenus, PadButton::Back, std::nullopt, 0},
+                    ButtonCase{kMenus, PadButton::North, std::nullopt, 0},
+                    ButtonCase{kKeys, PadButton::South, Event::KeyPress, 'W'},
+                    ButtonCase{kKeys, PadButton::East, Event::KeyPress, 'X'},
+                    ButtonCase{kKeys, PadButton::RightShoulder, Event::Click, 0},
+                    ButtonCase{kKeys, PadButton::Start, Event::KeyPress, 'P'},
+                    ButtonCase{kKeys, PadButton::Back, Event::KeyPress, vk::F3},
+                    ButtonCase{kJoy, PadButton::South, std::nullopt, 0},
+                    ButtonCase{kJoy, PadButton::East, std::nullopt, 0},
+                    ButtonCase{kJoy, PadButton::RightShoulder, Event::Click, 0},
+                    ButtonCase{kJoy, PadButton::Start, Event::KeyPress, 'P'},
+                    ButtonCase{kJoy, PadButton::Back, Event::KeyPress, vk::F3}));
+
+TEST(PadControls, AButtonStaysTheKeyItWentDownAsUntilReleased) {
+  Pad p;
+  ASSERT_TRUE(p.Press(PadButton::Start));
+  p.context = kKeys;  // play began while start was held
+  EXPECT_TRUE(p.pad.KeyDown(vk::Return));
+  EXPECT_FALSE(p.pad.KeyDown('P'));
+}
+
+TEST(PadControls, AReleaseABoxTookLeavesNoKeyHeld) {
+  Pad p;
+  ASSERT_TRUE(p.Press(PadButton::Start));
+  p.pad.ReleaseAll();
+  EXPECT_FALSE(p.pad.KeyDown(vk::Return));
+}
+
+TEST(PadControls, SticksAndDpadAreTheArrowsOnlyInPlayWithTheKeyboard) {
+  Pad p;
+  p.device.TiltPad(PadAxis::LeftX, -20000);
+  p.device.PressPad(PadButton::DpDown, true);
+  EXPECT_FALSE(p.pad.KeyDown(vk::Left));
+  p.context = kKeys;
+  EXPECT_TRUE(p.pad.KeyDown(vk::Left));
+  EXPECT_TRUE(p.pad.KeyDown(vk::Down));
+  EXPECT_FALSE(p.pad.KeyDown(vk::Right));
+  EXPECT_FALSE(p.pad.KeyDown(vk::Up));
+  p.device.TiltPad(PadAxis::LeftX, -8000);  // inside the dead zone
+  EXPECT_FALSE(p.pad.KeyDown(vk::Left));
+  p.context = kJoy;
+  EXPECT_FALSE(p.pad.KeyDown(vk::Down));
+}
+
+TEST(PadControls, TheJoystickIsTheLeftStickWithTheDpadAtFullDeflection) {
+  Pad p;
+  p.device.SetJoystick({1, 2, true, true});
+  EXPECT_EQ(p.pad.ReadJoystick().x, 1) << "without a pad, the joystick as it is";
+  p.device.TiltPad(PadAxis::LeftX, -32768);
+  p.device.TiltPad(PadAxis::LeftY, 100);
+  p.device.PressPad(PadButton::DpDown, true);
+  p.device.PressPad(PadButton::East, true);
+  const auto joy = p.pad.ReadJoystick();
+  EXPECT_EQ(joy.x, 0);
+  EXPECT_EQ(joy.y, 65535);
+  EXPECT_FALSE(joy.button1);
+  EXPECT_TRUE(joy.button2);
+}
+
+TEST(PadControls, PointerSpeedHasADeadZoneThenGrowsToTenPixels) {
+  struct Case {
+    int16_t axis;
+    double speed;
+  };
+  for (const Case& c : {Case{0, 0}, Case{8191, 0}, Case{-8191, 0}, Case{16384, 3.3335},
+                        Case{-16384, -3.3335}, Case{32767, 10}, Case{-32768, -10}}) {
+    EXPECT_NEAR(PointerSpeed(c.axis), c.speed, 0.001) << c.axis;
+  }
+}
+
+TEST(PadControls, ThePointerFollowsTheRightStickEverywhereAndTheLeftOnlyOutsidePlay) {
+  Pad p;
+  p.device.TiltPad(PadAxis::LeftX, 32767);
+  EXPECT_EQ(p.pad.PointerShift().dx, 10);
+  p.context = kKeys;
+  EXPECT_EQ(p.pad.PointerShift().dx, 0);
+  p.device.TiltPad(PadAxis::RightY, -32768);
+  EXPECT_EQ(p.pad.PointerShift().dy, -10);
+}
+
+}  // namespace
+}  // namespace tw::app
