@@ -142,6 +142,25 @@ TEST(FrameLoop, AnErrorInsideAFrameIsShownOnceAndFramesGoOn) {
   EXPECT_EQ(game.g().GameScreen, game::gsMainMenu);
 }
 
+TEST(FrameLoop, AnErrorWhileTheWindowHasNoFocusDrawsNoFrames) {
+  TestGame game;
+  game.g().GameScreen = game::gsBestScores;
+  game.Frames(1);
+  game.h.Post({platform::Event::FocusLost});
+  game.Frames(1);
+  // The reset button's write fails: the scores file is now a folder.
+  fs::remove(game.data.File("MeilleurScore.txt"));
+  fs::create_directory(game.data.File("MeilleurScore.txt"));
+  game.ClickAt(700, 280);
+  ASSERT_EQ(game.h.messageBoxes.size(), 1u);
+  const int presents = game.h.Presents();
+  game.Frames(5);
+  EXPECT_EQ(game.h.Presents(), presents) << "the error box brought the frame loop back";
+  game.h.Post({platform::Event::FocusGained});
+  game.Frames(2);
+  EXPECT_EQ(game.h.Presents(), presents + 2);
+}
+
 TEST(Shutdown, ClosesTheAudioDeviceAndTheScreen) {
   TestGame game;
   game.Frames(1);

@@ -133,9 +133,11 @@ void AppShell::HandleEvent(const platform::Event& event) {
       f.FormClick();
       break;
     case platform::Event::FocusLost:
+      focused_ = false;
       idleAttached_ = false;
       break;
     case platform::Event::FocusGained:
+      focused_ = true;
       Resume();
       break;
     case platform::Event::SurfacesLost:
@@ -155,7 +157,8 @@ void AppShell::AppException(const std::exception& error) {
   idleAttached_ = false;
   pf_.dialogs.MessageBox(_(kErrorCaption), error.what());
   pad_.ReleaseAll();
-  idleAttached_ = true;
+  // Frames go on after the box only in a window that has the focus.
+  idleAttached_ = focused_;
 }
 
 void AppShell::Shutdown() {

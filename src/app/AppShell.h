@@ -49,6 +49,7 @@ class AppShell {
   uint32_t seed_;
   std::unique_ptr<TMainForm> form_;
   bool idleAttached_ = false;
+  bool focused_ = true;
   bool ended_ = false;
 };
 

@@ -2,6 +2,7 @@
 #include "app/MainForm.h"
 
 #include "game/GameStart.h"
+#include "screens/ScreenTable.h"
 #include "screens/Screens.h"
 #include "shell/Zone.h"
 
@@ -33,7 +34,14 @@ constexpr Zone kSlotsReset{633, 757, 10, 62};
 constexpr Zone kBestScoresReset{633, 757, 251, 301};
 
 bool MenuScreen(uint8_t screen) {
-  return screen == gsMainMenu || (screen >= gsCredits && screen <= gsOptions) || screen == gsSlots;
+  const screens::ScreenRow* row = screens::FindScreen(screen);
+  return row && row->menuButtons;
+}
+
+// Back on a menu screen returns to the main menu, except on the main menu itself (it asks
+// whether to quit) and on the slots screen (it may return to the game).
+bool BackToMainMenu(uint8_t screen) {
+  return MenuScreen(screen) && screen != gsMainMenu && screen != gsSlots;
 }
 
 }  // namespace
@@ -81,7 +89,7 @@ void TMainForm::FormClick() {
     if (kNon.Holds(x, y)) G.QuitConfirm = false;
     if (kOui.Holds(x, y) && G.QuitConfirm) CloseWithFade();
   }
-  if (G.GameScreen >= gsCredits && G.GameScreen <= gsOptions && kBack.Holds(x, y)) {
+  if (BackToMainMenu(G.GameScreen) && kBack.Holds(x, y)) {
     G.GameScreen = gsMainMenu;
   }
   if (G.GameScreen == gsSlots && kBack.Holds(x, y)) {
@@ -99,12 +107,7 @@ void TMainForm::FormClick() {
 
 void TMainForm::DrawFrame() {
   platform::FillSurface(Cx.dd.BackBuffer, 0);
-  using namespace screens;
-  using Frame = void (*)(Form&);
-  static constexpr Frame kFrames[] = {
-      MainMenuFrame, PlayScreenFrame, BriefingFrame, GameOverFrame, CreditsFrame,
-      HelpFrame,     BestScoresFrame, OptionsFrame,  ShopFrame,     SlotsFrame};
-  if (G.GameScreen < std::size(kFrames)) kFrames[G.GameScreen](*this);
+  if (const screens::ScreenRow* row = screens::FindScreen(G.GameScreen)) row->frame(*this);
 }
 
 void TMainForm::FlipFrame() {

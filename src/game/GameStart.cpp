@@ -31,7 +31,7 @@ void StartGame(shell::Context& cx, GameState& g, persist::TypedTexts& keys,
   g.GameEndTimer = kNotRunning;
   keys.ShopCodeText.clear();
   if (g.SlotIndex >= 0 && g.SlotIndex < persist::kSlotCount) {
-    g.DifficultyName = slots.SlotTexts[g.SlotIndex][1];
+    g.DifficultyName = slots.SlotTexts[g.SlotIndex][persist::textDifficulty];
   }
   g.GameEnding = false;
   g.GameWon = false;
@@ -75,11 +75,37 @@ void SpawnPlayer(GameState& g, platform::Clock& clock) {
 StartValues SlotStartValues(const persist::SauvegardePartie& slots, int slot) {
   const auto& c = slots.SlotColumns[slot];
   const auto& fl = slots.SlotFlags[slot];
-  auto n = [&](int column) { return persist::StrToInt(c[column]); };
-  auto b = [&](int flag) { return persist::TextToFlag(fl[flag]); };
-  return StartValues{n(1),  n(2),  n(4),  n(5), n(6), n(7),  n(8),  n(9),  n(10), n(11),
-                     n(12), n(13), n(14), n(3), 4,    n(15), false, false, false, b(0),
-                     b(1),  b(2),  b(3),  b(4), b(5), b(6),  b(7),  b(8)};
+  auto n = [&](persist::SlotColumn column) { return persist::StrToInt(c[column]); };
+  auto b = [&](persist::SlotFlag flag) { return persist::TextToFlag(fl[flag]); };
+  using namespace persist;
+  return StartValues{.Level = n(colLevel),
+                     .Score = n(colScore),
+                     .Lives = n(colLives),
+                     .ShipsToSink = n(colShipsToSink),
+                     .Health = n(colHealth),
+                     .Air = n(colAir),
+                     .Fuel = n(colFuel),
+                     .Missiles = n(colMissiles),
+                     .AirRaids = n(colAirRaids),
+                     .Invincibilities = n(colInvincibilities),
+                     .Specials = n(colSpecials),
+                     .SuperFasts = n(colSuperFasts),
+                     .Lasers = n(colLasers),
+                     .Money = n(colMoney),
+                     .Speed = 4,
+                     .SubModel = n(colSubModel),
+                     .InvincibleActive = false,
+                     .SuperFastActive = false,
+                     .LaserActive = false,
+                     .FireDown = b(flagFireDown),
+                     .OwnsDown = b(flagOwnsDown),
+                     .FireSimple = b(flagFireSimple),
+                     .FireDouble = b(flagFireDouble),
+                     .OwnsDouble = b(flagOwnsDouble),
+                     .FireTriple = b(flagFireTriple),
+                     .OwnsTriple = b(flagOwnsTriple),
+                     .FireQuad = b(flagFireQuad),
+                     .OwnsQuad = b(flagOwnsQuad)};
 }
 
 }  // namespace tw::game

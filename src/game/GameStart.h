@@ -20,9 +20,34 @@ struct StartValues {
 };
 
 // The play button's preset: level 3 with plenty of money, single shot only.
-constexpr StartValues QuickStart{
-    3, 4000, 3,     3,     21,    42,    42,    100,  1,     42,    1,     6,     6,     100000,
-    4, 0,    false, false, false, false, false, true, false, false, false, false, false, false};
+constexpr StartValues QuickStart{.Level = 3,
+                                 .Score = 4000,
+                                 .Lives = 3,
+                                 .ShipsToSink = 3,
+                                 .Health = 21,
+                                 .Air = 42,
+                                 .Fuel = 42,
+                                 .Missiles = 100,
+                                 .AirRaids = 1,
+                                 .Invincibilities = 42,
+                                 .Specials = 1,
+                                 .SuperFasts = 6,
+                                 .Lasers = 6,
+                                 .Money = 100000,
+                                 .Speed = 4,
+                                 .SubModel = 0,
+                                 .InvincibleActive = false,
+                                 .SuperFastActive = false,
+                                 .LaserActive = false,
+                                 .FireDown = false,
+                                 .OwnsDown = false,
+                                 .FireSimple = true,
+                                 .FireDouble = false,
+                                 .OwnsDouble = false,
+                                 .FireTriple = false,
+                                 .OwnsTriple = false,
+                                 .FireQuad = false,
+                                 .OwnsQuad = false};
 
 // Also clears the typed shop code and takes the difficulty's name from the current slot.
 void StartGame(shell::Context& cx, GameState& g, persist::TypedTexts& keys,

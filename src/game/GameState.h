@@ -25,6 +25,7 @@ enum TGameScreen : uint8_t {
   gsOptions = 7,
   gsShop = 8,
   gsSlots = 9,
+  kScreenCount  // keep last: the screen table has one row for each screen above
 };
 
 // Millisecond time stamps; -1 is "not running" and always counts as expired.
@@ -33,10 +34,6 @@ constexpr Timer kNotRunning = -1;
 // More than `ms` have passed since `timer` (equal is not enough).
 inline bool Elapsed(Timer timer, int64_t now, int64_t ms) {
   return now - timer > ms;
-}
-// The clock widened without sign.
-inline int64_t NowMs(platform::Clock& clock) {
-  return static_cast<int64_t>(clock.Now());
 }
 
 struct GameState {

@@ -90,6 +90,11 @@ void togglePause(GameState& g, shell::Context& cx) {
   cx.pf.clock.Sleep(kPauseSleepMs);
 }
 
+// The last level is won once its ships are all sunk; the celebration starts next frame.
+void decideWin(GameState& g) {
+  if (g.Level > 41 && g.ShipsToSink <= 0) g.GameWon = true;
+}
+
 }  // namespace
 
 void PlayFrame(GameState& g, shell::Context& cx) {
@@ -123,6 +128,7 @@ void PlayFrame(GameState& g, shell::Context& cx) {
     g.GameInProgress = true;
   }
   if (g.GameWon) celebrateWin(g, cx);
+  decideWin(g);
   DrawStatusTexts(g, cx);
   if (cx.KeyDown(vk::Letter('P'))) togglePause(g, cx);
   if (cx.KeyDown(vk::F3)) g.GameScreen = gsSlots;

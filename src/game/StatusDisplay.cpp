@@ -125,7 +125,6 @@ void DrawStatusTexts(GameState& g, shell::Context& cx) {
   if (g.Level > 41) {
     canvas.SetFont("Times", 72, style, color::Black);
     if (g.ShipsToSink <= 0) {
-      g.GameWon = true;
       const char* winner = _("WINNER !!!");
       shell::TextCentred(canvas, 400, 300 - canvas.TextHeight(winner) / 2, winner);
     }

@@ -13,6 +13,44 @@ constexpr int kSlotColumns = 16;
 constexpr int kSlotFlags = 9;
 constexpr int kLinesPerSlot = kSlotColumns + 2 + kSlotFlags;
 
+// What each column of a slot holds (SlotColumns[slot][column]), in file order.
+enum SlotColumn : int {
+  colSlotNumber = 0,
+  colLevel,
+  colScore,
+  colMoney,
+  colLives,
+  colShipsToSink,
+  colHealth,
+  colAir,
+  colFuel,
+  colMissiles,
+  colAirRaids,
+  colInvincibilities,
+  colSpecials,
+  colSuperFasts,
+  colLasers,
+  colSubModel,
+};
+static_assert(colSubModel + 1 == kSlotColumns);
+
+// What each flag of a slot holds (SlotFlags[slot][flag]), in file order.
+enum SlotFlag : int {
+  flagFireDown = 0,
+  flagOwnsDown,
+  flagFireSimple,
+  flagFireDouble,
+  flagOwnsDouble,
+  flagFireTriple,
+  flagOwnsTriple,
+  flagFireQuad,
+  flagOwnsQuad,
+};
+static_assert(flagOwnsQuad + 1 == kSlotFlags);
+
+// SlotTexts[slot][text].
+enum SlotText : int { textTitle = 0, textDifficulty };
+
 // The 26 values a save stores, in file order without column 0: columns 1 to 15, the title,
 // the difficulty name, then flags 0 to 8.
 using SlotValues = std::array<std::string, kLinesPerSlot - 1>;
@@ -22,7 +60,7 @@ class SauvegardePartie {
   explicit SauvegardePartie(std::string path) : path_(std::move(path)) {}
 
   std::array<std::array<std::string, kSlotColumns>, kSlotCount> SlotColumns{};
-  std::array<std::array<std::string, 2>, kSlotCount> SlotTexts{};  // title, difficulty name
+  std::array<std::array<std::string, 2>, kSlotCount> SlotTexts{};  // by SlotText
   std::array<std::array<std::string, kSlotFlags>, kSlotCount> SlotFlags{};
 
   // The defaults of the three difficulty groups, then the file is written.

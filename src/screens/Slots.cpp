@@ -62,9 +62,12 @@ struct RowCells {
 
 RowCells TableRow(const persist::SauvegardePartie& slots, int r) {
   const auto& c = slots.SlotColumns[r];
-  return {{c[0], slots.SlotTexts[r][0], slots.SlotTexts[r][1], c[1], c[2], c[3]},
-          persist::TryStrToInt(c[4]),
-          persist::TryStrToInt(c[15])};
+  const auto& t = slots.SlotTexts[r];
+  using namespace persist;
+  return {
+      {c[colSlotNumber], t[textTitle], t[textDifficulty], c[colLevel], c[colScore], c[colMoney]},
+      TryStrToInt(c[colLives]),
+      TryStrToInt(c[colSubModel])};
 }
 
 RowCells RunningGameRow(const Form& f) {

@@ -6,6 +6,7 @@
 #include <variant>
 
 #include "screens/Form.h"
+#include "screens/ScreenTable.h"
 
 namespace tw::screens {
 
@@ -17,10 +18,6 @@ struct Field {
   const char* name;
   Ref ref;
 };
-
-constexpr std::array<const char*, 10> kScreenNames = {
-    "gsMainMenu", "gsPlay",       "gsBriefing", "gsGameOver", "gsCredits",
-    "gsHelp",     "gsBestScores", "gsOptions",  "gsShop",     "gsSlots"};
 
 std::vector<Field> Fields(Form& f) {
   auto& g = f.G;
@@ -106,7 +103,8 @@ std::string Show(const Ref& ref) {
     std::string operator()(uint16_t* v) const { return std::to_string(*v); }
     std::string operator()(std::string* v) const { return *v; }
     std::string operator()(uint8_t* v) const {
-      return *v < kScreenNames.size() ? kScreenNames[*v] : std::to_string(*v);
+      const ScreenRow* row = FindScreen(*v);
+      return row ? row->name : std::to_string(*v);
     }
   } show;
   return std::visit(show, ref);
@@ -137,9 +135,9 @@ bool Assign(const Ref& ref, std::string_view text) {
       return true;
     }
     bool operator()(uint8_t* v) const {
-      for (size_t i = 0; i < kScreenNames.size(); ++i) {
-        if (text == kScreenNames[i]) {
-          *v = static_cast<uint8_t>(i);
+      for (const ScreenRow& row : kScreenTable) {
+        if (text == row.name) {
+          *v = row.id;
           return true;
         }
       }

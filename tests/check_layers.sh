@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The layers point down only: a folder of src/ includes its own folder and those below it,
+# never one above; only src/platform includes SDL; and the game's library (everything but
+# the platform) neither includes nor calls SDL.
+#   check_layers.sh SOURCE_FOLDER CORE_LIBRARY
+set -euo pipefail
+src=$1/src core=$2
+layers=(app screens game shell persist platform)  # top to bottom
+status=0
+for i in "${!layers[@]}"; do
+  folder=${layers[$i]}
+  for above in "${layers[@]:0:$i}"; do
+    if grep -rnE "^#include \"$above/" "$src/$folder"; then
+      echo "src/$folder includes src/$above, a layer above it"
+      status=1
+    fi
+  done
+  if [ "$folder" != platform ] && grep -rnE '^#include [<"]SDL' "$src/$folder"; then
+    echo "src/$folder includes SDL: only src/platform may"
+    status=1
+  fi
+done
+if nm -u --format=just-symbols "$core" | grep -E '^(SDL_|TTF_|Mix_|IMG_)'; then
+  echo "$(basename "$core") calls SDL directly: only the platform library may"
+  status=1
+fi
+exit $status
