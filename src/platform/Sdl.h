@@ -104,9 +104,10 @@ class Sdl final : public Screen, public Audio, public Input, public Clock, publi
   struct FramePoint {
     int x, y;
   };
+  // The window, shown and ready for frames; false when it cannot be made (SDL's error says why).
+  bool openWindow();
   // Makes the window (with its renderer unless it draws on the window's own pixels); on
   // failure the handles made so far are left for Close.
-  bool openWindow();
   bool openWindow(bool software);
   // Lays the letterbox and the scaling out for an output of this size; true when it changed.
   bool fitOutput(int width, int height);
