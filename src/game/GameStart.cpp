@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/GameStart.h"
 
-#include "game/Saturating.h"
+#include <algorithm>
 
 #include "persist/TextFile.h"
 
@@ -59,7 +59,10 @@ void SpawnPlayer(GameState& g, platform::Clock& clock) {
   sub.Width = 91;
   sub.Height = 41;
   sub.SheetX = 823;
-  sub.SheetY = Clamped(int64_t{41} * g.SubModel);
+  // A hand-edited model's row lies off the sheet and is never drawn; kept well inside the int
+  // range, the picture's rectangle arithmetic cannot overflow with it.
+  constexpr int64_t kOffSheet = int64_t{1} << 20;
+  sub.SheetY = static_cast<int>(std::clamp(int64_t{41} * g.SubModel, -kOffSheet, kOffSheet));
   sub.HitBox = {3, 3, 83, 42};
   sub.Alive = true;
   sub.X = 1;
