@@ -34,6 +34,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       case tw::sim::Command::Joy:
         tw::fuzz::Require(command.numbers.size() == 4, "joy has four readings");
         break;
+      case tw::sim::Command::PadButton:
+        tw::fuzz::Require(
+            command.numbers.size() == 2 && (command.numbers[1] == 0 || command.numbers[1] == 1),
+            "a pad button and down or up");
+        break;
+      case tw::sim::Command::PadAxis:
+        tw::fuzz::Require(command.numbers.size() == 2 && command.numbers[1] >= -32768 &&
+                              command.numbers[1] <= 32767,
+                          "a pad axis and its reading");
+        break;
       case tw::sim::Command::Set:
       case tw::sim::Command::Shot:
         tw::fuzz::Require(!command.name.empty(), "set and shot name something");
