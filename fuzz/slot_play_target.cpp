@@ -9,10 +9,10 @@
 
 #include "Require.h"
 #include "ScratchFile.h"
+#include "app/AppShell.h"
 #include "persist/Score.h"
 #include "platform/Headless.h"
 #include "platform/Text.h"
-#include "app/AppShell.h"
 
 namespace {
 

@@ -142,23 +142,25 @@ TEST(FrameLoop, AnErrorInsideAFrameIsShownOnceAndFramesGoOn) {
   EXPECT_EQ(game.g().GameScreen, game::gsMainMenu);
 }
 
-TEST(FrameLoop, AnErrorWhileTheWindowHasNoFocusDrawsNoFrames) {
+// Without a window manager a click is the only way back into the window: it wakes the game
+// but never acts on the screen the player could not see.
+TEST(FrameLoop, AClickWithoutFocusOnlyWakesTheGame) {
   TestGame game;
   game.g().GameScreen = game::gsBestScores;
   game.Frames(1);
   game.h.Post({platform::Event::FocusLost});
   game.Frames(1);
-  // The reset button's write fails: the scores file is now a folder.
+  const int presents = game.h.Presents();
+  game.Frames(3);
+  ASSERT_EQ(game.h.Presents(), presents);
+  // A press of the reset button would fail: the scores file is now a folder.
   fs::remove(game.data.File("MeilleurScore.txt"));
   fs::create_directory(game.data.File("MeilleurScore.txt"));
   game.ClickAt(700, 280);
-  ASSERT_EQ(game.h.messageBoxes.size(), 1u);
-  const int presents = game.h.Presents();
-  game.Frames(5);
-  EXPECT_EQ(game.h.Presents(), presents) << "the error box brought the frame loop back";
-  game.h.Post({platform::Event::FocusGained});
+  EXPECT_TRUE(game.h.messageBoxes.empty()) << "the click pressed the reset button";
   game.Frames(2);
-  EXPECT_EQ(game.h.Presents(), presents + 2);
+  EXPECT_EQ(game.h.Presents(), presents + 2) << "the click did not wake the game";
+  EXPECT_EQ(game.g().GameScreen, game::gsBestScores);
 }
 
 TEST(Shutdown, ClosesTheAudioDeviceAndTheScreen) {

@@ -119,6 +119,7 @@ void AppShell::HandleEvent(const platform::Event& event) {
     // Without a window manager nothing else gives the window its focus back. The player cannot
     // see the screen the click or key would act on: it only wakes the game.
     pf_.screen.TakeFocus();
+    focused_ = true;
     Resume();
     return;
   }

@@ -13,8 +13,8 @@
 namespace tw::app {
 
 enum class WindowMode { Fullscreen, Window };
-using platform::Scaling;
 using platform::Language;
+using platform::Scaling;
 
 // What the player chose; what is not chosen is left to the settings, then to the defaults.
 struct Choices {
