@@ -46,6 +46,9 @@ shot() { import -window root "$work/$1.full.png" && convert "$work/$1.full.png" 
 colour() { convert "$work/$1.png" -format "%[fx:int(255*p{$2,$3}.r)],%[fx:int(255*p{$2,$3}.g)],%[fx:int(255*p{$2,$3}.b)]" info:; }
 # How far two shots differ, 0 (same) to 1.
 distance() { compare -metric RMSE "$work/$1.png" "$work/$2.png" null: 2>&1 | sed 's/.*(\(.*\))/\1/'; }
+# The game reads Enter on the slots screen once a frame, as a held key: a press as short as
+# xdotool's own could come and go between two frames.
+press_enter() { xdotool keydown Return; sleep 0.15; xdotool keyup Return; }
 near() { awk -v d="$1" 'BEGIN { exit !(d < 0.06) }'; }
 # A game pixel inside the box's panel, left of its text, on the slots screen's picture.
 panel_x=175 panel_y=300
@@ -104,7 +107,7 @@ run() {  # MODE: window or fullscreen
   # The window manager settles the focus after the switch to full screen.
   xdotool windowactivate --sync "$window" 2>/dev/null || true
   sleep 0.5
-  xdotool key Return
+  press_enter
   box_shown "box_$mode" || fail "$mode: no box in the game's picture after Enter on the bad slot"
   grep -q "'abc' n'est pas une valeur entière correcte" "$work/game.log" ||
     fail "$mode: the box's text is not on stderr"
@@ -113,7 +116,7 @@ run() {  # MODE: window or fullscreen
   slots_back "after_enter_$mode" || fail "$mode: Enter did not close the box"
   echo "$mode: Enter closed it; the slots screen is back"
 
-  xdotool key Return
+  press_enter
   box_shown "box_again_$mode" || fail "$mode: no box on the second Enter"
   echo "south down" >&4
   sleep 0.2
