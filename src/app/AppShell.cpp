@@ -17,8 +17,7 @@ constexpr const char* kErrorCaption = N_("Erreur");
 
 AppShell::AppShell(platform::Platform& pf, platform::Fonts& fonts, const std::string& dataDir,
                    uint32_t seed, const std::string& userDir)
-    : device_(pf),
-      pad_(pf.input, [this] { return PadContextNow(); }),
+    : pad_(pf.input, [this] { return PadContextNow(); }),
       pf_{pf.screen, pf.audio, pad_, pf.clock, pf.dialogs},
       seed_(seed),
       form_(std::make_unique<TMainForm>(pf_, fonts, dataDir, userDir.empty() ? dataDir : userDir)) {

@@ -42,7 +42,6 @@ class AppShell {
   void AppException(const std::exception& error);
   void Shutdown();
 
-  platform::Platform& device_;
   // The form reads the pad through the same keys, clicks and pointer as the keyboard and mouse.
   app::PadControls pad_;
   platform::Platform pf_;
