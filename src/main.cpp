@@ -39,6 +39,15 @@ tw::app::Choices FromEnvironment() {
 int main(int argc, char** argv) {
   const std::vector<std::string_view> args(argv + std::min(argc, 1), argv + argc);
   const auto line = tw::app::ParseCommandLine(args);
+  const auto settingsPath =
+      tw::app::SettingsPath(std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME"));
+  tw::app::Choices choices = tw::app::Merge(
+      tw::app::Merge(tw::app::LoadSettings(settingsPath), FromEnvironment()), line.choices);
+  // Before the usage, which is translated too.
+  tw::platform::UseLanguage(
+      tw::platform::ChooseLanguage(
+          choices.language ? tw::platform::LanguageCode(*choices.language) : "", "", std::getenv),
+      tw::platform::LocaleFolder(ExecutableFolder()));
   switch (line.action) {
     case tw::app::CommandLine::Help:
       std::cout << tw::app::Usage();
@@ -52,15 +61,6 @@ int main(int argc, char** argv) {
     case tw::app::CommandLine::Play:
       break;
   }
-  const auto settingsPath =
-      tw::app::SettingsPath(std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME"));
-  tw::app::Choices choices = tw::app::Merge(
-      tw::app::Merge(tw::app::LoadSettings(settingsPath), FromEnvironment()), line.choices);
-
-  tw::platform::UseLanguage(
-      tw::platform::ChooseLanguage(
-          choices.language ? tw::platform::LanguageCode(*choices.language) : "", "", std::getenv),
-      tw::platform::LocaleFolder(ExecutableFolder()));
   const auto folders = tw::shell::ResolveFolders(ExecutableFolder(), std::getenv("XDG_DATA_HOME"),
                                                  std::getenv("HOME"));
   // Without its folder the game could keep no score and no save: it says where and why.

@@ -59,7 +59,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Usage, NamesEveryOptionTheFilesAndTheControls) {
   const std::string usage = Usage();
   for (const char* part : {"--window", "--fullscreen", "--scale", "--lang", "--help", "--version",
-                           "settings.conf", "MeilleurScore.txt", "Partie.txt", "gamepad"}) {
+                           "settings.conf", "MeilleurScore.txt", "Partie.txt", "manette"}) {
     EXPECT_NE(usage.find(part), std::string::npos) << part;
   }
 }

@@ -21,6 +21,7 @@ fail() { echo "FAIL: $*"; exit 1; }
 mkdir -p "$work/game"
 cp "$build/tidewolf" "$work/game/"
 cp -r "$build/data" "$work/game/data"
+cp -r "$build/locale" "$work/game/locale"
 cp "$build/delivered/MeilleurScore.txt" "$build/delivered/Partie.txt" "$work/game/data/"
 export XDG_CONFIG_HOME="$work/config" SDL_AUDIODRIVER=dummy
 game="$work/game/tidewolf"
@@ -31,6 +32,8 @@ status=0
 env -u DISPLAY "$game" --help > "$work/help" 2>&1 || status=$?
 [ "$status" -eq 0 ] || fail "--help: exit status $status"
 grep -q -- "--fullscreen" "$work/help" || fail "--help does not list the options"
+env -u DISPLAY LC_ALL=C "$game" --help | grep -q "manette" || fail "--help is not French by default"
+env -u DISPLAY "$game" --lang en --help | grep -q "gamepad" || fail "--lang en --help is not English"
 version=$(env -u DISPLAY "$game" --version)
 [[ "$version" =~ ^tidewolf\ [0-9]+\.[0-9]+\.[0-9]+$ ]] || fail "--version printed '$version'"
 status=0
@@ -38,7 +41,7 @@ env -u DISPLAY "$game" --jump > "$work/out" 2> "$work/err" || status=$?
 [ "$status" -eq 2 ] || fail "an unknown option: exit status $status"
 [ -s "$work/out" ] && fail "an unknown option printed on stdout"
 grep -q "unknown option '--jump'" "$work/err" || fail "an unknown option is not named"
-grep -q "Usage:" "$work/err" || fail "an unknown option does not print the usage"
+grep -q "Usage" "$work/err" || fail "an unknown option does not print the usage"
 [ -e "$settings" ] && fail "help and version wrote settings"
 echo "--help, --version and a bad option work without a display"
 
