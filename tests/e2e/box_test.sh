@@ -82,6 +82,8 @@ run() {  # MODE: window or fullscreen
   exec 4> "$work/pad"
   window=$(timeout 15 xdotool search --sync --onlyvisible --name '^Tidewolf$' | head -n 1) ||
     fail "$mode: no window"
+  # Found by its title; it carries the game's own icon, not the window manager's default.
+  xprop -id "$window" _NET_WM_ICON | grep -q 'Icon (64 x 64)' || fail "$mode: the window lacks the game's icon"
   xdotool windowactivate --sync "$window" 2>/dev/null || true
   # The window's inside, without the frame the window manager draws around it.
   X=$(xwininfo -id "$window" | sed -n 's/.*Absolute upper-left X: *//p')
