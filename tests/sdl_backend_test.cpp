@@ -152,6 +152,18 @@ TEST(SdlScreen, OpensPresentsAndClosesAgain) {
   }
 }
 
+// The black start shows no pointer: the first screen shows it when it wants it.
+TEST(SdlScreen, ThePointerIsHiddenUntilAScreenShowsIt) {
+  Environment environment;
+  environment.Set("SDL_VIDEODRIVER", "dummy");
+  Sdl sdl;
+  ASSERT_TRUE(sdl.Open());
+  EXPECT_FALSE(sdl.PointerShown());
+  sdl.SetPointer(Pointer::Arrow);
+  EXPECT_TRUE(sdl.PointerShown());
+  sdl.Close();
+}
+
 // A one-second mono 16-bit WAV of silence.
 void writeWav(const std::filesystem::path& path) {
   const uint32_t rate = 22050, bytes = rate * 2;

@@ -58,6 +58,8 @@ class Sdl final : public Screen, public Audio, public Input, public Clock, publi
   void Present(const Surface& frame, const PaletteEntries& colors) override;
   void Repaint(const PaletteEntries& colors) override;
   void SetPointer(Pointer pointer) override;
+  // Whether SDL shows the pointer over the window now (for the tests).
+  bool PointerShown() const;
   void MovePointer(int x, int y) override;
   void ToggleFullscreen() override;
   // How the frame is enlarged to the window or the screen (sharp until told otherwise).

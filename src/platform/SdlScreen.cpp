@@ -319,6 +319,10 @@ void Sdl::SetPointer(Pointer pointer) {
   if (window_) SDL_ShowCursor(pointer == Pointer::Arrow ? SDL_ENABLE : SDL_DISABLE);
 }
 
+bool Sdl::PointerShown() const {
+  return SDL_ShowCursor(SDL_QUERY) == SDL_ENABLE;
+}
+
 void Sdl::MovePointer(int x, int y) {
   if (!window_ || box_.Width() <= 0) return;
   // The window pixel over the middle of the frame pixel.
