@@ -82,8 +82,6 @@ run() {  # MODE: window or fullscreen
   exec 4> "$work/pad"
   window=$(timeout 15 xdotool search --sync --onlyvisible --name '^Tidewolf$' | head -n 1) ||
     fail "$mode: no window"
-  # Found by its title; it carries the game's own icon, not the window manager's default.
-  xprop -id "$window" _NET_WM_ICON | grep -q 'Icon (64 x 64)' || fail "$mode: the window lacks the game's icon"
   xdotool windowactivate --sync "$window" 2>/dev/null || true
   # The window's inside, without the frame the window manager draws around it.
   X=$(xwininfo -id "$window" | sed -n 's/.*Absolute upper-left X: *//p')
@@ -103,6 +101,13 @@ run() {  # MODE: window or fullscreen
     near "$(distance slots slots_ref)" && { shown=1; break; }
   done
   [ -n "$shown" ] || fail "$mode: no slots screen ($(distance slots slots_ref) from the simulator's)"
+  # Found by its title; it carries the game's own icon, not the window manager's default.
+  local icon=""
+  for _ in $(seq 50); do
+    xprop -id "$window" _NET_WM_ICON | grep -q 'Icon (64 x 64)' && { icon=1; break; }
+    sleep 0.1
+  done
+  [ -n "$icon" ] || fail "$mode: the window lacks the game's icon"
   silver=192,192,192
   [ "$(colour slots $panel_x $panel_y)" != "$silver" ] || fail "$mode: the slots screen is silver there"
 
