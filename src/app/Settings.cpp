@@ -1,37 +1,23 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/Settings.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstring>
-#include <fstream>
 #include <sstream>
+
+#include "persist/FileReplace.h"
+#include "platform/RegularFile.h"
 
 namespace tw::app {
 
 namespace {
 
 // A settings file is a few lines; anything bigger is not ours.
-constexpr std::streamsize kMaxSize = 64 * 1024;
+constexpr size_t kMaxSize = 64 * 1024;
 
 std::string_view trim(std::string_view text) {
   const auto first = text.find_first_not_of(" \t\r");
   if (first == std::string_view::npos) return {};
   const auto last = text.find_last_not_of(" \t\r");
   return text.substr(first, last - first + 1);
-}
-
-bool writeAll(int fd, const std::string& text) {
-  size_t done = 0;
-  while (done < text.size()) {
-    const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    done += static_cast<size_t>(n);
-  }
-  return true;
 }
 
 }  // namespace
@@ -79,13 +65,9 @@ std::string FormatSettings(const Choices& choices) {
 }
 
 Choices LoadSettings(const std::filesystem::path& path) {
-  std::error_code error;
-  if (path.empty() || !std::filesystem::is_regular_file(path, error)) return {};
-  std::ifstream file(path, std::ios::binary);
-  std::string text(kMaxSize, '\0');
-  file.read(text.data(), kMaxSize);
-  text.resize(static_cast<size_t>(file.gcount()));
-  return ParseSettings(text);
+  if (path.empty()) return {};
+  const auto read = platform::ReadRegularFile(path.string(), kMaxSize);
+  return read.error ? Choices{} : ParseSettings(read.bytes);
 }
 
 std::string SaveSettings(const std::filesystem::path& path, const Choices& choices) {
@@ -93,16 +75,10 @@ std::string SaveSettings(const std::filesystem::path& path, const Choices& choic
   std::error_code error;
   std::filesystem::create_directories(path.parent_path(), error);
   if (error) return path.parent_path().string() + ": " + error.message();
-  std::string temporary = path.string() + ".XXXXXX";
-  const int fd = ::mkstemp(temporary.data());
-  if (fd < 0) return temporary + ": " + std::strerror(errno);
-  const bool written = writeAll(fd, FormatSettings(choices)) && ::fsync(fd) == 0;
-  const int savedErrno = errno;
-  ::close(fd);
-  if (!written || std::rename(temporary.c_str(), path.c_str()) != 0) {
-    const std::string reason = std::strerror(written ? errno : savedErrno);
-    ::unlink(temporary.c_str());
-    return path.string() + ": " + reason;
+  try {
+    persist::ReplaceFile(path.string(), FormatSettings(choices));
+  } catch (const std::exception& failure) {
+    return path.string() + ": " + failure.what();
   }
   return {};
 }
