@@ -131,6 +131,16 @@ TEST(Scaling, AClickAt1920x1080LandsOnTheFramePixelUnderIt) {
   EXPECT_EQ(FramePixelUnder(1439, 800, 1440), 799);
 }
 
+// The pad moves the pointer to a frame pixel; a window at least the frame's size reports it
+// back as the same pixel (a smaller one shows several frame pixels on one of its own).
+TEST(Scaling, ThePointerPutOnAFramePixelIsReadBackAsThatPixel) {
+  for (const int boxSize : {800, 1080, 1440, 2160, 2880}) {
+    for (int f = 0; f < 800; ++f) {
+      ASSERT_EQ(FramePixelUnder(BoxPixelOver(f, 800, boxSize), 800, boxSize), f) << boxSize;
+    }
+  }
+}
+
 TEST(Scaling, ExactMultiplesCopyPixelsAndTheWindowSizeConverts) {
   Surface frame(800, 600);
   for (size_t i = 0; i < frame.pixels.size(); ++i) frame.pixels[i] = static_cast<uint8_t>(i * 7);

@@ -79,4 +79,8 @@ int FramePixelUnder(int p, int frameSize, int boxSize) {
   return static_cast<int>(std::clamp<int64_t>(under, 0, frameSize - 1));
 }
 
+int BoxPixelOver(int f, int frameSize, int boxSize) {
+  return static_cast<int>((2 * int64_t{f} + 1) * boxSize / (2 * int64_t{frameSize}));
+}
+
 }  // namespace tw::platform

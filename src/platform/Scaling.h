@@ -46,4 +46,7 @@ std::vector<Tap> Taps(Scaling scaling, int frameSize, int boxSize, int factor);
 // outside the box give the nearest frame pixel at its edge.
 int FramePixelUnder(int p, int frameSize, int boxSize);
 
+// The box pixel over the middle of frame pixel `f`: where the pointer goes to point at it.
+int BoxPixelOver(int f, int frameSize, int boxSize);
+
 }  // namespace tw::platform

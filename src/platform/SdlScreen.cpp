@@ -325,11 +325,8 @@ bool Sdl::PointerShown() const {
 
 void Sdl::MovePointer(int x, int y) {
   if (!window_ || box_.Width() <= 0) return;
-  // The window pixel over the middle of the frame pixel.
-  const int windowX =
-      box_.left + static_cast<int>((2 * int64_t{x} + 1) * box_.Width() / (2 * kWidth));
-  const int windowY =
-      box_.top + static_cast<int>((2 * int64_t{y} + 1) * box_.Height() / (2 * kHeight));
+  const int windowX = box_.left + BoxPixelOver(x, kWidth, box_.Width());
+  const int windowY = box_.top + BoxPixelOver(y, kHeight, box_.Height());
   warpedTo_ = std::pair{x, y};
   mouseX_ = x;
   mouseY_ = y;
