@@ -8,8 +8,8 @@ namespace tw::game {
 
 namespace {
 
-constexpr SpriteKind kAirBonus{1, 49, 44, 257, 188, {0, 0, 48, 43}, 100};
-constexpr SpriteKind kMoneyBonus{4, 29, 29, 267, 297, {0, 0, 28, 28}, 100};
+constexpr SpriteKind kAirBonus{{shell::sheet::kAirBonus, 1}, {0, 0, 48, 43}, 100};
+constexpr SpriteKind kMoneyBonus{shell::sheet::kMoneyBonus, {0, 0, 28, 28}, 100};
 
 // n div Level; a level of 0 (only reachable through a hand-edited saved game) gives no
 // chance instead of a division by zero.

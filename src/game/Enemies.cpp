@@ -4,17 +4,11 @@
 #include <algorithm>
 
 #include "game/Collisions.h"
-#include "game/SpriteKind.h"
 #include "game/Weapons.h"
 
 namespace tw::game {
 
 namespace {
-
-constexpr SpriteKind kEnemyA{3, 92, 42, 0, 60, {3, 3, 57, 32}, 200};
-constexpr SpriteKind kEnemyB{2, 63, 39, 314, 63, {3, 3, 61, 37}, 100};
-constexpr SpriteKind kEnemyC{2, 81, 51, 182, 0, {3, 3, 79, 49}, 100};
-constexpr SpriteKind kBoss{1, 274, 140, 500, 6, {3, 3, 274, 140}, 100};
 
 constexpr int kPlayTop = 70;
 constexpr int kRightTurn = 801;  // ordinary enemies turn back beyond this x

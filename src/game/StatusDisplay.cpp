@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/Translate.h"
+#include "shell/SheetMap.h"
 
 namespace tw::game {
 
@@ -13,18 +14,7 @@ namespace {
 using platform::FontStyle;
 namespace color = platform::color;
 
-constexpr Rect kWeaponPanelRect{560, 204, 693, 260};
-constexpr Rect kHealthPiece{0, 140, 10, 145};
-constexpr Rect kFuelPiece{58, 108, 68, 113};
-constexpr Rect kBossLifePiece{20, 108, 27, 113};
-constexpr Rect kAirPiece{0, 147, 10, 152};
-
-constexpr Rect smallSubmarine(int model) {
-  return {Clamped(int64_t{model} * 31), 167, Clamped(int64_t{model} * 31 + 31), 180};
-}
-constexpr Rect lifeIcon(int model) {
-  return {Clamped(int64_t{model} * 33 + 1), 168, Clamped(int64_t{model} * 33 + 30), 181};
-}
+namespace sheet = shell::sheet;
 
 // A stock count of the panel and where it is written.
 struct Count {
@@ -59,8 +49,8 @@ void ScrollBackground(GameState& g, shell::Context& cx) {
 }
 
 void DrawWeaponsPanel(const GameState& g, shell::Context& cx) {
-  cx.BlitPlain(kWeaponPanelRect, 667, 2);
-  cx.BlitPlain(smallSubmarine(g.SubModel), 762, 39);
+  cx.BlitPlain(sheet::kWeaponsPanel, 667, 2);
+  cx.BlitPlain(sheet::SmallSubmarine(g.SubModel), 762, 39);
 }
 
 void DrawStockCounts(const GameState& g, shell::Context& cx) {
@@ -70,11 +60,11 @@ void DrawStockCounts(const GameState& g, shell::Context& cx) {
 }
 
 void DrawBars(const GameState& g, shell::Context& cx) {
-  if (!g.DeathNoHealth) drawRow(cx, kHealthPiece, g.Health, 300, 10, 7);
-  drawRow(cx, kFuelPiece, Clamped(int64_t{g.Fuel} - 1), 300, 5, 31);
-  if (BossLevel(g)) drawRow(cx, kBossLifePiece, g.ShipsToSink, 340, 7, 50);
-  if (!g.DeathNoAir) drawRow(cx, kAirPiece, g.Air, 300, 5, 19);
-  drawRow(cx, lifeIcon(g.SubModel), g.Lives, 530, 32, 25);
+  if (!g.DeathNoHealth) drawRow(cx, sheet::kHealthPiece, g.Health, 300, 10, 7);
+  drawRow(cx, sheet::kFuelPiece, Clamped(int64_t{g.Fuel} - 1), 300, 5, 31);
+  if (BossLevel(g)) drawRow(cx, sheet::kBossLifePiece, g.ShipsToSink, 340, 7, 50);
+  if (!g.DeathNoAir) drawRow(cx, sheet::kAirPiece, g.Air, 300, 5, 19);
+  drawRow(cx, sheet::LifeIcon(g.SubModel), g.Lives, 530, 32, 25);
 }
 
 void DrawStatusTexts(GameState& g, shell::Context& cx) {

@@ -8,6 +8,7 @@
 #include "screens/Form.h"
 #include "screens/LevelCodes.h"
 #include "screens/Screens.h"
+#include "shell/SheetMap.h"
 
 namespace tw::screens {
 
@@ -28,12 +29,11 @@ struct IconRow {
   int x0, step, y;
 };
 constexpr IconRow livesRow(int model) {
-  const int64_t left = int64_t{33} * model;
-  return {{game::Clamped(left + 1), 168, game::Clamped(left + 30), 181}, 210, 32, 325};
+  return {shell::sheet::LifeIcon(model), 210, 32, 325};
 }
-constexpr IconRow kHealthRow{{0, 136, 13, 144}, 210, 12, 360};
-constexpr IconRow kAirRow{{0, 147, 7, 154}, 210, 6, 379};
-constexpr IconRow kFuelRow{{58, 108, 71, 116}, 210, 6, 398};
+constexpr IconRow kHealthRow{shell::sheet::kHealthIcon, 210, 12, 360};
+constexpr IconRow kAirRow{shell::sheet::kAirIcon, 210, 6, 379};
+constexpr IconRow kFuelRow{shell::sheet::kFuelIcon, 210, 6, 398};
 
 // The reason for the last lost life, already broken into its lines.
 struct Line {

@@ -2,7 +2,6 @@
 #pragma once
 // A row of equal pictures: the lives, bars and stocks of the shop and the slots screen.
 
-#include "game/Saturating.h"
 #include "screens/Form.h"
 
 namespace tw::screens {
@@ -13,12 +12,6 @@ inline void DrawIconRow(Form& f, const platform::Rect& icon, int x, int y, int s
   for (int i = 0; i < count && x + step * i < shell::kScreenWidth; ++i) {
     f.Cx.BlitKey(icon, x + step * i, y);
   }
-}
-
-// The life icon of a submarine model.
-constexpr platform::Rect LifeIcon(int model) {
-  const int64_t left = int64_t{33} * model;
-  return {game::Clamped(left + 1), 168, game::Clamped(left + 30), 181};
 }
 
 }  // namespace tw::screens

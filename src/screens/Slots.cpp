@@ -13,19 +13,18 @@
 #include "screens/FileTexts.h"
 #include "screens/Form.h"
 #include "screens/IconRow.h"
+#include "screens/MenuButtons.h"
 #include "screens/Screens.h"
+#include "shell/SheetMap.h"
 
 namespace tw::screens {
 
 namespace {
 
 using platform::FontStyle;
-using platform::Rect;
 namespace color = platform::color;
+namespace sheet = shell::sheet;
 using persist::kSlotCount;
-
-constexpr Rect kMenuPicture{0, 431, 800, 1030};
-constexpr Rect kResetButton{265, 244, 391, 286};
 
 struct Heading {
   const char* text;
@@ -88,7 +87,7 @@ void DrawLivesIcons(Form& f) {
   for (int r = 0; r < kSlotCount; ++r) {
     const RowCells row = ShownRow(f, r);
     if (!row.lives || !row.model) continue;
-    DrawIconRow(f, LifeIcon(*row.model), kIconsX, 85 + 22 * r, kIconsStep, *row.lives);
+    DrawIconRow(f, sheet::LifeIcon(*row.model), kIconsX, 85 + 22 * r, kIconsStep, *row.lives);
   }
 }
 
@@ -222,8 +221,8 @@ void SlotsFrame(Form& f) {
   FrameFaults faults(f.Slots.FaultsShown, f.Cx.pf.dialogs);
   WrapSlotIndex(g.SlotIndex);
   faults.Attempt([&] { f.Slots.ReadSlotsFileOrDefaults(); });
-  f.Cx.BlitKey(kMenuPicture, 0, 0);
-  f.Cx.BlitKey(kResetButton, 632, 15);
+  f.Cx.BlitKey(sheet::kMenuPicture, 0, 0);
+  f.Cx.BlitKey(sheet::kResetButton, 632, 15);
   DrawMenuHighlights(f);
   DrawLivesIcons(f);
   if (g.GameInProgress) {
