@@ -6,6 +6,7 @@
 #include "screens/Form.h"
 #include "screens/Screens.h"
 #include "shell/SheetMap.h"
+#include "shell/Zone.h"
 
 namespace tw::screens {
 
@@ -114,10 +115,9 @@ constexpr HelpPageLines kPages[] = {{kPage0, std::size(kPage0)},
                                     {kPage3, std::size(kPage3)}};
 constexpr int kLastTextPage = 3;  // any page after it shows the closing page
 
-// Page buttons, inclusive; live whether or not their pictures are drawn.
-constexpr int kButtonsYMin = 258, kButtonsYMax = 303;
-constexpr int kPreviousXMin = 598, kPreviousXMax = 684;
-constexpr int kNextXMin = 687, kNextXMax = 773;
+// Page buttons; live whether or not their pictures are drawn.
+constexpr shell::Zone kPreviousZone{598, 684, 258, 303};
+constexpr shell::Zone kNextZone{687, 773, 258, 303};
 
 struct CreditsRow {
   int y;
@@ -172,10 +172,8 @@ void HelpFrame(Form& f) {
 
 void HelpPageClick(Form& f) {
   auto& g = f.G;
-  const int x = g.MouseX, y = g.MouseY;
-  if (y < kButtonsYMin || y > kButtonsYMax) return;
-  if (x >= kPreviousXMin && x <= kPreviousXMax) --g.HelpPage;
-  if (x >= kNextXMin && x <= kNextXMax) ++g.HelpPage;
+  if (kPreviousZone.Holds(g.MouseX, g.MouseY)) --g.HelpPage;
+  if (kNextZone.Holds(g.MouseX, g.MouseY)) ++g.HelpPage;
 }
 
 void CreditsFrame(Form& f) {
