@@ -30,6 +30,10 @@ using screens::kPlayZone;
 using screens::kSlotsResetZone;
 using screens::kSlotsZone;
 
+// The game keeps the mouse where its 32-pixel pointer still fits on the screen: click and hover
+// zones see at most x 768 and y 568.
+constexpr int kPointerSize = 32;
+
 bool MenuScreen(uint8_t screen) {
   const screens::ScreenRow* row = screens::FindScreen(screen);
   return row && row->menuButtons;
@@ -56,8 +60,9 @@ void TMainForm::FormKeyDown(int key) {
 void TMainForm::FormMouseMove(int x, int y) {
   G.MouseX = x;
   G.MouseY = y;
-  if (G.MouseX + 32 > shell::kScreenWidth) G.MouseX = 768;
-  if (G.MouseY + 32 > shell::kScreenHeight) G.MouseY = 568;
+  if (G.MouseX + kPointerSize > shell::kScreenWidth) G.MouseX = shell::kScreenWidth - kPointerSize;
+  if (G.MouseY + kPointerSize > shell::kScreenHeight)
+    G.MouseY = shell::kScreenHeight - kPointerSize;
 }
 
 void TMainForm::CloseWithFade() {

@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/StatusDisplay.h"
+#include "game/PlayLimits.h"
 #include "game/Saturating.h"
 
 #include <string>
 
 #include "platform/Translate.h"
+#include "shell/IconRow.h"
 #include "shell/SheetMap.h"
 
 namespace tw::game {
@@ -30,21 +32,12 @@ constexpr Count kStockCounts[] = {
 constexpr const char* kBarFrame = "|______________________________|";
 constexpr const char* kBossFrame = "|________________________|";
 
-// `count` pieces from x0 at `step` pixels; pieces past the right edge would be refused by the
-// blit anyway, so the row stops there.
-void drawRow(shell::Context& cx, const Rect& piece, int count, int x0, int step, int y) {
-  for (int i = 0; i < count; ++i) {
-    const int x = x0 + step * i;
-    if (x + piece.Width() > 800) break;
-    cx.BlitKey(piece, x, y);
-  }
-}
-
 }  // namespace
 
 void ScrollBackground(GameState& g, shell::Context& cx) {
   platform::BltFast(cx.dd.BackBuffer, 0, 0, cx.dd.BackgroundSurface,
-                    {g.ScrollX, 0, g.ScrollX + 800, 600}, platform::kBltWait);
+                    {g.ScrollX, 0, g.ScrollX + shell::kScreenWidth, shell::kScreenHeight},
+                    platform::kBltWait);
   g.ScrollX = (g.ScrollX + (g.Fuel <= 3 ? 2 : 3)) % 1600;
 }
 
@@ -60,11 +53,12 @@ void DrawStockCounts(const GameState& g, shell::Context& cx) {
 }
 
 void DrawBars(const GameState& g, shell::Context& cx) {
-  if (!g.DeathNoHealth) drawRow(cx, sheet::kHealthPiece, g.Health, 300, 10, 7);
-  drawRow(cx, sheet::kFuelPiece, Clamped(int64_t{g.Fuel} - 1), 300, 5, 31);
-  if (BossLevel(g)) drawRow(cx, sheet::kBossLifePiece, g.ShipsToSink, 340, 7, 50);
-  if (!g.DeathNoAir) drawRow(cx, sheet::kAirPiece, g.Air, 300, 5, 19);
-  drawRow(cx, sheet::LifeIcon(g.SubModel), g.Lives, 530, 32, 25);
+  using shell::DrawIconRow;
+  if (!g.DeathNoHealth) DrawIconRow(cx, sheet::kHealthPiece, 300, 7, 10, g.Health);
+  DrawIconRow(cx, sheet::kFuelPiece, 300, 31, 5, Clamped(int64_t{g.Fuel} - 1));
+  if (BossLevel(g)) DrawIconRow(cx, sheet::kBossLifePiece, 340, 50, 7, g.ShipsToSink);
+  if (!g.DeathNoAir) DrawIconRow(cx, sheet::kAirPiece, 300, 19, 5, g.Air);
+  DrawIconRow(cx, sheet::LifeIcon(g.SubModel), 530, 25, 32, g.Lives);
 }
 
 void DrawStatusTexts(GameState& g, shell::Context& cx) {
@@ -112,7 +106,7 @@ void DrawStatusTexts(GameState& g, shell::Context& cx) {
     shell::TextCentred(canvas, 400, 350,
                        _("Appuie sur 'P' pour reprendre la partie ou F3 pour la sauvegarder"));
   }
-  if (g.Level > 41) {
+  if (g.Level >= kLastLevel) {
     canvas.SetFont("Times", 72, style, color::Black);
     if (g.ShipsToSink <= 0) {
       const char* winner = _("WINNER !!!");

@@ -12,9 +12,9 @@
 #include "platform/Translate.h"
 #include "screens/FileTexts.h"
 #include "screens/Form.h"
-#include "screens/IconRow.h"
 #include "screens/MenuButtons.h"
 #include "screens/Screens.h"
+#include "shell/IconRow.h"
 #include "shell/SheetMap.h"
 
 namespace tw::screens {
@@ -81,7 +81,8 @@ void DrawLivesIcons(Form& f) {
   for (int r = 0; r < kSlotCount; ++r) {
     const RowCells row = ShownRow(f, r);
     if (!row.lives || !row.model) continue;
-    DrawIconRow(f, sheet::LifeIcon(*row.model), kIconsX, 85 + 22 * r, kIconsStep, *row.lives);
+    shell::DrawIconRow(f.Cx, sheet::LifeIcon(*row.model), kIconsX, 85 + 22 * r, kIconsStep,
+                       *row.lives);
   }
 }
 
