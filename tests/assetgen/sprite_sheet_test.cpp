@@ -198,11 +198,11 @@ TEST_F(SpriteSheet, HoverPicturesCoverTheirClickZones) {
     int atX, atY;
     Box zone;  // inclusive-exclusive screen pixels the button must cover
   };
-  auto covered = [](const shell::Zone& z) { return Box{z.xMin, z.yMin, z.xMax + 1, z.yMax + 1}; };
+  auto pixelsOf = [](const shell::Zone& z) { return Box{z.xMin, z.yMin, z.xMax + 1, z.yMax + 1}; };
   using screens::kBackHighlight, screens::kHelpHighlight, screens::kPlayHighlight;
-  const Box play = covered(screens::kPlayZone), help = covered(screens::kHelpZone);
+  const Box play = pixelsOf(screens::kPlayZone), help = pixelsOf(screens::kHelpZone);
   // Back's art stops where the help hover's begins: the two pictures overlap on the screen.
-  Box back = covered(screens::kBackZone);
+  Box back = pixelsOf(screens::kBackZone);
   back.r = kHelpHighlight.x;
   const Hover hovers[] = {
       {"play", kPlayHighlight.source, kPlayHighlight.x, kPlayHighlight.y, play},
