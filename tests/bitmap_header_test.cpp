@@ -98,7 +98,10 @@ TEST(BitmapHeader, SizesTheFileCannotHoldAreRefusedWithoutTakingTheirMemory) {
   } cases[] = {
       {"a whole 3 x 2 picture", Bmp(3, 2, 8, 0, std::string(8, '\x01')), true},
       {"a whole top-down picture", Bmp(3, -2, 8, 0, std::string(8, '\x02')), true},
-      {"an RLE8 picture of the largest size", Bmp(4096, 4096, 8, 1, endOfRle8Picture), true},
+      {"an RLE8 picture of the largest size", Bmp(2048, 2048, 8, 1, endOfRle8Picture), true},
+      {"the heaviest picture: 32-bit, 2048 x 2048",
+       Bmp(2048, 2048, 32, 0, std::string(size_t{2048} * 2048 * 4, '\x40')), true},
+      {"RLE8, one row more than the largest size", Bmp(2048, 2049, 8, 1, endOfRle8Picture), false},
       {"24-bit, 2 x 369098754, 16 bytes of pixels",
        Bmp(2, 369098754, 24, 0, std::string(16, '\x7F')), false},
       {"8-bit, 60000 x 60000, a row of pixels", Bmp(60000, 60000, 8, 0, std::string(60000, 'x')),

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/Sdl.h"
+#include "shell/Audio.h"
 
 namespace tw::platform {
 namespace {
@@ -164,9 +165,10 @@ TEST(SdlScreen, ThePointerIsHiddenUntilAScreenShowsIt) {
   sdl.Close();
 }
 
-// A one-second mono 16-bit WAV of silence.
-void writeWav(const std::filesystem::path& path) {
-  const uint32_t rate = 22050, bytes = rate * 2;
+// A mono WAV of silence: one second at 22050 Hz in 16 bits unless told otherwise.
+void writeWav(const std::filesystem::path& path, uint32_t rate = 22050, uint16_t bits = 16,
+              uint32_t bytes = 22050 * 2) {
+  const uint16_t frameBytes = bits / 8;
   std::ofstream out(path, std::ios::binary);
   const auto u32 = [&out](uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
   const auto u16 = [&out](uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
@@ -177,12 +179,12 @@ void writeWav(const std::filesystem::path& path) {
   u16(1);
   u16(1);
   u32(rate);
-  u32(rate * 2);
-  u16(2);
-  u16(16);
+  u32(rate * frameBytes);
+  u16(frameBytes);
+  u16(bits);
   out << "data";
   u32(bytes);
-  out << std::string(bytes, '\0');
+  out << std::string(bytes, bits == 8 ? '\x80' : '\0');
 }
 
 TEST(SdlAudio, HandlesAndTheCallsAroundThem) {
@@ -228,6 +230,58 @@ TEST(SdlAudio, HandlesAndTheCallsAroundThem) {
   sdl.Init(44100, 32);
   EXPECT_EQ(sdl.LoadSample((folder / "tone.wav").string()), 1);
   std::filesystem::remove_all(folder);
+}
+
+// Decoded for a 44.1 kHz stereo mixer, a sound grows, and for a while its decoding takes
+// more: five times its samples for a mono WAV (they are converted as floats). The sounds, with
+// what the next one takes while it decodes, stay within 64 MiB: one that would go over is not
+// loaded, shorter ones still are, and a new device starts from nothing again.
+TEST(SdlAudio, SoundsThatWouldDecodeTooLargeAreNotLoaded) {
+  Environment environment;
+  environment.Set("SDL_AUDIODRIVER", "dummy");
+  const auto folder = std::filesystem::temp_directory_path() / "tidewolf-sdl-decode-test";
+  std::filesystem::create_directories(folder);
+  const auto path = [&folder](const char* name) { return (folder / name).string(); };
+  writeWav(folder / "tone.wav");
+  writeWav(folder / "low-rate.wav", 8000, 8, 2 << 20);  // 2 MiB, 44 MiB decoded
+  writeWav(folder / "big.wav", 44100, 16, 13 << 20);    // 26 MiB decoded, 65 MiB at once
+  writeWav(folder / "long.wav", 44100, 16, 10 << 20);   // 20 MiB decoded, 50 MiB at once
+  writeWav(folder / "short.wav", 44100, 16, 4 << 20);   // 8 MiB decoded, 20 MiB at once
+  // Ten minutes at 8 kb/s: 600 KB, 101 MiB decoded.
+  writeWav(folder / "ten-minutes.wav", 8000, 16, 8000 * 2 * 600);
+  const std::string encode =
+      "lame --quiet -b 8 '" + path("ten-minutes.wav") + "' '" + path("low-rate.mp3") + "'";
+  ASSERT_EQ(std::system(encode.c_str()), 0);
+
+  Sdl sdl;
+  sdl.Init(44100, 32);
+  for (const char* name : {"low-rate.wav", "low-rate.mp3", "big.wav"}) {
+    EXPECT_EQ(sdl.LoadSample(path(name)), 0) << name;
+  }
+  const SoundHandle kept = sdl.LoadSample(path("long.wav"));
+  EXPECT_GT(kept, 0);
+  EXPECT_EQ(sdl.LoadSample(path("long.wav")), 0) << "20 MiB kept and 50 at once";
+  EXPECT_GT(sdl.LoadSample(path("short.wav")), 0) << "20 MiB kept and 20 at once";
+  EXPECT_GT(sdl.LoadSample(path("tone.wav")), 0);
+  sdl.PlaySound(kept);
+  sdl.Shutdown();
+
+  sdl.Init(44100, 32);
+  EXPECT_GT(sdl.LoadSample(path("long.wav")), 0);
+  sdl.Shutdown();
+  std::filesystem::remove_all(folder);
+}
+
+// Within those limits every sound the game delivers loads, its music included.
+TEST(SdlAudio, TheGamesOwnSoundsAllLoad) {
+  Environment environment;
+  environment.Set("SDL_AUDIODRIVER", "dummy");
+  Sdl sdl;
+  shell::SoundTable sounds;
+  shell::StartAudio(sdl, sounds, std::string(TW_BUILD_DIR) + "/data/");
+  for (int sound = 0; sound < shell::kSoundCount; ++sound)
+    EXPECT_GT(sounds.handles[sound], 0) << sound;
+  sdl.Shutdown();
 }
 
 // The effects volume reaches every channel but the music's, the weapon loops' channel 17

@@ -25,9 +25,12 @@ struct LoadedBmp {
   }
 };
 
-// Far above the largest picture the game draws (the 2400 x 600 background).
+// Far above the largest picture the game draws (the 2400 x 600 background, 1.4 million
+// pixels), and low enough that loading the largest picture it accepts (2048 x 2048 in 32 bits:
+// the file, SDL's picture and its RGB copy, 16 MiB each, and the game's own 4 MiB) keeps the
+// game well under 150 MB, while it holds its other pictures and its sounds.
 constexpr int64_t kLargestSide = 8192;
-constexpr int64_t kMostPixels = int64_t{1} << 24;
+constexpr int64_t kMostPixels = int64_t{1} << 22;
 
 // The game's largest picture is 1.4 MB; a file far larger is no picture of ours, and reading
 // it whole would only cost memory.

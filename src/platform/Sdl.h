@@ -169,6 +169,7 @@ class Sdl final : public Screen, public Audio, public Input, public Clock, publi
   bool audioOpen_ = false;
   int channels_ = 0;
   std::vector<Mix_Chunk*> chunks_{nullptr};  // by handle; handle 0 is "nothing"
+  size_t decodedBytes_ = 0;                  // what the loaded sounds take, decoded
   std::vector<int> channelVolumes_;          // as the game set them, 0..255
   int effectsVolume_ = 255;
 

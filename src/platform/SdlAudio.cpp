@@ -4,10 +4,14 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <cstdio>
 
 #include "platform/Mixing.h"
 #include "platform/RegularFile.h"
+#include "platform/SdlAllocationCap.h"
 
 namespace tw::platform {
 namespace {
@@ -17,6 +21,13 @@ namespace {
 constexpr int kSampleGroup = 1;
 constexpr int kOutputChannels = 2;
 constexpr int kBufferFrames = 1024;
+
+// Decoded, the game's own sounds take 21 MB, 17 of them its music, whose decoding takes twice
+// that for a while. The sounds, with what the decoding of the next one takes meanwhile, stay
+// within 64 MiB: a sound the player put in their place that would decode larger (a long
+// recording, or a few megabytes at a low rate) is not loaded, so that whatever the files hold
+// the game stays well under 150 MB.
+constexpr size_t kSoundsBudget = 64 * kMiB;
 
 bool carriesStreams(int channel) {
   return channel == 17 || channel == 18;
@@ -52,16 +63,37 @@ void Sdl::applyVolume(int channel) {
 
 SoundHandle Sdl::LoadSample(const std::string& path) {
   if (!audioOpen_) return 0;
-  // Read here as a regular file of bounded size (a FIFO would block the game, a device never
-  // end), then decoded from memory; the memory is closed here: on a file it cannot decode,
-  // SDL_mixer 2.6 returns without closing what it opened.
-  const FileRead file = ReadRegularFile(path, kLargestSoundFile);
-  if (file.error != 0) return 0;
-  SDL_RWops* memory = SDL_RWFromConstMem(file.bytes.data(), static_cast<int>(file.bytes.size()));
-  if (!memory) return 0;
-  Mix_Chunk* loaded = Mix_LoadWAV_RW(memory, 0);
-  SDL_RWclose(memory);
+  // Opened as a regular file of bounded size (a FIFO would block the game, a device never
+  // end) and decoded straight from it, under a ceiling on what the decoder may allocate.
+  int error = 0;
+  const int descriptor = OpenRegularFile(path, kLargestSoundFile, error);
+  if (descriptor < 0) return 0;
+  FILE* file = fdopen(descriptor, "rb");
+  if (!file) {
+    close(descriptor);
+    return 0;
+  }
+  SDL_RWops* source = SDL_RWFromFP(file, SDL_TRUE);
+  if (!source) {
+    std::fclose(file);
+    return 0;
+  }
+  Mix_Chunk* loaded = nullptr;
+  {
+    const SdlAllocationCap cap(kSoundsBudget - decodedBytes_);
+    loaded = Mix_LoadWAV_RW(source, 0);
+  }
+  // Closed here: on a file it cannot decode, SDL_mixer 2.6 returns without closing it.
+  SDL_RWclose(source);
   if (!loaded) return 0;
+  // Converting leaves the samples in a block sized for the conversion (four times as large
+  // for a mono WAV): the rest goes back.
+  if (loaded->allocated && loaded->alen > 0) {
+    if (void* exact = SDL_realloc(loaded->abuf, loaded->alen)) {
+      loaded->abuf = static_cast<Uint8*>(exact);
+    }
+  }
+  decodedBytes_ += loaded->alen;
   chunks_.push_back(loaded);
   return static_cast<SoundHandle>(chunks_.size() - 1);
 }
@@ -129,6 +161,7 @@ void Sdl::Shutdown() {
     if (loaded) Mix_FreeChunk(loaded);
   }
   chunks_.assign(1, nullptr);
+  decodedBytes_ = 0;
   if (audioOpen_) Mix_CloseAudio();
   audioOpen_ = false;
   channels_ = 0;
