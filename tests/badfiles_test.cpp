@@ -4,8 +4,6 @@
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <csignal>
 #include <filesystem>
@@ -14,6 +12,7 @@
 #include <sstream>
 
 #include "TestGame.h"
+#include "normal_user.h"
 #include "persist/SauvegardePartie.h"
 #include "persist/Score.h"
 #include "platform/Errors.h"
@@ -33,31 +32,17 @@ std::string Bytes(const std::string& path) {
 // Runs `write` in a child process whose files may not grow past `limit` bytes, as on a full
 // disk; returns the message of the error it met, or "" when it wrote.
 std::string WriteWithSizeLimit(rlim_t limit, const std::function<void()>& write) {
-  int pipeFds[2];
-  if (::pipe(pipeFds) != 0) return "no pipe";
-  const pid_t child = ::fork();
-  if (child == 0) {
-    ::close(pipeFds[0]);
+  return InChildProcess([&]() -> std::string {
     std::signal(SIGXFSZ, SIG_IGN);
     const rlimit small{limit, limit};
     ::setrlimit(RLIMIT_FSIZE, &small);
-    std::string message;
     try {
       write();
     } catch (const EInOutError& e) {
-      message = e.what();
+      return e.what();
     }
-    [[maybe_unused]] const auto n = ::write(pipeFds[1], message.data(), message.size());
-    ::_exit(0);
-  }
-  ::close(pipeFds[1]);
-  std::string message;
-  char buffer[256];
-  for (ssize_t n; (n = ::read(pipeFds[0], buffer, sizeof buffer)) > 0;) message.append(buffer, n);
-  ::close(pipeFds[0]);
-  int status = 0;
-  ::waitpid(child, &status, 0);
-  return message;
+    return "";
+  });
 }
 
 TEST(FullDisk, SavingTheBestScoresReportsItAndKeepsTheOldFile) {

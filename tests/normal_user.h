@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// Permissions only bind a normal user, and the suite runs as root in CI: a check that is about
-// permissions runs in a child process that has dropped to the user "nobody" first.
+// Checks that must run in a process of their own. Permissions only bind a normal user, and the
+// suite runs as root in CI: a check that is about permissions runs in a child process that has
+// dropped to the user "nobody" first; a check on a full disk, in one with a small file limit.
 
 #include <grp.h>
 #include <sys/wait.h>
@@ -15,9 +16,10 @@ namespace tw::test {
 
 constexpr uid_t kNobody = 65534;
 
-// Runs `check` as a normal user (as "nobody" when the tests run as root) and returns what it
-// returned: "" when everything held, else what went wrong.
-inline std::string AsNormalUser(const std::function<std::string()>& check) {
+// Runs `check` in a child process, so that what it changes in its process (its user, its
+// limits) ends with it, and returns what it returned: "" when everything held, else what went
+// wrong.
+inline std::string InChildProcess(const std::function<std::string()>& check) {
   int pipeFds[2];
   if (::pipe(pipeFds) != 0) return "no pipe";
   const pid_t child = ::fork();
@@ -25,15 +27,10 @@ inline std::string AsNormalUser(const std::function<std::string()>& check) {
   if (child == 0) {
     ::close(pipeFds[0]);
     std::string result;
-    if (::geteuid() == 0 &&
-        (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0)) {
-      result = "cannot become nobody";
-    } else {
-      try {
-        result = check();
-      } catch (const std::exception& error) {
-        result = std::string("exception: ") + error.what();
-      }
+    try {
+      result = check();
+    } catch (const std::exception& error) {
+      result = std::string("exception: ") + error.what();
     }
     for (size_t at = 0; at < result.size();) {
       const ssize_t n = ::write(pipeFds[1], result.data() + at, result.size() - at);
@@ -51,6 +48,17 @@ inline std::string AsNormalUser(const std::function<std::string()>& check) {
   ::waitpid(child, &status, 0);
   if (!WIFEXITED(status)) return "the check's process died: " + result;
   return result;
+}
+
+// Runs `check` as a normal user (as "nobody" when the tests run as root), as InChildProcess.
+inline std::string AsNormalUser(const std::function<std::string()>& check) {
+  return InChildProcess([&check]() -> std::string {
+    if (::geteuid() == 0 &&
+        (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0)) {
+      return "cannot become nobody";
+    }
+    return check();
+  });
 }
 
 }  // namespace tw::test

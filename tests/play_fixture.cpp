@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <fstream>
 
-#include "game/SpriteKind.h"
+#include "game/Enemies.h"
 
 namespace tw::test {
 
@@ -14,8 +14,6 @@ constexpr const char* kSoundFiles[] = {"tir_joueur.wav", "applause.wav",   "dive
                                        "explosion.wav",  "RaidAerien.wav", "winner.wav",
                                        "c_fuel.wav",     "c_missile.wav",  "maiden.mp3",
                                        "fast.wav",       "Laser.wav"};
-
-constexpr game::SpriteKind kStillEnemy{2, 81, 51, 182, 0, {3, 3, 79, 49}, 100};
 
 }  // namespace
 
@@ -32,7 +30,7 @@ PlayTest::PlayTest(int level, uint32_t seed) : game(seed, false) {
 
 game::TSprite& PlayTest::AddEnemy(int x, int y) {
   game::TSprite& e = *g().Ships.Create(1, game::kLastSlot);
-  game::Place(e, kStillEnemy, x, y, 0, 0, game.h.Now());
+  game::Place(e, game::kEnemyC, x, y, 0, 0, game.h.Now());
   e.Move();
   return e;
 }

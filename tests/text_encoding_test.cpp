@@ -33,5 +33,30 @@ TEST(Windows1252, MalformedUtf8BecomesOneQuestionMarkPerByteAndKeepsTheLetters) 
   for (const auto& c : cases) EXPECT_EQ(ToWindows1252(c.text), c.onDisk) << c.text;
 }
 
+// The names, the error box's quote and the screens' cells all cut a text with this one.
+TEST(Utf8Prefix, CutsBetweenCharactersOnly) {
+  const struct {
+    const char* text;
+    size_t characters;
+    const char* kept;
+  } cases[] = {
+      {"abc", 2, "ab"},
+      {"abc", 3, "abc"},
+      {"abc", 9, "abc"},
+      {"", 4, ""},
+      {"ab", 0, ""},
+      {"éèà", 2, "éè"},  // two bytes each
+      {"a€b", 2, "a€"},  // three bytes
+      {"\x80\x80"
+       "a",
+       1,
+       "\x80\x80"
+       "a"},  // stray continuation bytes stay with what they follow
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(Utf8Prefix(c.text, c.characters), c.kept) << c.text << " to " << c.characters;
+  }
+}
+
 }  // namespace
 }  // namespace tw::persist

@@ -2,9 +2,9 @@
 #include "app/MainForm.h"
 
 #include "game/GameStart.h"
+#include "screens/MenuButtons.h"
 #include "screens/ScreenTable.h"
 #include "screens/Screens.h"
-#include "shell/Zone.h"
 
 namespace tw::app {
 
@@ -18,20 +18,21 @@ using game::gsOptions;
 using game::gsPlay;
 using game::gsSlots;
 
-using shell::Zone;
+using screens::kBackZone;
+using screens::kBestScoresResetZone;
+using screens::kBestScoresZone;
+using screens::kCreditsZone;
+using screens::kHelpZone;
+using screens::kNonZone;
+using screens::kOptionsZone;
+using screens::kOuiZone;
+using screens::kPlayZone;
+using screens::kSlotsResetZone;
+using screens::kSlotsZone;
 
-// Written as inclusive ranges: 407 < x < 480 is 408..479.
-constexpr Zone kPlay{408, 479, 299, 343};
-constexpr Zone kOptions{299, 849, 409, 493};
-constexpr Zone kHelp{711, 782, 300, 350};
-constexpr Zone kBestScores{6, 203, 405, 476};
-constexpr Zone kSlots{0, 165, 313, 387};
-constexpr Zone kCredits{639, 770, 49, 239};
-constexpr Zone kBack{660, 708, 332, 459};
-constexpr Zone kNon{336, 374, 150, 180};
-constexpr Zone kOui{256, 294, 150, 180};
-constexpr Zone kSlotsReset{633, 757, 10, 62};
-constexpr Zone kBestScoresReset{633, 757, 251, 301};
+// The game keeps the mouse where its 32-pixel pointer still fits on the screen: click and hover
+// zones see at most x 768 and y 568.
+constexpr int kPointerSize = 32;
 
 bool MenuScreen(uint8_t screen) {
   const screens::ScreenRow* row = screens::FindScreen(screen);
@@ -59,8 +60,9 @@ void TMainForm::FormKeyDown(int key) {
 void TMainForm::FormMouseMove(int x, int y) {
   G.MouseX = x;
   G.MouseY = y;
-  if (G.MouseX + 32 > shell::kScreenWidth) G.MouseX = 768;
-  if (G.MouseY + 32 > shell::kScreenHeight) G.MouseY = 568;
+  if (G.MouseX + kPointerSize > shell::kScreenWidth) G.MouseX = shell::kScreenWidth - kPointerSize;
+  if (G.MouseY + kPointerSize > shell::kScreenHeight)
+    G.MouseY = shell::kScreenHeight - kPointerSize;
 }
 
 void TMainForm::CloseWithFade() {
@@ -71,33 +73,34 @@ void TMainForm::CloseWithFade() {
 void TMainForm::FormClick() {
   const int x = G.MouseX, y = G.MouseY;
   if (MenuScreen(G.GameScreen)) {
-    if (G.GameScreen != gsSlots && kPlay.Holds(x, y)) {
+    if (G.GameScreen != gsSlots && kPlayZone.Holds(x, y)) {
       game::StartGame(Cx, G, Keys, Slots, game::QuickStart);
       G.DifficultyName = "Moyen";
     }
-    if (kOptions.Holds(x, y)) G.GameScreen = gsOptions;
-    if (kHelp.Holds(x, y)) {
+    if (kOptionsZone.Holds(x, y)) G.GameScreen = gsOptions;
+    if (kHelpZone.Holds(x, y)) {
       G.HelpPage = 0;
       G.GameScreen = gsHelp;
     }
-    if (kBestScores.Holds(x, y)) G.GameScreen = gsBestScores;
-    if (kSlots.Holds(x, y)) G.GameScreen = gsSlots;
+    if (kBestScoresZone.Holds(x, y)) G.GameScreen = gsBestScores;
+    if (kSlotsZone.Holds(x, y)) G.GameScreen = gsSlots;
   }
   if (G.GameScreen == gsMainMenu) {
-    if (kCredits.Holds(x, y)) G.GameScreen = gsCredits;
-    if (kBack.Holds(x, y)) G.QuitConfirm = true;
-    if (kNon.Holds(x, y)) G.QuitConfirm = false;
-    if (kOui.Holds(x, y) && G.QuitConfirm) CloseWithFade();
+    if (kCreditsZone.Holds(x, y)) G.GameScreen = gsCredits;
+    if (kBackZone.Holds(x, y)) G.QuitConfirm = true;
+    if (kNonZone.Holds(x, y)) G.QuitConfirm = false;
+    if (kOuiZone.Holds(x, y) && G.QuitConfirm) CloseWithFade();
   }
-  if (BackToMainMenu(G.GameScreen) && kBack.Holds(x, y)) {
+  if (BackToMainMenu(G.GameScreen) && kBackZone.Holds(x, y)) {
     G.GameScreen = gsMainMenu;
   }
-  if (G.GameScreen == gsSlots && kBack.Holds(x, y)) {
+  if (G.GameScreen == gsSlots && kBackZone.Holds(x, y)) {
     G.GameScreen = G.GameInProgress ? gsPlay : gsMainMenu;
   }
   // While the file cannot be read, its tables are not the file: nothing is written from them.
-  if (G.GameScreen == gsSlots && kSlotsReset.Holds(x, y) && !Slots.ReadFailed) Slots.ResetSlots();
-  if (G.GameScreen == gsBestScores && kBestScoresReset.Holds(x, y)) Scores.ResetBestScores();
+  if (G.GameScreen == gsSlots && kSlotsResetZone.Holds(x, y) && !Slots.ReadFailed)
+    Slots.ResetSlots();
+  if (G.GameScreen == gsBestScores && kBestScoresResetZone.Holds(x, y)) Scores.ResetBestScores();
   if (G.GameScreen == gsPlay) screens::WeaponsPanelClick(*this);
   if (G.GameScreen == gsOptions) screens::OptionsClick(*this);
   if (G.GameScreen == game::gsShop) screens::ShopClick(*this);

@@ -2,14 +2,15 @@
 #include "game/Bonuses.h"
 
 #include "game/Collisions.h"
+#include "game/PlayLimits.h"
 #include "game/SpriteKind.h"
 
 namespace tw::game {
 
 namespace {
 
-constexpr SpriteKind kAirBonus{1, 49, 44, 257, 188, {0, 0, 48, 43}, 100};
-constexpr SpriteKind kMoneyBonus{4, 29, 29, 267, 297, {0, 0, 28, 28}, 100};
+constexpr SpriteKind kAirBonus{{shell::sheet::kAirBonus, 1}, {0, 0, 48, 43}, 100};
+constexpr SpriteKind kMoneyBonus{shell::sheet::kMoneyBonus, {0, 0, 28, 28}, 100};
 
 // n div Level; a level of 0 (only reachable through a hand-edited saved game) gives no
 // chance instead of a division by zero.
@@ -20,14 +21,14 @@ int perLevel(int n, int level) {
 void spawnBonus(EntityTable<TSprite, kBonusSlots>& table, const SpriteKind& kind, int x, int dx,
                 shell::Context& cx) {
   if (TSprite* b = table.Create(0, kBonusSlots - 1)) {
-    Place(*b, kind, x, 70 + cx.random(530), dx, 0, cx.pf.clock.Now());
+    Place(*b, kind, x, kPlayTop + cx.random(kPlayHeight), dx, 0, cx.pf.clock.Now());
   }
 }
 
 }  // namespace
 
 void SpawnAirBonus(GameState& g, shell::Context& cx) {
-  spawnBonus(g.AirBonuses, kAirBonus, 800, -4, cx);
+  spawnBonus(g.AirBonuses, kAirBonus, shell::kScreenWidth, -4, cx);
 }
 
 void SpawnMoneyBonus(GameState& g, shell::Context& cx) {

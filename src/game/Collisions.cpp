@@ -3,6 +3,7 @@
 
 #include "game/Bonuses.h"
 #include "game/Explosions.h"
+#include "game/PlayLimits.h"
 #include "game/Saturating.h"
 
 namespace tw::game {
@@ -81,7 +82,7 @@ void AirBonusAgainstSubmarine(GameState& g, TSprite& bonus) {
   const TSprite* sub = g.Submarine();
   if (!sub || !Collide(sub->HitRect, bonus.HitRect)) return;
   AddClamped(g.Score, int64_t{g.Level} * 50);
-  g.Air = 41;
+  g.Air = kPlayAirCap;
   bonus.Alive = false;
 }
 

@@ -4,25 +4,19 @@
 #include <algorithm>
 
 #include "game/Collisions.h"
-#include "game/SpriteKind.h"
+#include "game/PlayLimits.h"
 #include "game/Weapons.h"
 
 namespace tw::game {
 
 namespace {
 
-constexpr SpriteKind kEnemyA{3, 92, 42, 0, 60, {3, 3, 57, 32}, 200};
-constexpr SpriteKind kEnemyB{2, 63, 39, 314, 63, {3, 3, 61, 37}, 100};
-constexpr SpriteKind kEnemyC{2, 81, 51, 182, 0, {3, 3, 79, 49}, 100};
-constexpr SpriteKind kBoss{1, 274, 140, 500, 6, {3, 3, 274, 140}, 100};
-
-constexpr int kPlayTop = 70;
 constexpr int kRightTurn = 801;  // ordinary enemies turn back beyond this x
 constexpr int64_t kFarthestStep = 1 << 20;
 
 void spawnEnemy(GameState& g, shell::Context& cx, const SpriteKind& kind, int first, int last) {
   if (TSprite* e = g.Ships.Create(first, last)) {
-    Place(*e, kind, 795, kPlayTop + cx.random(530), -3, -3, cx.pf.clock.Now());
+    Place(*e, kind, 795, kPlayTop + cx.random(kPlayHeight), -3, -3, cx.pf.clock.Now());
   }
 }
 
@@ -52,9 +46,9 @@ void steer(const GameState& g, TSprite& e) {
       // The boss turns before its next step would leave the band, so a step that does not
       // divide the distance (level 40) cannot carry it out of the play area.
       const int nextY = e.Y + e.DY;
-      if (nextY < kPlayTop || nextY > 600 - e.Height) {
+      if (nextY < kPlayTop || nextY > shell::kScreenHeight - e.Height) {
         e.DY = -e.DY;
-      } else if (e.X <= 0 || e.X > 800 - e.Width) {
+      } else if (e.X <= 0 || e.X > shell::kScreenWidth - e.Width) {
         e.DX = -e.DX;
       }
     }
@@ -101,7 +95,7 @@ void SpawnBoss(GameState& g, shell::Context& cx) {
 }
 
 void SpawnEnemies(GameState& g, shell::Context& cx) {
-  if (cx.random(400) < spawnChance(g.Level) && !g.GameEnding && g.Level != 42) {
+  if (cx.random(400) < spawnChance(g.Level) && !g.GameEnding && g.Level != kLastLevel) {
     switch (g.Level % 4) {
       case 1:
         SpawnEnemyA(g, cx);
@@ -116,7 +110,7 @@ void SpawnEnemies(GameState& g, shell::Context& cx) {
         if (g.BossCount < 1) SpawnBoss(g, cx);
     }
   }
-  if (g.Level == 42 && cx.random(400) < 5 && !g.GameEnding) {
+  if (g.Level == kLastLevel && cx.random(400) < 5 && !g.GameEnding) {
     SpawnEnemyA(g, cx);
     SpawnEnemyB(g, cx);
     SpawnEnemyC(g, cx);

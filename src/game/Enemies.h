@@ -4,9 +4,15 @@
 // Ships slots 1 to 4200; slot 0 is the submarine.
 
 #include "game/GameState.h"
+#include "game/SpriteKind.h"
 #include "shell/Context.h"
 
 namespace tw::game {
+
+inline constexpr SpriteKind kEnemyA{shell::sheet::kEnemyA, {3, 3, 57, 32}, 200};
+inline constexpr SpriteKind kEnemyB{shell::sheet::kEnemyB, {3, 3, 61, 37}, 100};
+inline constexpr SpriteKind kEnemyC{shell::sheet::kEnemyC, {3, 3, 79, 49}, 100};
+inline constexpr SpriteKind kBoss{{shell::sheet::kBoss, 1}, {3, 3, 274, 140}, 100};
 
 // Class-1 enemies only ever take slots 2 to 13; the others the first free slot from 1.
 void SpawnEnemyA(GameState& g, shell::Context& cx);

@@ -7,7 +7,7 @@ namespace tw::game {
 
 namespace {
 
-constexpr SpriteKind kExplosion{6, 48, 38, 68, 130, {}, 80};
+constexpr SpriteKind kExplosion{shell::sheet::kExplosion, {}, 80};
 
 struct Offset {
   int dx, dy;

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "persist/TextFile.h"
+#include "shell/SheetMap.h"
 
 namespace tw::game {
 
@@ -56,13 +57,14 @@ void SpawnPlayer(GameState& g, platform::Clock& clock) {
   TSprite& sub = *g.Ships.Ensure(0);
   sub.FrameCount = 1;
   sub.Frame = 0;
-  sub.Width = 91;
-  sub.Height = 41;
-  sub.SheetX = 823;
+  sub.Width = shell::sheet::kSubmarine.FrameWidth();
+  sub.Height = shell::sheet::kSubmarine.rect.Height();
+  sub.SheetX = shell::sheet::kSubmarine.rect.left;
   // A hand-edited model's row lies off the sheet and is never drawn; kept well inside the int
   // range, the picture's rectangle arithmetic cannot overflow with it.
   constexpr int64_t kOffSheet = int64_t{1} << 20;
-  sub.SheetY = static_cast<int>(std::clamp(int64_t{41} * g.SubModel, -kOffSheet, kOffSheet));
+  sub.SheetY = static_cast<int>(std::clamp(
+      int64_t{sub.Height} * g.SubModel + shell::sheet::kSubmarine.rect.top, -kOffSheet, kOffSheet));
   sub.HitBox = {3, 3, 83, 42};
   sub.Alive = true;
   sub.X = 1;

@@ -4,6 +4,7 @@
 // the submarine's place when the briefing hands over to play.
 
 #include "game/GameState.h"
+#include "game/PlayLimits.h"
 #include "persist/Read_key.h"
 #include "persist/SauvegardePartie.h"
 #include "platform/Platform.h"
@@ -24,9 +25,9 @@ constexpr StartValues QuickStart{.Level = 3,
                                  .Score = 4000,
                                  .Lives = 3,
                                  .ShipsToSink = 3,
-                                 .Health = 21,
-                                 .Air = 42,
-                                 .Fuel = 42,
+                                 .Health = kFullHealth,
+                                 .Air = kFullAir,
+                                 .Fuel = kFullFuel,
                                  .Missiles = 100,
                                  .AirRaids = 1,
                                  .Invincibilities = 42,

@@ -2,14 +2,13 @@
 #include "game/LevelFlow.h"
 
 #include "game/Explosions.h"
+#include "game/PlayLimits.h"
 #include "game/Playfield.h"
 #include "game/Saturating.h"
 
 namespace tw::game {
 
 namespace {
-
-constexpr int kLastLevel = 42;
 
 // The submarine explodes; the life is lost when the death delay is over.
 void destroySubmarine(GameState& g, shell::Context& cx) {
@@ -60,12 +59,12 @@ bool EndOfLevelCheck(GameState& g, shell::Context& cx) {
 void Deaths(GameState& g, shell::Context& cx) {
   if (g.Health <= 0) {
     destroySubmarine(g, cx);
-    g.Health = 21;
+    g.Health = kFullHealth;
     g.DeathNoHealth = true;
   }
   if (g.Air <= 0) {
     destroySubmarine(g, cx);
-    g.Air = 42;
+    g.Air = kFullAir;
     g.DeathNoAir = true;
   }
   if (g.Missiles <= 0) {

@@ -8,6 +8,7 @@
 #include "game/Enemies.h"
 #include "game/Explosions.h"
 #include "game/LevelFlow.h"
+#include "game/PlayLimits.h"
 #include "game/Player.h"
 #include "game/SpriteKind.h"
 #include "game/StatusDisplay.h"
@@ -69,10 +70,10 @@ void updateLaserBeams(GameState& g, shell::Context& cx) {
 }
 
 void capBars(GameState& g) {
-  g.Air = std::min(g.Air, 41);
-  g.Health = std::min(g.Health, 21);
-  g.Fuel = std::min(g.Fuel, 42);
-  if (BossLevel(g)) g.ShipsToSink = std::min(g.ShipsToSink, 24);
+  g.Air = std::min(g.Air, kPlayAirCap);
+  g.Health = std::min(g.Health, kFullHealth);
+  g.Fuel = std::min(g.Fuel, kFullFuel);
+  if (BossLevel(g)) g.ShipsToSink = std::min(g.ShipsToSink, kBossLifeCap);
 }
 
 // The music stays silent until the next game starts; the fanfare plays once.
@@ -92,7 +93,7 @@ void togglePause(GameState& g, shell::Context& cx) {
 
 // The last level is won once its ships are all sunk; the celebration starts next frame.
 void decideWin(GameState& g) {
-  if (g.Level > 41 && g.ShipsToSink <= 0) g.GameWon = true;
+  if (g.Level >= kLastLevel && g.ShipsToSink <= 0) g.GameWon = true;
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/Player.h"
 
+#include "game/PlayLimits.h"
+
 #include "game/Saturating.h"
 #include "game/Weapons.h"
 
@@ -70,9 +72,9 @@ void JoystickControl(GameState& g, shell::Context& cx) {
 void LimitSubmarine(GameState& g) {
   TSprite& sub = *g.Submarine();
   if (sub.X < 0) sub.X = 0;
-  if (sub.X > 800 - sub.Width) sub.X = 800 - sub.Width;
-  if (sub.Y < 70) sub.Y = 70;
-  if (sub.Y > 600 - sub.Height) sub.Y = 600 - sub.Height;
+  if (sub.X > shell::kScreenWidth - sub.Width) sub.X = shell::kScreenWidth - sub.Width;
+  if (sub.Y < kPlayTop) sub.Y = kPlayTop;
+  if (sub.Y > shell::kScreenHeight - sub.Height) sub.Y = shell::kScreenHeight - sub.Height;
   // The second picture of the row alternates with the first every 10 ms.
   sub.FrameCount = g.InvincibleActive ? 2 : 1;
 }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/Playfield.h"
 
+#include "game/PlayLimits.h"
+
 namespace tw::game {
 
 void ResetPlayfield(GameState& g, bool enemiesOnly) {
@@ -12,9 +14,9 @@ void ResetPlayfield(GameState& g, bool enemiesOnly) {
   g.AirBonuses.Clear(0, kBonusSlots - 1);
   g.MoneyBonuses.Clear(0, kBonusSlots - 1);
   g.Explosions.Clear(0, kExplosionSlots - 1);
-  if (g.Air <= 0) g.Air = 42;
+  if (g.Air <= 0) g.Air = kFullAir;
   if (g.Air <= 7) g.Air = 10;
-  if (g.Health <= 0) g.Health = 21;
+  if (g.Health <= 0) g.Health = kFullHealth;
   if (g.Health <= 7) g.Health = 10;
   if (g.Missiles <= 15) g.Missiles = 50;
   g.BriefingTimer = kNotRunning;

@@ -1,12 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/Sprite.h"
 
+#include "game/PlayLimits.h"
+
 namespace tw::game {
 
-namespace {
-constexpr int kScreenHeight = 600;
-constexpr int kPlayTop = 70;
-}  // namespace
+using shell::kScreenHeight;
 
 void TSprite::Move() {
   X += DX;

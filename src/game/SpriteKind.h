@@ -7,11 +7,12 @@
 
 #include "game/Sprite.h"
 #include "shell/Context.h"
+#include "shell/SheetMap.h"
 
 namespace tw::game {
 
 struct SpriteKind {
-  int frameCount, width, height, sheetX, sheetY;
+  shell::sheet::Strip picture;
   Rect hitBox;
   uint32_t frameDelay;
 };
@@ -19,12 +20,12 @@ struct SpriteKind {
 // Fills a freshly created sprite: frame 0, alive, at (x, y) with the step (dx, dy). Its HitRect
 // stays empty until its first Move, so it collides with nothing before then.
 inline void Place(TSprite& s, const SpriteKind& kind, int x, int y, int dx, int dy, uint32_t now) {
-  s.FrameCount = kind.frameCount;
+  s.FrameCount = kind.picture.frames;
   s.Frame = 0;
-  s.Width = kind.width;
-  s.Height = kind.height;
-  s.SheetX = kind.sheetX;
-  s.SheetY = kind.sheetY;
+  s.Width = kind.picture.FrameWidth();
+  s.Height = kind.picture.rect.Height();
+  s.SheetX = kind.picture.rect.left;
+  s.SheetY = kind.picture.rect.top;
   s.HitBox = kind.hitBox;
   s.Alive = true;
   s.X = x;

@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/StatusDisplay.h"
+#include "game/PlayLimits.h"
 #include "game/Saturating.h"
 
 #include <string>
 
 #include "platform/Translate.h"
+#include "shell/IconRow.h"
+#include "shell/SheetMap.h"
 
 namespace tw::game {
 
@@ -13,18 +16,7 @@ namespace {
 using platform::FontStyle;
 namespace color = platform::color;
 
-constexpr Rect kWeaponPanelRect{560, 204, 693, 260};
-constexpr Rect kHealthPiece{0, 140, 10, 145};
-constexpr Rect kFuelPiece{58, 108, 68, 113};
-constexpr Rect kBossLifePiece{20, 108, 27, 113};
-constexpr Rect kAirPiece{0, 147, 10, 152};
-
-constexpr Rect smallSubmarine(int model) {
-  return {Clamped(int64_t{model} * 31), 167, Clamped(int64_t{model} * 31 + 31), 180};
-}
-constexpr Rect lifeIcon(int model) {
-  return {Clamped(int64_t{model} * 33 + 1), 168, Clamped(int64_t{model} * 33 + 30), 181};
-}
+namespace sheet = shell::sheet;
 
 // A stock count of the panel and where it is written.
 struct Count {
@@ -40,27 +32,18 @@ constexpr Count kStockCounts[] = {
 constexpr const char* kBarFrame = "|______________________________|";
 constexpr const char* kBossFrame = "|________________________|";
 
-// `count` pieces from x0 at `step` pixels; pieces past the right edge would be refused by the
-// blit anyway, so the row stops there.
-void drawRow(shell::Context& cx, const Rect& piece, int count, int x0, int step, int y) {
-  for (int i = 0; i < count; ++i) {
-    const int x = x0 + step * i;
-    if (x + piece.Width() > 800) break;
-    cx.BlitKey(piece, x, y);
-  }
-}
-
 }  // namespace
 
 void ScrollBackground(GameState& g, shell::Context& cx) {
   platform::BltFast(cx.dd.BackBuffer, 0, 0, cx.dd.BackgroundSurface,
-                    {g.ScrollX, 0, g.ScrollX + 800, 600}, platform::kBltWait);
+                    {g.ScrollX, 0, g.ScrollX + shell::kScreenWidth, shell::kScreenHeight},
+                    platform::kBltWait);
   g.ScrollX = (g.ScrollX + (g.Fuel <= 3 ? 2 : 3)) % 1600;
 }
 
 void DrawWeaponsPanel(const GameState& g, shell::Context& cx) {
-  cx.BlitPlain(kWeaponPanelRect, 667, 2);
-  cx.BlitPlain(smallSubmarine(g.SubModel), 762, 39);
+  cx.BlitPlain(sheet::kWeaponsPanel, 667, 2);
+  cx.BlitPlain(sheet::SmallSubmarine(g.SubModel), 762, 39);
 }
 
 void DrawStockCounts(const GameState& g, shell::Context& cx) {
@@ -70,11 +53,12 @@ void DrawStockCounts(const GameState& g, shell::Context& cx) {
 }
 
 void DrawBars(const GameState& g, shell::Context& cx) {
-  if (!g.DeathNoHealth) drawRow(cx, kHealthPiece, g.Health, 300, 10, 7);
-  drawRow(cx, kFuelPiece, Clamped(int64_t{g.Fuel} - 1), 300, 5, 31);
-  if (BossLevel(g)) drawRow(cx, kBossLifePiece, g.ShipsToSink, 340, 7, 50);
-  if (!g.DeathNoAir) drawRow(cx, kAirPiece, g.Air, 300, 5, 19);
-  drawRow(cx, lifeIcon(g.SubModel), g.Lives, 530, 32, 25);
+  using shell::DrawIconRow;
+  if (!g.DeathNoHealth) DrawIconRow(cx, sheet::kHealthPiece, 300, 7, 10, g.Health);
+  DrawIconRow(cx, sheet::kFuelPiece, 300, 31, 5, Clamped(int64_t{g.Fuel} - 1));
+  if (BossLevel(g)) DrawIconRow(cx, sheet::kBossLifePiece, 340, 50, 7, g.ShipsToSink);
+  if (!g.DeathNoAir) DrawIconRow(cx, sheet::kAirPiece, 300, 19, 5, g.Air);
+  DrawIconRow(cx, sheet::LifeIcon(g.SubModel), 530, 25, 32, g.Lives);
 }
 
 void DrawStatusTexts(GameState& g, shell::Context& cx) {
@@ -122,7 +106,7 @@ void DrawStatusTexts(GameState& g, shell::Context& cx) {
     shell::TextCentred(canvas, 400, 350,
                        _("Appuie sur 'P' pour reprendre la partie ou F3 pour la sauvegarder"));
   }
-  if (g.Level > 41) {
+  if (g.Level >= kLastLevel) {
     canvas.SetFont("Times", 72, style, color::Black);
     if (g.ShipsToSink <= 0) {
       const char* winner = _("WINNER !!!");

@@ -8,9 +8,9 @@ namespace tw::game {
 
 namespace {
 
-constexpr SpriteKind kPlayerShot{1, 20, 7, 0, 187, {0, 0, 10, 17}, 10000};
-constexpr SpriteKind kEnemyShot{1, 6, 6, 0, 118, {0, 0, 10, 10}, 10000};
-constexpr SpriteKind kLaserBeam{1, 12, 3, 0, 132, {0, 0, 7, 7}, 10000};
+constexpr SpriteKind kPlayerShot{{shell::sheet::kPlayerShot, 1}, {0, 0, 10, 17}, 10000};
+constexpr SpriteKind kEnemyShot{{shell::sheet::kEnemyShot, 1}, {0, 0, 10, 10}, 10000};
+constexpr SpriteKind kLaserBeam{{shell::sheet::kLaserSegment, 1}, {0, 0, 7, 7}, 10000};
 
 constexpr int kFireKey = platform::vk::Letter('W');
 constexpr int kBombKey = platform::vk::Letter('X');

@@ -3,6 +3,8 @@
 
 #include <string_view>
 
+#include "persist/TextFile.h"
+
 namespace tw::persist {
 
 namespace {
@@ -61,14 +63,7 @@ std::string ReadTypedKey(TypedTexts& texts, platform::Input& input, platform::Cl
 
 void CapPlayerName(TypedTexts& texts) {
   // Counted in characters: a name read back from a file may hold accented letters.
-  size_t characters = 0;
-  for (size_t i = 0; i < texts.PlayerName.size(); ++i) {
-    if ((static_cast<unsigned char>(texts.PlayerName[i]) & 0xC0) == 0x80) continue;
-    if (++characters > kNameLimit) {
-      texts.PlayerName.erase(i);
-      return;
-    }
-  }
+  texts.PlayerName.resize(Utf8Prefix(texts.PlayerName, kNameLimit).size());
 }
 
 }  // namespace tw::persist

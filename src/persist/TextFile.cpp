@@ -151,17 +151,19 @@ std::optional<int> TryStrToInt(std::string_view text) {
   return value;
 }
 
+std::string_view Utf8Prefix(std::string_view text, size_t characters) {
+  size_t counted = 0;
+  for (size_t i = 0; i < text.size(); ++i) {
+    if ((static_cast<unsigned char>(text[i]) & 0xC0) == 0x80) continue;
+    if (++counted > characters) return text.substr(0, i);
+  }
+  return text;
+}
+
 int StrToInt(std::string_view text) {
   if (const auto value = TryStrToInt(text)) return *value;
-  std::string quoted(text);
-  size_t characters = 0;
-  for (size_t i = 0; i < quoted.size(); ++i) {
-    if ((static_cast<unsigned char>(quoted[i]) & 0xC0) == 0x80) continue;
-    if (++characters > kQuotedCharacters) {
-      quoted = quoted.substr(0, i) + "…";
-      break;
-    }
-  }
+  std::string quoted(Utf8Prefix(text, kQuotedCharacters));
+  if (quoted.size() < text.size()) quoted += "…";
   std::string message = _("'%s' n'est pas une valeur entière correcte");
   if (const size_t at = message.find("%s"); at != std::string::npos) {
     message.replace(at, 2, ShownInBox(quoted));

@@ -39,4 +39,8 @@ std::string ShownInBox(std::string_view text);
 // The same conversion without the error, for screens that draw what they can.
 std::optional<int> TryStrToInt(std::string_view text);
 
+// The first `characters` characters of a UTF-8 text, cut between characters (a character is a
+// byte that does not continue a sequence, with the bytes that continue it).
+std::string_view Utf8Prefix(std::string_view text, size_t characters);
+
 }  // namespace tw::persist

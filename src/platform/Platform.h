@@ -17,6 +17,9 @@ namespace tw::platform {
 
 enum class Pointer { Arrow, Hidden };
 
+// The game's frame, whatever the window's size.
+constexpr int kScreenWidth = 800, kScreenHeight = 600;
+
 class Screen {
  public:
   virtual ~Screen() = default;
@@ -50,7 +53,7 @@ class Audio {
   virtual void Init(int mixRate, int channels) = 0;
   virtual SoundHandle LoadSample(const std::string& path) = 0;
   virtual SoundHandle OpenStream(const std::string& path) = 0;  // loops while it plays
-  virtual void PlaySound(SoundHandle sample) = 0;               // any free channel, never 17 or 18
+  virtual void PlaySound(SoundHandle sample) = 0;               // any free channel but a stream's
   virtual void StopSound(int channel) = 0;
   virtual void StreamPlay(int channel, SoundHandle stream) = 0;
   virtual void StreamStop(SoundHandle stream) = 0;

@@ -153,7 +153,7 @@ class Sdl final : public Screen, public Audio, public Input, public Clock, publi
   std::string iconFile_;
   // Hidden over the black start, until the first screen shows it.
   Pointer pointer_ = Pointer::Hidden;
-  ShownFrame shown_{800, 600};
+  ShownFrame shown_{kScreenWidth, kScreenHeight};
   Scaling scaling_ = Scaling::Sharp;
   FrameScaler scaler_;
   Rect box_{};  // where the frame shows, in output pixels

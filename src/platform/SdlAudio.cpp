@@ -17,7 +17,7 @@ namespace tw::platform {
 namespace {
 
 // The mixer group of the channels a sample may take: every channel but the two that carry
-// streams (17: the weapon loops, 18: the music).
+// streams.
 constexpr int kSampleGroup = 1;
 constexpr int kOutputChannels = 2;
 constexpr int kBufferFrames = 1024;
@@ -30,7 +30,7 @@ constexpr int kBufferFrames = 1024;
 constexpr size_t kSoundsBudget = 64 * kMiB;
 
 bool carriesStreams(int channel) {
-  return channel == 17 || channel == 18;
+  return channel == kEffectStreamChannel || channel == kMusicChannel;
 }
 
 int mixerVolume(int volume) {

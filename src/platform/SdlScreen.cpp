@@ -10,7 +10,6 @@
 namespace tw::platform {
 namespace {
 
-constexpr int kWidth = 800, kHeight = 600;
 constexpr auto kFramePeriod = std::chrono::nanoseconds(1'000'000'000 / 60);
 // SDL_Delay sleeps in whole milliseconds and may overshoot; it leaves this much of the wait
 // to the finer sleep.
@@ -74,8 +73,8 @@ void preferSoftwareRenderer() {
 
 SDL_Window* createWindow(bool fullscreen) {
   const Uint32 mode = fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0;
-  return SDL_CreateWindow("Tidewolf", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWidth,
-                          kHeight, mode | SDL_WINDOW_RESIZABLE);
+  return SDL_CreateWindow("Tidewolf", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kScreenWidth,
+                          kScreenHeight, mode | SDL_WINDOW_RESIZABLE);
 }
 
 // The window's own pixels take the frame straight away when they are 0x00RRGGBB: no renderer,
@@ -135,7 +134,7 @@ bool Sdl::openWindow() {
     SDL_SetWindowIcon(window_, icon);
     SDL_FreeSurface(icon);
   }
-  shown_ = ShownFrame(kWidth, kHeight);
+  shown_ = ShownFrame(kScreenWidth, kScreenHeight);
   outputWidth_ = outputHeight_ = 0;
   if (!upload()) {
     Close();
@@ -171,8 +170,8 @@ bool Sdl::fitOutput(int width, int height) {
   if (width == outputWidth_ && height == outputHeight_) return false;
   outputWidth_ = width;
   outputHeight_ = height;
-  box_ = Letterbox(kWidth, kHeight, width, height);
-  scaler_ = FrameScaler(scaling_, kWidth, kHeight, box_.Width(), box_.Height());
+  box_ = Letterbox(kScreenWidth, kScreenHeight, width, height);
+  scaler_ = FrameScaler(scaling_, kScreenWidth, kScreenHeight, box_.Width(), box_.Height());
   barsDirty_ = true;
   return true;
 }
@@ -215,7 +214,7 @@ void Sdl::Repaint(const PaletteEntries& colors) {
 }
 
 void Sdl::draw(void* pixels, int pitch) {
-  if (box_.Width() == kWidth && box_.Height() == kHeight) {
+  if (box_.Width() == kScreenWidth && box_.Height() == kScreenHeight) {
     shown_.Convert(pixels, pitch);
   } else {
     scaler_.Scale(shown_.Indices(), shown_.Lookup(), pixels, pitch);
@@ -274,8 +273,8 @@ void Sdl::refresh() {
 
 Sdl::FramePoint Sdl::framePoint(int x, int y) const {
   if (box_.Width() <= 0) return {x, y};
-  return {FramePixelUnder(x - box_.left, kWidth, box_.Width()),
-          FramePixelUnder(y - box_.top, kHeight, box_.Height())};
+  return {FramePixelUnder(x - box_.left, kScreenWidth, box_.Width()),
+          FramePixelUnder(y - box_.top, kScreenHeight, box_.Height())};
 }
 
 void Sdl::waitForTick() {
@@ -325,8 +324,8 @@ bool Sdl::PointerShown() const {
 
 void Sdl::MovePointer(int x, int y) {
   if (!window_ || box_.Width() <= 0) return;
-  const int windowX = box_.left + BoxPixelOver(x, kWidth, box_.Width());
-  const int windowY = box_.top + BoxPixelOver(y, kHeight, box_.Height());
+  const int windowX = box_.left + BoxPixelOver(x, kScreenWidth, box_.Width());
+  const int windowY = box_.top + BoxPixelOver(y, kScreenHeight, box_.Height());
   warpedTo_ = std::pair{x, y};
   mouseX_ = x;
   mouseY_ = y;

@@ -6,6 +6,7 @@
 #include "screens/FileTexts.h"
 #include "screens/Form.h"
 #include "screens/Screens.h"
+#include "shell/SheetMap.h"
 
 namespace tw::screens {
 
@@ -13,7 +14,6 @@ namespace {
 
 namespace color = platform::color;
 
-constexpr platform::Rect kResetButton{265, 244, 391, 286};
 constexpr int kNameX = 275, kScoreX = 400, kLevelX = 520;
 constexpr int kRuleXs[] = {350, 450};
 constexpr int kRules = 17;
@@ -32,7 +32,7 @@ void DrawRow(platform::Canvas& canvas, const persist::BestScoreRow& row, int r,
 void BestScoresFrame(Form& f) {
   f.Cx.SetPointer(platform::Pointer::Arrow);
   DrawMenuBackdrop(f);
-  f.Cx.BlitKey(kResetButton, 632, 250);
+  f.Cx.BlitKey(shell::sheet::kResetButton, 632, 250);
 
   auto canvas = f.Cx.TextCanvas();
   canvas.SetFont("Times", 30, platform::FontStyle::Bold, color::White);

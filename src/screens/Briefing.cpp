@@ -2,38 +2,27 @@
 #include <string>
 
 #include "game/GameStart.h"
+#include "game/PlayLimits.h"
 #include "game/Playfield.h"
 #include "game/Saturating.h"
 #include "platform/Translate.h"
 #include "screens/Form.h"
 #include "screens/LevelCodes.h"
 #include "screens/Screens.h"
+#include "shell/IconRow.h"
+#include "shell/SheetMap.h"
 
 namespace tw::screens {
 
 namespace {
 
 using platform::FontStyle;
-using platform::Rect;
 namespace color = platform::color;
 
 constexpr int64_t kWaitMs = 3500;
 
 // Speed by SubModel; any other model keeps its speed.
 constexpr int kSpeeds[] = {4, 7, 5};
-
-// A row of icons: `count` copies of `source` from (x0, y), `step` pixels apart.
-struct IconRow {
-  Rect source;
-  int x0, step, y;
-};
-constexpr IconRow livesRow(int model) {
-  const int64_t left = int64_t{33} * model;
-  return {{game::Clamped(left + 1), 168, game::Clamped(left + 30), 181}, 210, 32, 325};
-}
-constexpr IconRow kHealthRow{{0, 136, 13, 144}, 210, 12, 360};
-constexpr IconRow kAirRow{{0, 147, 7, 154}, 210, 6, 379};
-constexpr IconRow kFuelRow{{58, 108, 71, 116}, 210, 6, 398};
 
 // The reason for the last lost life, already broken into its lines.
 struct Line {
@@ -58,14 +47,6 @@ constexpr Reason kReasons[] = {
      {50, 530, N_("Le général m'a dit que vous étiez l'un des meilleurs pilotes ...")},
      {0, 0, nullptr}},
 };
-
-void drawRow(Form& f, const IconRow& row, int count) {
-  for (int i = 0; i < count; ++i) {
-    const int x = row.x0 + row.step * i;
-    if (x + row.source.Width() > 800) break;  // the blit would be refused from here on
-    f.Cx.BlitKey(row.source, x, row.y);
-  }
-}
 
 void drawTexts(Form& f) {
   const auto& g = f.G;
@@ -106,12 +87,13 @@ void BriefingFrame(Form& f) {
   if (g.LaserActive) f.Cx.StreamStop(shell::StreamLaser);
   g.BossCount = 0;
   if (g.SubModel >= 0 && g.SubModel < 3) g.Speed = kSpeeds[g.SubModel];
-  drawRow(f, livesRow(g.SubModel), g.Lives);
-  drawRow(f, kHealthRow, g.Health);
-  drawRow(f, kAirRow, g.Air);
-  drawRow(f, kFuelRow, game::Clamped(int64_t{g.Fuel} - 1));
+  namespace sheet = shell::sheet;
+  shell::DrawIconRow(f.Cx, sheet::LifeIcon(g.SubModel), 210, 325, 32, g.Lives);
+  shell::DrawIconRow(f.Cx, sheet::kHealthIcon, 210, 360, 12, g.Health);
+  shell::DrawIconRow(f.Cx, sheet::kAirIcon, 210, 379, 6, g.Air);
+  shell::DrawIconRow(f.Cx, sheet::kFuelIcon, 210, 398, 6, game::Clamped(int64_t{g.Fuel} - 1));
   if (g.BriefingTimer == game::kNotRunning) g.BriefingTimer = f.Cx.Now();
-  if (g.Level == 42) g.ShipsToSink = 20;
+  if (g.Level == game::kLastLevel) g.ShipsToSink = 20;
   drawTexts(f);
   if (!game::Elapsed(g.BriefingTimer, f.Cx.Now(), kWaitMs)) return;
   game::SpawnPlayer(g, f.Cx.pf.clock);

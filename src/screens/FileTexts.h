@@ -6,20 +6,15 @@
 
 #include <string_view>
 
+#include "persist/TextFile.h"
 #include "platform/Translate.h"
 
 namespace tw::screens {
 
 constexpr size_t kShownCharacters = 80;
 
-// The first kShownCharacters characters of a UTF-8 text, cut between characters.
 inline std::string_view ShownText(std::string_view text) {
-  size_t characters = 0;
-  for (size_t i = 0; i < text.size(); ++i) {
-    if ((static_cast<unsigned char>(text[i]) & 0xC0) == 0x80) continue;
-    if (++characters > kShownCharacters) return text.substr(0, i);
-  }
-  return text;
+  return persist::Utf8Prefix(text, kShownCharacters);
 }
 
 // The words the game writes into its own files (an empty row's name, a fresh slot's title, the

@@ -6,6 +6,7 @@
 #include "platform/Translate.h"
 #include "screens/Form.h"
 #include "screens/Screens.h"
+#include "shell/SheetMap.h"
 
 namespace tw::screens {
 
@@ -19,10 +20,15 @@ struct Picture {
   Rect source;
   int x, y;
 };
+namespace sheet = shell::sheet;
 constexpr Picture kPictures[] = {
-    {{500, 6, 774, 146}, 263, 230},  {{181, 0, 261, 51}, 50, 50},   {{183, 60, 283, 95}, 600, 150},
-    {{313, 60, 377, 106}, 400, 500}, {{823, 0, 916, 38}, 700, 450}, {{823, 38, 916, 75}, 100, 450},
-    {{823, 78, 916, 121}, 300, 100},
+    {sheet::kBoss, 263, 230},
+    {sheet::kGameOverEnemyC, 50, 50},
+    {sheet::kGameOverEnemyA, 600, 150},
+    {sheet::kGameOverEnemyB, 400, 500},
+    {sheet::kGameOverSubmarines[0], 700, 450},
+    {sheet::kGameOverSubmarines[1], 100, 450},
+    {sheet::kGameOverSubmarines[2], 300, 100},
 };
 
 constexpr int kNameRight = 240;  // the prompt ends here and the name starts here

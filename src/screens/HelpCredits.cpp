@@ -5,6 +5,8 @@
 #include "platform/Translate.h"
 #include "screens/Form.h"
 #include "screens/Screens.h"
+#include "shell/SheetMap.h"
+#include "shell/Zone.h"
 
 namespace tw::screens {
 
@@ -113,13 +115,9 @@ constexpr HelpPageLines kPages[] = {{kPage0, std::size(kPage0)},
                                     {kPage3, std::size(kPage3)}};
 constexpr int kLastTextPage = 3;  // any page after it shows the closing page
 
-constexpr platform::Rect kPreviousButton{500, 282, 588, 329};
-constexpr platform::Rect kNextButton{588, 282, 677, 329};
-
-// Page buttons, inclusive; live whether or not their pictures are drawn.
-constexpr int kButtonsYMin = 258, kButtonsYMax = 303;
-constexpr int kPreviousXMin = 598, kPreviousXMax = 684;
-constexpr int kNextXMin = 687, kNextXMax = 773;
+// Page buttons; live whether or not their pictures are drawn.
+constexpr shell::Zone kPreviousZone{598, 684, 258, 303};
+constexpr shell::Zone kNextZone{687, 773, 258, 303};
 
 struct CreditsRow {
   int y;
@@ -151,8 +149,8 @@ void HelpFrame(Form& f) {
   auto& g = f.G;
   DrawHelpBackdrop(f);
   if (g.HelpPage <= kLastTextPage) {
-    if (g.HelpPage > 0) f.Cx.BlitKey(kPreviousButton, 595, 257);
-    f.Cx.BlitKey(kNextButton, 677, 257);
+    if (g.HelpPage > 0) f.Cx.BlitKey(shell::sheet::kPreviousPage, 595, 257);
+    f.Cx.BlitKey(shell::sheet::kNextPage, 677, 257);
   }
   // A click on the previous-page button of page 0 leaves -1 for a moment.
   if (g.HelpPage < 0) g.HelpPage = 0;
@@ -174,10 +172,8 @@ void HelpFrame(Form& f) {
 
 void HelpPageClick(Form& f) {
   auto& g = f.G;
-  const int x = g.MouseX, y = g.MouseY;
-  if (y < kButtonsYMin || y > kButtonsYMax) return;
-  if (x >= kPreviousXMin && x <= kPreviousXMax) --g.HelpPage;
-  if (x >= kNextXMin && x <= kNextXMax) ++g.HelpPage;
+  if (kPreviousZone.Holds(g.MouseX, g.MouseY)) --g.HelpPage;
+  if (kNextZone.Holds(g.MouseX, g.MouseY)) ++g.HelpPage;
 }
 
 void CreditsFrame(Form& f) {

@@ -2,30 +2,17 @@
 #include "persist/Read_key.h"
 #include "platform/Translate.h"
 #include "screens/Form.h"
+#include "screens/MenuButtons.h"
 #include "screens/Screens.h"
-#include "shell/Zone.h"
+#include "shell/SheetMap.h"
 
 namespace tw::screens {
 
 namespace {
 
-using platform::Rect;
+namespace sheet = shell::sheet;
 
-constexpr Rect kMenuPicture{0, 431, 800, 1030};
-constexpr Rect kTitle{803, 431, 1282, 675};
-constexpr Rect kMenuArt{803, 681, 954, 883};
-
-// A highlight drawn while the mouse is inside its zone (bounds inclusive).
-struct Highlight {
-  shell::Zone zone;
-  Rect source;
-  int x, y;
-};
-constexpr Highlight kHighlights[] = {
-    {{407, 479, 296, 356}, {0, 201, 74, 263}, 406, 290},    // Play
-    {{711, 782, 296, 356}, {0, 269, 75, 340}, 707, 293},    // Help
-    {{645, 708, 332, 424}, {98, 215, 175, 366}, 645, 320},  // Quit / Back
-};
+constexpr Highlight kHighlights[] = {kPlayHighlight, kHelpHighlight, kBackHighlight};
 
 }  // namespace
 
@@ -39,16 +26,16 @@ void DrawMenuHighlights(Form& f, bool oneLower) {
 }
 
 void DrawMenuBackdrop(Form& f, bool oneLower) {
-  f.Cx.BlitKey(kMenuPicture, 0, 0);
+  f.Cx.BlitKey(sheet::kMenuPicture, 0, 0);
   DrawMenuHighlights(f, oneLower);
 }
 
 void MainMenuFrame(Form& f) {
   auto& g = f.G;
   f.Cx.SetPointer(platform::Pointer::Arrow);
-  f.Cx.BlitKey(kMenuPicture, 0, 0);
-  if (!g.QuitConfirm) f.Cx.BlitKey(kTitle, 84, 42);
-  f.Cx.BlitKey(kMenuArt, 575, 60);
+  f.Cx.BlitKey(sheet::kMenuPicture, 0, 0);
+  if (!g.QuitConfirm) f.Cx.BlitKey(sheet::kTitle, 84, 42);
+  f.Cx.BlitKey(sheet::kSidePicture, 575, 60);
   DrawMenuHighlights(f);
   f.Keys.PlayerName += persist::ReadTypedKey(f.Keys, f.Cx.pf.input, f.Cx.pf.clock);
 

@@ -5,17 +5,17 @@
 #include "platform/Translate.h"
 #include "screens/Form.h"
 #include "screens/Screens.h"
+#include "shell/SheetMap.h"
 #include "shell/Zone.h"
 
 namespace tw::screens {
 
 namespace {
 
-using platform::Rect;
 namespace color = platform::color;
+using shell::sheet::kRadioOff;
+using shell::sheet::kRadioOn;
 
-constexpr Rect kRadioOff{417, 0, 430, 13};
-constexpr Rect kRadioOn{456, 0, 469, 13};
 constexpr int kVolumeRadioYs[] = {153, 173, 193, 213};
 constexpr int kEffectsRadioX = 75, kMusicRadioX = 345;
 constexpr const char* kVolumeSteps[] = {N_("Muet"), N_("Faible"), N_("Moyen"), N_("Fort")};
@@ -64,7 +64,7 @@ void Apply(Form& f, const OptionZone& zone) {
 
 void OptionsFrame(Form& f) {
   const auto& g = f.G;
-  f.Cx.BlitKey({0, 431, 800, 1030}, 0, 0);
+  f.Cx.BlitKey(shell::sheet::kMenuPicture, 0, 0);
   // The library keeps no volume the game could read back, so no volume is ever shown chosen.
   for (int y : kVolumeRadioYs) {
     f.Cx.BlitKey(kRadioOff, kEffectsRadioX, y);

@@ -2,14 +2,16 @@
 // The shop, opened by the level flow before every boss level: purchases by mouse, the
 // submarine model above 4000 points, the hidden code entry, and the way out to the briefing.
 
+#include "game/PlayLimits.h"
 #include "game/Playfield.h"
 #include "game/Saturating.h"
 #include "persist/Read_key.h"
 #include "platform/Translate.h"
 #include "screens/Form.h"
-#include "screens/IconRow.h"
 #include "screens/Screens.h"
 #include "screens/ShopCodes.h"
+#include "shell/IconRow.h"
+#include "shell/SheetMap.h"
 #include "shell/Zone.h"
 
 namespace tw::screens {
@@ -17,7 +19,6 @@ namespace tw::screens {
 namespace {
 
 using game::GameState;
-using platform::Rect;
 namespace color = platform::color;
 
 using Area = shell::Zone;
@@ -60,14 +61,14 @@ constexpr Purchase kPurchases[] = {
        g.FireQuad = g.OwnsQuad = true;
      }, kSilent},
     {N_("- 10 points de vie     (50 $)"),         455, 224, {431, 446, 224, 241}, 50,
-     [](const GameState& g) { return g.Health < 11; },
+     [](const GameState& g) { return g.Health < game::kFullHealth - 10; },
      [](GameState& g) { game::AddClamped(g.Health, 10); }, kSilent},
     {N_("- 10 points d air       (20 $)"),        455, 247, {431, 446, 248, 263}, 20,
-     [](const GameState& g) { return g.Air < 32; },
+     [](const GameState& g) { return g.Air < game::kFullAir - 10; },
      [](GameState& g) { game::AddClamped(g.Air, 10); }, kSilent},
-    // The next shop frame caps the fuel at 42.
+    // The next shop frame caps the fuel.
     {N_("- 10L de fuel             (50 $)"),      455, 270, {431, 446, 271, 286}, 50,
-     [](const GameState& g) { return g.Fuel < 42; },
+     [](const GameState& g) { return g.Fuel < game::kFullFuel; },
      [](GameState& g) { game::AddClamped(g.Fuel, 10); }, shell::SndFuel},
     {N_("- 20 missiles             (20 $)"),      455, 293, {431, 446, 294, 309}, 20, kAlways,
      [](GameState& g) { game::AddClamped(g.Missiles, 20); }, shell::SndMissiles},
@@ -97,40 +98,39 @@ constexpr Area kCodeCorner{601, 799, 401, 599};
 constexpr Area kModels[] = {{120, 209, 416, 462}, {210, 297, 416, 462}, {299, 386, 416, 462}};
 constexpr int kModelsFromScore = 4000;  // the models are offered above this score
 
-constexpr Rect kExitButton{362, 131, 490, 176};
-constexpr Rect kWeaponsPanel{560, 204, 693, 260};
-constexpr Rect kBoxTicked{456, 0, 473, 17};
-constexpr Rect kBoxEmpty{417, 0, 434, 17};
-constexpr Rect kHealthIcon{0, 136, 13, 144};
-constexpr Rect kAirIcon{0, 147, 7, 154};
-constexpr Rect kFuelIcon{58, 108, 71, 116};
+using shell::sheet::kAirIcon;
+using shell::sheet::kBoxEmpty;
+using shell::sheet::kBoxTicked;
+using shell::sheet::kFuelIcon;
+using shell::sheet::kHealthIcon;
+using shell::sheet::kShopExit;
+using shell::sheet::kWeaponsPanel;
+using shell::sheet::Submarine;
 constexpr int kSupplyBoxesY[] = {224, 247, 270, 293};
 constexpr int kStockBoxesY[] = {364, 387, 410, 433, 456, 479};
 
-constexpr int kMaxFuel = 42, kMaxAir = 42, kMaxHealth = 21;
-
 void DrawPictures(Form& f) {
   const auto& g = f.G;
-  f.Cx.BlitKey(kExitButton, 42, 518);
+  f.Cx.BlitKey(kShopExit, 42, 518);
   f.Cx.BlitPlain(kWeaponsPanel, 642, 110);
   const bool fireModes[] = {g.FireDown, g.FireDouble, g.FireTriple, g.FireQuad};
   for (int i = 0; i < 4; ++i)
     f.Cx.BlitKey(fireModes[i] ? kBoxTicked : kBoxEmpty, 100, 264 + 23 * i);
   for (int y : kSupplyBoxesY) f.Cx.BlitKey(kBoxEmpty, 430, y);
   for (int y : kStockBoxesY) f.Cx.BlitKey(kBoxEmpty, 475, y);
-  DrawIconRow(f, LifeIcon(g.SubModel), 170, 110, 32, g.Lives);
-  DrawIconRow(f, kHealthIcon, 362, 116, 12, g.Health);
-  DrawIconRow(f, kAirIcon, 362, 135, 6, g.Air);
-  DrawIconRow(f, kFuelIcon, 362, 152, 6, game::Clamped(int64_t{g.Fuel} - 1));
+  shell::DrawIconRow(f.Cx, shell::sheet::LifeIcon(g.SubModel), 170, 110, 32, g.Lives);
+  shell::DrawIconRow(f.Cx, kHealthIcon, 362, 116, 12, g.Health);
+  shell::DrawIconRow(f.Cx, kAirIcon, 362, 135, 6, g.Air);
+  shell::DrawIconRow(f.Cx, kFuelIcon, 362, 152, 6, game::Clamped(int64_t{g.Fuel} - 1));
   if (g.Score > kModelsFromScore) {
-    for (int k = 0; k < 3; ++k) f.Cx.BlitKey({823, 41 * k, 914, 41 * k + 41}, 120 + 91 * k, 415);
+    for (int k = 0; k < 3; ++k) f.Cx.BlitKey(Submarine(k).Frame(0), 120 + 91 * k, 415);
   }
 }
 
 void CapSupplies(GameState& g) {
-  if (g.Fuel > kMaxFuel) g.Fuel = kMaxFuel;
-  if (g.Air > kMaxAir) g.Air = kMaxAir;
-  if (g.Health > kMaxHealth) g.Health = kMaxHealth;
+  if (g.Fuel > game::kFullFuel) g.Fuel = game::kFullFuel;
+  if (g.Air > game::kFullAir) g.Air = game::kFullAir;
+  if (g.Health > game::kFullHealth) g.Health = game::kFullHealth;
 }
 
 void DrawTexts(Form& f) {

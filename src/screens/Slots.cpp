@@ -12,20 +12,19 @@
 #include "platform/Translate.h"
 #include "screens/FileTexts.h"
 #include "screens/Form.h"
-#include "screens/IconRow.h"
+#include "screens/MenuButtons.h"
 #include "screens/Screens.h"
+#include "shell/IconRow.h"
+#include "shell/SheetMap.h"
 
 namespace tw::screens {
 
 namespace {
 
 using platform::FontStyle;
-using platform::Rect;
 namespace color = platform::color;
+namespace sheet = shell::sheet;
 using persist::kSlotCount;
-
-constexpr Rect kMenuPicture{0, 431, 800, 1030};
-constexpr Rect kResetButton{265, 244, 391, 286};
 
 struct Heading {
   const char* text;
@@ -41,17 +40,11 @@ constexpr int kSelectedCellXs[] = {75, 190, 340, 420, 495, 575};
 
 constexpr int kIconsX = 635, kIconsStep = 32;
 
-// Row selection, 75 < x < 750; y inclusive. The bands leave y 261 and 283 unclaimed.
-constexpr int kRowsXMin = 76, kRowsXMax = 749;
-struct RowBand {
-  int yMin, yMax;
-};
-constexpr RowBand kRowBands[kSlotCount] = {{85, 106},  {107, 128}, {129, 150}, {151, 172},
-                                           {173, 194}, {195, 216}, {217, 239}, {240, 260},
-                                           {262, 282}, {284, 304}};
-
-// The play button, 407 < x < 480 and 298 < y < 344.
-constexpr int kPlayXMin = 408, kPlayXMax = 479, kPlayYMin = 299, kPlayYMax = 343;
+// Row selection, 75 < x < 750. The rows leave y 261 and 283 unclaimed.
+constexpr shell::Zone kRowZones[kSlotCount] = {
+    {76, 749, 85, 106},  {76, 749, 107, 128}, {76, 749, 129, 150}, {76, 749, 151, 172},
+    {76, 749, 173, 194}, {76, 749, 195, 216}, {76, 749, 217, 239}, {76, 749, 240, 260},
+    {76, 749, 262, 282}, {76, 749, 284, 304}};
 
 constexpr uint32_t kSelectPause = 100;
 
@@ -88,7 +81,8 @@ void DrawLivesIcons(Form& f) {
   for (int r = 0; r < kSlotCount; ++r) {
     const RowCells row = ShownRow(f, r);
     if (!row.lives || !row.model) continue;
-    DrawIconRow(f, LifeIcon(*row.model), kIconsX, 85 + 22 * r, kIconsStep, *row.lives);
+    shell::DrawIconRow(f.Cx, sheet::LifeIcon(*row.model), kIconsX, 85 + 22 * r, kIconsStep,
+                       *row.lives);
   }
 }
 
@@ -222,8 +216,8 @@ void SlotsFrame(Form& f) {
   FrameFaults faults(f.Slots.FaultsShown, f.Cx.pf.dialogs);
   WrapSlotIndex(g.SlotIndex);
   faults.Attempt([&] { f.Slots.ReadSlotsFileOrDefaults(); });
-  f.Cx.BlitKey(kMenuPicture, 0, 0);
-  f.Cx.BlitKey(kResetButton, 632, 15);
+  f.Cx.BlitKey(sheet::kMenuPicture, 0, 0);
+  f.Cx.BlitKey(sheet::kResetButton, 632, 15);
   DrawMenuHighlights(f);
   DrawLivesIcons(f);
   if (g.GameInProgress) {
@@ -249,14 +243,12 @@ void SlotsFrame(Form& f) {
 
 void SlotsListClick(Form& f) {
   auto& g = f.G;
-  const int x = g.MouseX, y = g.MouseY;
   if (f.Slots.ReadFailed) return;  // as for the keys: the tables are not the file
-  if (x >= kRowsXMin && x <= kRowsXMax) {
-    for (int r = 0; r < kSlotCount; ++r) {
-      if (y >= kRowBands[r].yMin && y <= kRowBands[r].yMax) g.SlotIndex = r;
-    }
+  for (int r = 0; r < kSlotCount; ++r) {
+    if (kRowZones[r].Holds(g.MouseX, g.MouseY)) g.SlotIndex = r;
   }
-  if (x < kPlayXMin || x > kPlayXMax || y < kPlayYMin || y > kPlayYMax) return;
+  // The menu's Play button starts (or resumes) the selected slot.
+  if (!kPlayZone.Holds(g.MouseX, g.MouseY)) return;
   if (g.GameInProgress) {
     g.GameScreen = game::gsPlay;
     return;

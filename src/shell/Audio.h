@@ -5,6 +5,7 @@
 #include <array>
 #include <string>
 
+#include "platform/Mixing.h"
 #include "platform/Platform.h"
 
 namespace tw::shell {
@@ -24,8 +25,8 @@ enum Sound {
   kSoundCount
 };
 
-constexpr int MusicChannel = 18;
-constexpr int EffectStreamChannel = 17;
+constexpr int MusicChannel = platform::kMusicChannel;
+constexpr int EffectStreamChannel = platform::kEffectStreamChannel;
 
 struct SoundTable {
   std::array<platform::SoundHandle, kSoundCount> handles{};

@@ -9,8 +9,8 @@
 
 namespace tw::shell {
 
-constexpr int kScreenWidth = 800;
-constexpr int kScreenHeight = 600;
+using platform::kScreenHeight;
+using platform::kScreenWidth;
 
 struct DisplayObjects {
   bool DirectDraw = false;           // the display is started; frames can be drawn

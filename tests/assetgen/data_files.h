@@ -7,7 +7,19 @@
 #include <string>
 #include <vector>
 
+#include "shell/SheetMap.h"
+
 namespace tw::assetgen::test {
+
+namespace sheet = shell::sheet;
+
+struct Box {
+  int l, t, r, b;  // right and bottom exclusive
+  constexpr Box(int left, int top, int right, int bottom) : l(left), t(top), r(right), b(bottom) {}
+  // A region of the game's sheet map.
+  constexpr Box(const platform::Rect& rect) : Box(rect.left, rect.top, rect.right, rect.bottom) {}
+  bool Holds(int x, int y) const { return x >= l && x < r && y >= t && y < b; }
+};
 
 inline const std::filesystem::path kDataDir{TW_DATA_DIR};
 

@@ -8,11 +8,6 @@
 namespace tw::assetgen::test {
 namespace {
 
-struct Box {
-  int l, t, r, b;  // right and bottom exclusive
-  bool Holds(int x, int y) const { return x >= l && x < r && y >= t && y < b; }
-};
-
 struct Lettered {
   const char* id;
   Box box;
@@ -21,16 +16,16 @@ struct Lettered {
 
 // The sheet map's pictures that carry lettering.
 constexpr Lettered kLettered[] = {
-    {"D1 menu picture", {0, 431, 800, 1030}, true},
-    {"D2 title (its subtitle is drawn on the water)", {803, 431, 1282, 675}, false},
-    {"D3 side picture", {803, 681, 954, 883}, true},
-    {"D4 play hover", {0, 201, 74, 263}, true},
-    {"D5 help hover", {0, 269, 75, 340}, true},
-    {"D6 back hover", {98, 215, 175, 366}, true},
-    {"E5 shop exit", {362, 131, 490, 176}, true},
-    {"E6 reset", {265, 244, 391, 286}, true},
-    {"E7 previous page", {500, 282, 588, 329}, true},
-    {"E8 next page", {588, 282, 677, 329}, true},
+    {"D1 menu picture", sheet::kMenuPicture, true},
+    {"D2 title (its subtitle is drawn on the water)", sheet::kTitle, false},
+    {"D3 side picture", sheet::kSidePicture, true},
+    {"D4 play hover", sheet::kPlayHover, true},
+    {"D5 help hover", sheet::kHelpHover, true},
+    {"D6 back hover", sheet::kBackHover, true},
+    {"E5 shop exit", sheet::kShopExit, true},
+    {"E6 reset", sheet::kResetButton, true},
+    {"E7 previous page", sheet::kPreviousPage, true},
+    {"E8 next page", sheet::kNextPage, true},
 };
 
 class EnglishSheet : public ::testing::Test {

@@ -10,10 +10,6 @@
 namespace tw::assetgen::test {
 namespace {
 
-struct Box {
-  int l, t, r, b;  // right and bottom exclusive
-};
-
 class SheetColours : public ::testing::Test {
  protected:
   std::array<double, 3> meanColour(const Box& b) const {
@@ -41,8 +37,9 @@ TEST_F(SheetColours, WeaponCellsAreDarkAndFreeOfRed) {
                             {630, 216, 642, 229}, {678, 216, 690, 229}, {583, 244, 595, 257},
                             {626, 244, 638, 257}};
   int reddish = 0;
-  for (int y = 204; y < 260; ++y) {
-    for (int x = 560; x < 693; ++x) {
+  const Box panel = sheet::kWeaponsPanel;
+  for (int y = panel.t; y < panel.b; ++y) {
+    for (int x = panel.l; x < panel.r; ++x) {
       const auto& c = sheet_.palette[sheet_.at(x, y)];
       reddish += c[0] > 150 && c[1] < 110 && c[2] < 110;
     }
@@ -56,10 +53,10 @@ TEST_F(SheetColours, WeaponCellsAreDarkAndFreeOfRed) {
 }
 
 TEST_F(SheetColours, EachGaugeHasItsOwnColour) {
-  const std::pair<const char*, Box> gauges[] = {{"health", {0, 140, 10, 145}},
-                                                {"air", {0, 147, 10, 152}},
-                                                {"fuel", {58, 108, 68, 113}},
-                                                {"boss", {20, 108, 27, 113}}};
+  const std::pair<const char*, Box> gauges[] = {{"health", sheet::kHealthPiece},
+                                                {"air", sheet::kAirPiece},
+                                                {"fuel", sheet::kFuelPiece},
+                                                {"boss", sheet::kBossLifePiece}};
   for (std::size_t i = 0; i < std::size(gauges); ++i) {
     for (std::size_t j = i + 1; j < std::size(gauges); ++j) {
       const auto a = meanColour(gauges[i].second), b = meanColour(gauges[j].second);

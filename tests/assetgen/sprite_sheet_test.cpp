@@ -8,13 +8,10 @@
 #include <vector>
 
 #include "data_files.h"
+#include "screens/MenuButtons.h"
 
 namespace tw::assetgen::test {
 namespace {
-
-struct Box {
-  int l, t, r, b;  // right and bottom exclusive
-};
 
 struct Region {
   const char* id;
@@ -24,54 +21,55 @@ struct Region {
   bool cutOut;       // a sprite on the key colour: its outer ring mostly transparent
 };
 
-// The rectangles of every picture, straight from the sheet map.
+// Every picture of the sheet map.
 const std::vector<Region> kRegions = {
-    {"A1 submarine model 0", {823, 0, 1005, 41}, 2, 0.25, true},
-    {"A2 submarine model 1", {823, 41, 1005, 82}, 2, 0.25, true},
-    {"A3 submarine model 2", {823, 82, 1005, 123}, 2, 0.25, true},
-    {"A4 player shot", {0, 187, 20, 194}, 1, 0.4, false},
-    {"A5 enemy shot", {0, 118, 6, 124}, 1, 0.5, false},
-    {"A6 laser segment", {0, 132, 12, 135}, 1, 1.0, false},
-    {"A7 enemy A", {0, 60, 276, 102}, 3, 0.25, true},
-    {"A8 enemy B", {314, 63, 440, 102}, 2, 0.3, true},
-    {"A9 enemy C", {182, 0, 344, 51}, 2, 0.25, true},
-    {"A10 boss", {500, 6, 774, 146}, 1, 0.35, true},
-    {"A11 explosion", {68, 130, 356, 168}, 6, 0.01, true},
-    {"A12 air bonus", {257, 188, 306, 232}, 1, 0.3, true},
-    {"A13 money bonus", {267, 297, 383, 326}, 4, 0.05, true},
-    {"B1 weapons panel", {560, 204, 693, 260}, 1, 0.9, false},
-    {"B2 small submarine 0", {0, 167, 31, 180}, 1, 0.3, true},
-    {"B3 small submarine 1", {31, 167, 62, 180}, 1, 0.3, true},
-    {"B4 small submarine 2", {62, 167, 93, 180}, 1, 0.3, true},
-    {"B5 health piece", {0, 140, 10, 145}, 1, 1.0, false},
-    {"B6 air piece", {0, 147, 10, 152}, 1, 1.0, false},
-    {"B7 fuel piece", {58, 108, 68, 113}, 1, 1.0, false},
-    {"B8 boss life piece", {20, 108, 27, 113}, 1, 1.0, false},
-    {"B9 life icon 0", {1, 168, 30, 181}, 1, 0.3, false},
-    {"B10 life icon 1", {34, 168, 63, 181}, 1, 0.3, false},
-    {"B11 life icon 2", {67, 168, 96, 181}, 1, 0.3, false},
-    {"C1 health icon", {0, 136, 13, 144}, 1, 0.8, false},
-    {"C2 air icon", {0, 147, 7, 154}, 1, 0.8, false},
-    {"C3 fuel icon", {58, 108, 71, 116}, 1, 0.8, false},
-    {"D1 menu picture", {0, 431, 800, 1030}, 1, 0.99, false},
-    {"D2 title", {803, 431, 1282, 675}, 1, 0.15, true},
-    {"D3 side picture", {803, 681, 954, 883}, 1, 0.15, true},
-    {"D4 play hover", {0, 201, 74, 263}, 1, 0.5, false},
-    {"D5 help hover", {0, 269, 75, 340}, 1, 0.5, false},
-    {"D6 back hover", {98, 215, 175, 366}, 1, 0.4, false},
-    {"E1 radio off", {417, 0, 430, 13}, 1, 0.5, false},
-    {"E2 radio on", {456, 0, 469, 13}, 1, 0.5, false},
-    {"E3 check box off", {417, 0, 434, 17}, 1, 0.3, false},
-    {"E4 check box on", {456, 0, 473, 17}, 1, 0.3, false},
-    {"E5 shop exit", {362, 131, 490, 176}, 1, 0.6, false},
-    {"E6 reset", {265, 244, 391, 286}, 1, 0.45, false},
-    {"E7 previous page", {500, 282, 588, 329}, 1, 0.5, false},
-    {"E8 next page", {588, 282, 677, 329}, 1, 0.5, false},
+    {"A1 submarine model 0", sheet::Submarine(0).rect, 2, 0.25, true},
+    {"A2 submarine model 1", sheet::Submarine(1).rect, 2, 0.25, true},
+    {"A3 submarine model 2", sheet::Submarine(2).rect, 2, 0.25, true},
+    {"A4 player shot", sheet::kPlayerShot, 1, 0.4, false},
+    {"A5 enemy shot", sheet::kEnemyShot, 1, 0.5, false},
+    {"A6 laser segment", sheet::kLaserSegment, 1, 1.0, false},
+    {"A7 enemy A", sheet::kEnemyA.rect, sheet::kEnemyA.frames, 0.25, true},
+    {"A8 enemy B", sheet::kEnemyB.rect, sheet::kEnemyB.frames, 0.3, true},
+    {"A9 enemy C", sheet::kEnemyC.rect, sheet::kEnemyC.frames, 0.25, true},
+    {"A10 boss", sheet::kBoss, 1, 0.35, true},
+    {"A11 explosion", sheet::kExplosion.rect, sheet::kExplosion.frames, 0.01, true},
+    {"A12 air bonus", sheet::kAirBonus, 1, 0.3, true},
+    {"A13 money bonus", sheet::kMoneyBonus.rect, sheet::kMoneyBonus.frames, 0.05, true},
+    {"B1 weapons panel", sheet::kWeaponsPanel, 1, 0.9, false},
+    {"B2 small submarine 0", sheet::SmallSubmarine(0), 1, 0.3, true},
+    {"B3 small submarine 1", sheet::SmallSubmarine(1), 1, 0.3, true},
+    {"B4 small submarine 2", sheet::SmallSubmarine(2), 1, 0.3, true},
+    {"B5 health piece", sheet::kHealthPiece, 1, 1.0, false},
+    {"B6 air piece", sheet::kAirPiece, 1, 1.0, false},
+    {"B7 fuel piece", sheet::kFuelPiece, 1, 1.0, false},
+    {"B8 boss life piece", sheet::kBossLifePiece, 1, 1.0, false},
+    {"B9 life icon 0", sheet::LifeIcon(0), 1, 0.3, false},
+    {"B10 life icon 1", sheet::LifeIcon(1), 1, 0.3, false},
+    {"B11 life icon 2", sheet::LifeIcon(2), 1, 0.3, false},
+    {"C1 health icon", sheet::kHealthIcon, 1, 0.8, false},
+    {"C2 air icon", sheet::kAirIcon, 1, 0.8, false},
+    {"C3 fuel icon", sheet::kFuelIcon, 1, 0.8, false},
+    {"D1 menu picture", sheet::kMenuPicture, 1, 0.99, false},
+    {"D2 title", sheet::kTitle, 1, 0.15, true},
+    {"D3 side picture", sheet::kSidePicture, 1, 0.15, true},
+    {"D4 play hover", sheet::kPlayHover, 1, 0.5, false},
+    {"D5 help hover", sheet::kHelpHover, 1, 0.5, false},
+    {"D6 back hover", sheet::kBackHover, 1, 0.4, false},
+    {"E1 radio off", sheet::kRadioOff, 1, 0.5, false},
+    {"E2 radio on", sheet::kRadioOn, 1, 0.5, false},
+    {"E3 check box off", sheet::kBoxEmpty, 1, 0.3, false},
+    {"E4 check box on", sheet::kBoxTicked, 1, 0.3, false},
+    {"E5 shop exit", sheet::kShopExit, 1, 0.6, false},
+    {"E6 reset", sheet::kResetButton, 1, 0.45, false},
+    {"E7 previous page", sheet::kPreviousPage, 1, 0.5, false},
+    {"E8 next page", sheet::kNextPage, 1, 0.5, false},
 };
 
 // Game-over crops: read by the game, but made of the pictures above plus margins.
-const std::vector<Box> kCrops = {{181, 0, 261, 51}, {183, 60, 283, 95}, {313, 60, 377, 106},
-                                 {823, 0, 916, 38}, {823, 38, 916, 75}, {823, 78, 916, 121}};
+const std::vector<Box> kCrops = {sheet::kGameOverEnemyC,        sheet::kGameOverEnemyA,
+                                 sheet::kGameOverEnemyB,        sheet::kGameOverSubmarines[0],
+                                 sheet::kGameOverSubmarines[1], sheet::kGameOverSubmarines[2]};
 
 // Pixels that must stay the key colour so that overlapping crops come out clean.
 const std::vector<std::pair<const char*, Box>> kKeepBlack = {
@@ -132,8 +130,8 @@ int area(const Box& b) {
 }
 
 TEST_F(SpriteSheet, HasTheSizeTheGameReads) {
-  EXPECT_EQ(sheet_.width, 1282);
-  EXPECT_EQ(sheet_.height, 1030);
+  EXPECT_EQ(sheet_.width, sheet::kWidth);
+  EXPECT_EQ(sheet_.height, sheet::kHeight);
 }
 
 TEST_F(SpriteSheet, EveryFrameOfEveryRegionIsDrawn) {
@@ -196,23 +194,29 @@ TEST_F(SpriteSheet, NothingIsDrawnOutsideTheRegions) {
 TEST_F(SpriteSheet, HoverPicturesCoverTheirClickZones) {
   struct Hover {
     const char* id;
-    Box sheet;
+    Box picture;
     int atX, atY;
     Box zone;  // inclusive-exclusive screen pixels the button must cover
   };
+  auto covered = [](const shell::Zone& z) { return Box{z.xMin, z.yMin, z.xMax + 1, z.yMax + 1}; };
+  using screens::kBackHighlight, screens::kHelpHighlight, screens::kPlayHighlight;
+  const Box play = covered(screens::kPlayZone), help = covered(screens::kHelpZone);
+  // Back's art stops where the help hover's begins: the two pictures overlap on the screen.
+  Box back = covered(screens::kBackZone);
+  back.r = kHelpHighlight.x;
   const Hover hovers[] = {
-      {"play", {0, 201, 74, 263}, 406, 290, {408, 299, 480, 344}},
-      {"play on options", {0, 201, 74, 263}, 406, 291, {408, 299, 480, 344}},
-      {"help", {0, 269, 75, 340}, 707, 293, {711, 300, 782, 351}},
-      {"help on options", {0, 269, 75, 340}, 707, 294, {711, 300, 782, 351}},
-      {"back", {98, 215, 175, 366}, 645, 320, {660, 332, 707, 460}},
+      {"play", kPlayHighlight.source, kPlayHighlight.x, kPlayHighlight.y, play},
+      {"play on options", kPlayHighlight.source, kPlayHighlight.x, kPlayHighlight.y + 1, play},
+      {"help", kHelpHighlight.source, kHelpHighlight.x, kHelpHighlight.y, help},
+      {"help on options", kHelpHighlight.source, kHelpHighlight.x, kHelpHighlight.y + 1, help},
+      {"back", kBackHighlight.source, kBackHighlight.x, kBackHighlight.y, back},
   };
   for (const Hover& h : hovers) {
     int covered = 0, total = 0;
     for (int y = h.zone.t; y < h.zone.b; ++y) {
       for (int x = h.zone.l; x < h.zone.r; ++x) {
-        const int sx = h.sheet.l + x - h.atX, sy = h.sheet.t + y - h.atY;
-        if (sx >= h.sheet.r || sy >= h.sheet.b) continue;
+        const int sx = h.picture.l + x - h.atX, sy = h.picture.t + y - h.atY;
+        if (sx >= h.picture.r || sy >= h.picture.b) continue;
         ++total;
         covered += sheet_.at(sx, sy) != 0;
       }

@@ -3,11 +3,13 @@
 
 #include <cairo.h>
 
+#include "shell/SheetMap.h"
+
 namespace tw::assetgen {
 
-inline constexpr int kOctopusFrames = 3;
-inline constexpr int kTurtleFrames = 2;
-inline constexpr int kSharkFrames = 2;
+inline constexpr int kOctopusFrames = shell::sheet::kEnemyA.frames;
+inline constexpr int kTurtleFrames = shell::sheet::kEnemyB.frames;
+inline constexpr int kSharkFrames = shell::sheet::kEnemyC.frames;
 
 // EnemyA, one 91 x 35 frame: the game-over picture crops its sheet rows below 35.
 void drawOctopus(cairo_t* cr, int frame);

@@ -3,10 +3,12 @@
 
 #include <cairo.h>
 
+#include "shell/SheetMap.h"
+
 namespace tw::assetgen {
 
-inline constexpr int kExplosionFrames = 6;
-inline constexpr int kCoinFrames = 4;
+inline constexpr int kExplosionFrames = shell::sheet::kExplosion.frames;
+inline constexpr int kCoinFrames = shell::sheet::kMoneyBonus.frames;
 
 // One 48 x 37 explosion frame: the row below belongs to a small submarine picture.
 void drawExplosion(cairo_t* cr, int frame);

@@ -7,6 +7,7 @@
 #include "art_widgets.h"
 #include "draw.h"
 #include "platform/Translate.h"
+#include "screens/MenuButtons.h"
 
 namespace tw::assetgen {
 namespace {
@@ -19,15 +20,11 @@ constexpr ButtonLook kOptions{330, 418, 290, 62, 14, 28, false};
 constexpr ButtonLook kBestScores{8, 408, 194, 66, 12, 18, false};
 constexpr ButtonLook kSlots{4, 316, 158, 68, 12, 17, false};
 
-// Where each hover picture is shown; a hover repeats its button one pixel larger all round,
-// since the options screen shows the Play and Help pictures one row lower.
-constexpr double kPlayHoverX = 406, kPlayHoverY = 290;
-constexpr double kHelpHoverX = 707, kHelpHoverY = 293;
-constexpr double kBackHoverX = 645, kBackHoverY = 320;
-
-ButtonLook hovered(ButtonLook b, double originX, double originY) {
-  b.x -= originX + 1;
-  b.y -= originY + 1;
+// A hover repeats its button, in the picture's own pixels where the game shows it, one pixel
+// larger all round, since the options screen shows the Play and Help pictures one row lower.
+ButtonLook hovered(ButtonLook b, const screens::Highlight& shown) {
+  b.x -= shown.x + 1;
+  b.y -= shown.y + 1;
   b.w += 2;
   b.h += 2;
   b.hover = true;
@@ -165,15 +162,15 @@ void drawMenuPicture(cairo_t* cr) {
 }
 
 void drawPlayHover(cairo_t* cr) {
-  drawButton(cr, hovered(kPlay, kPlayHoverX, kPlayHoverY), _("Jouer"));
+  drawButton(cr, hovered(kPlay, screens::kPlayHighlight), _("Jouer"));
 }
 
 void drawHelpHover(cairo_t* cr) {
-  drawButton(cr, hovered(kHelp, kHelpHoverX, kHelpHoverY), _("Aide"));
+  drawButton(cr, hovered(kHelp, screens::kHelpHighlight), _("Aide"));
 }
 
 void drawBackHover(cairo_t* cr) {
-  backButton(cr, hovered(kBack, kBackHoverX, kBackHoverY));
+  backButton(cr, hovered(kBack, screens::kBackHighlight));
 }
 
 }  // namespace tw::assetgen

@@ -3,9 +3,11 @@
 
 #include <cairo.h>
 
+#include "shell/SheetMap.h"
+
 namespace tw::assetgen {
 
-inline constexpr int kSubmarineModels = 3;
+inline constexpr int kSubmarineModels = shell::sheet::kSubmarineModels;
 
 // One 91 x 41 frame of a player submarine facing right. The body keeps to rows 1..33 and
 // columns 2..84: the game-over crops cut across neighbouring rows of the sheet, and the shop's

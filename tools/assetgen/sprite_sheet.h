@@ -6,9 +6,6 @@
 
 namespace tw::assetgen {
 
-inline constexpr int kSheetWidth = 1282;
-inline constexpr int kSheetHeight = 1030;
-
 // Every picture the game cuts from its sprite sheet, each at the rectangle the game reads; the
 // rest of the sheet stays the key colour.
 IndexedImage buildSpriteSheet(ColourMatcher& matcher);
