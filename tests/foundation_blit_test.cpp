@@ -83,6 +83,101 @@ TEST(BltFast, KeyedRowsOfEveryWidthMatchAPixelByPixelCopy) {
   }
 }
 
+// What a keyed blit of `source` from `sheet` to (x, y) leaves on `target`, pixel by pixel.
+std::vector<uint8_t> KeyedByHand(const Surface& target, int x, int y, const Surface& sheet,
+                                 const Rect& source) {
+  std::vector<uint8_t> expected = target.pixels;
+  for (int row = source.top; row < source.bottom; ++row) {
+    for (int col = source.left; col < source.right; ++col) {
+      const uint8_t pixel = sheet.Row(row)[col];
+      if (pixel != *sheet.colorKey) {
+        expected[static_cast<size_t>(y + row - source.top) * target.width + x + col - source.left] =
+            pixel;
+      }
+    }
+  }
+  return expected;
+}
+
+// Sprite frames are drawn from the runs of opaque pixels found on their first draw: margins,
+// holes, lone pixels, dithering and rows with nothing to draw must come out as the keyed copy
+// of every pixel would leave them, for a frame and for any part of it (a frame cut at the
+// screen's edge), drawn again and again.
+TEST(BltFast, OpaqueRunsDrawWhatTheKeyedCopyDraws) {
+  struct Pattern {
+    const char* what;
+    bool (*transparent)(int x, int y);
+  };
+  const Pattern patterns[] = {
+      {"a picture in transparent margins",
+       [](int x, int y) { return (x - 40) * (x - 40) + 4 * (y - 20) * (y - 20) > 900; }},
+      {"holes and lone pixels", [](int x, int y) { return (x * 7 + y * 13) % 11 < 4; }},
+      {"dithering", [](int x, int y) { return (x + y) % 2 == 0; }},
+      {"stripes of every width", [](int x, int) { return (x * (x + 1) / 2) % 5 == 0; }},
+      {"nothing opaque", [](int, int) { return true; }},
+      {"nothing transparent", [](int, int) { return false; }},
+  };
+  const Rect sources[] = {{0, 0, 80, 40}, {3, 5, 77, 31},  {0, 17, 80, 40},
+                          {0, 0, 80, 1},  {39, 0, 40, 40}, {10, 2, 26, 38}};
+  for (const Pattern& p : patterns) {
+    Surface sheet(80, 40);
+    for (int y = 0; y < sheet.height; ++y) {
+      for (int x = 0; x < sheet.width; ++x) {
+        sheet.Row(y)[x] = p.transparent(x, y) ? 0 : static_cast<uint8_t>(1 + (x * 3 + y) % 250);
+      }
+    }
+    sheet.colorKey = 0;
+    for (const Rect& source : sources) {
+      Surface target = Numbered(120, 60);
+      for (int time = 0; time < 2; ++time) {
+        const int x = 7 + 13 * time, y = 3 + 5 * time;
+        const std::vector<uint8_t> expected = KeyedByHand(target, x, y, sheet, source);
+        ASSERT_TRUE(BltFast(target, x, y, sheet, source, kBltSrcColorKey));
+        ASSERT_EQ(target.pixels, expected)
+            << p.what << ", source " << source.left << "," << source.top << " to " << source.right
+            << "," << source.bottom << ", draw " << time + 1;
+      }
+    }
+  }
+}
+
+// The runs are found from the pixels as they were: whatever changes the pixels or the key
+// afterwards must show in the next draw.
+TEST(BltFast, OpaqueRunsFollowTheSheetsPixelsAndKey) {
+  struct Change {
+    const char* what;
+    void (*apply)(Surface& sheet);
+  };
+  const Change changes[] = {
+      {"restored (as on every reload)", [](Surface& sheet) { Restore(sheet); }},
+      {"filled", [](Surface& sheet) { FillSurface(sheet, 5); }},
+      {"partly filled",
+       [](Surface& sheet) {
+         FillSurface(sheet, 0, {0, 0, 8, 4});
+       }},
+      {"drawn on",
+       [](Surface& sheet) {
+         Surface patch(6, 3);
+         FillSurface(patch, 9);
+         BltFast(sheet, 2, 1, patch, patch.Bounds(), kBltWait);
+       }},
+      {"given another key", [](Surface& sheet) { sheet.colorKey = 3; }},
+  };
+  for (const Change& c : changes) {
+    Surface sheet(16, 8);
+    for (size_t i = 0; i < sheet.pixels.size(); ++i) {
+      sheet.pixels[i] = static_cast<uint8_t>(i % 4 == 0 ? 0 : i % 7);
+    }
+    sheet.colorKey = 0;
+    Surface target = Numbered(40, 20);
+    ASSERT_TRUE(BltFast(target, 1, 1, sheet, sheet.Bounds(), kBltSrcColorKey));
+    c.apply(sheet);
+    const std::vector<uint8_t> expected = KeyedByHand(target, 1, 1, sheet, sheet.Bounds());
+    ASSERT_TRUE(BltFast(target, 1, 1, sheet, sheet.Bounds(), kBltSrcColorKey));
+    EXPECT_EQ(target.pixels, expected) << c.what;
+  }
+}
+
 TEST(BltFast, LostSurfacesRefuseUntilRestored) {
   Surface target(10, 10);
   Surface sheet = Numbered(10, 10);

@@ -15,6 +15,23 @@ bool Inside(const Rect& r, int width, int height) {
          r.top < r.bottom;
 }
 
+// The runs of srcRect, found on its first keyed draw.
+const OpaqueRuns& runsOf(const Surface& src, const Rect& srcRect, uint8_t key) {
+  if (src.opaqueRunsKey != key) {
+    src.opaqueRuns.clear();
+    src.opaqueRunsKey = key;
+  }
+  auto found = src.opaqueRuns.find(srcRect);
+  if (found == src.opaqueRuns.end()) {
+    const uint8_t* from = src.Row(srcRect.top) + srcRect.left;
+    found = src.opaqueRuns
+                .emplace(srcRect,
+                         FindOpaqueRuns(from, src.width, srcRect.Width(), srcRect.Height(), key))
+                .first;
+  }
+  return found->second;
+}
+
 }  // namespace
 
 bool BltFast(Surface& dst, int x, int y, const Surface& src, const Rect& srcRect, unsigned flags) {
@@ -26,8 +43,14 @@ bool BltFast(Surface& dst, int x, int y, const Surface& src, const Rect& srcRect
   const int w = srcRect.Width();
   const uint8_t* from = src.Row(srcRect.top) + srcRect.left;
   uint8_t* to = dst.Row(y) + x;
+  dst.ForgetRuns();
   if ((flags & kBltSrcColorKey) && src.colorKey.has_value()) {
-    CopyKeyedRows(to, dst.width, from, src.width, w, srcRect.Height(), *src.colorKey);
+    const uint8_t key = *src.colorKey;
+    if (w <= kMaxRunsSize && srcRect.Height() <= kMaxRunsSize) {
+      CopyOpaqueRuns(to, dst.width, from, src.width, runsOf(src, srcRect, key), key);
+    } else {
+      CopyKeyedRows(to, dst.width, from, src.width, w, srcRect.Height(), key);
+    }
     return true;
   }
   for (int row = 0; row < srcRect.Height(); ++row, to += dst.width, from += src.width) {
@@ -37,11 +60,13 @@ bool BltFast(Surface& dst, int x, int y, const Surface& src, const Rect& srcRect
 }
 
 void FillSurface(Surface& surface, uint8_t value) {
+  surface.ForgetRuns();
   std::fill(surface.pixels.begin(), surface.pixels.end(), value);
 }
 
 bool FillSurface(Surface& surface, uint8_t value, const Rect& area) {
   if (surface.lost || !Inside(area, surface.width, surface.height)) return false;
+  surface.ForgetRuns();
   for (int y = area.top; y < area.bottom; ++y) {
     std::fill_n(surface.Row(y) + area.left, area.Width(), value);
   }

@@ -5,7 +5,10 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <unordered_map>
 #include <vector>
+
+#include "platform/OpaqueRuns.h"
 
 namespace tw::platform {
 
@@ -23,18 +26,33 @@ struct PaletteEntry {
 };
 using PaletteEntries = std::array<PaletteEntry, 256>;
 
+struct RectHash {
+  size_t operator()(const Rect& r) const noexcept {
+    return ((static_cast<size_t>(r.left) * 8191 + r.top) * 8191 + r.right) * 8191 + r.bottom;
+  }
+};
+
 struct Surface {
   int width = 0, height = 0;
   std::vector<uint8_t> pixels;  // row-major, one byte per pixel, pitch = width
   std::optional<uint8_t> colorKey;
   // A lost surface refuses every blit until it is restored (its contents are then gone).
   bool lost = false;
+  // Where each rectangle drawn from this surface with its colour key has opaque pixels, for
+  // the key they were found with: found the first time a rectangle is drawn, forgotten whenever
+  // the calls below change the pixels (Restore, and so every reload, among them). Code that
+  // writes `pixels` directly does it before the surface is drawn from, or calls ForgetRuns.
+  mutable std::unordered_map<Rect, OpaqueRuns, RectHash> opaqueRuns;
+  mutable uint8_t opaqueRunsKey = 0;
 
   Surface() = default;
   Surface(int w, int h) : width(w), height(h), pixels(static_cast<size_t>(w) * h, 0) {}
   uint8_t* Row(int y) { return pixels.data() + static_cast<size_t>(y) * width; }
   const uint8_t* Row(int y) const { return pixels.data() + static_cast<size_t>(y) * width; }
   Rect Bounds() const { return {0, 0, width, height}; }
+  void ForgetRuns() {
+    if (!opaqueRuns.empty()) opaqueRuns.clear();
+  }
 };
 
 enum BltFlags : unsigned { kBltWait = 1, kBltSrcColorKey = 2 };
