@@ -53,8 +53,7 @@ void drawRow(shell::Context& cx, const Rect& piece, int count, int x0, int step,
 }  // namespace
 
 void ScrollBackground(GameState& g, shell::Context& cx) {
-  platform::BltFast(cx.dd.BackBuffer, 0, 0, cx.dd.BackgroundSurface,
-                    {g.ScrollX, 0, g.ScrollX + 800, 600}, platform::kBltWait);
+  cx.BlitBackground({g.ScrollX, 0, g.ScrollX + 800, 600}, 0, 0);
   g.ScrollX = (g.ScrollX + (g.Fuel <= 3 ? 2 : 3)) % 1600;
 }
 

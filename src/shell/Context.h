@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What every frame routine reaches the machine through: the platform, the display objects,
-// the sounds and the random generator. Owned by the form; passed explicitly.
+// the sounds and the random generator. Owned by the form; passed explicitly. The play rules
+// (src/game) use only the operations below, never the platform or the display objects
+// themselves (tests/check_layers.sh holds them to it); the screens and the program's top
+// still reach the members.
 
 #include <string>
 
@@ -27,6 +30,11 @@ struct Context {
   void StreamStop(Sound s) { pf.audio.StreamStop(sounds.handles[s]); }
   bool KeyDown(int virtualKey) { return pf.input.KeyDown(virtualKey); }
   int64_t Now() { return static_cast<int64_t>(pf.clock.Now()); }
+  // The millisecond clock as it wraps: the sprites' animation times.
+  uint32_t Ticks() { return pf.clock.Now(); }
+  void Sleep(uint32_t ms) { pf.clock.Sleep(ms); }
+  void StopChannel(int channel) { pf.audio.StopSound(channel); }
+  platform::JoyReading ReadJoystick() { return pf.input.ReadJoystick(); }
   void SetPointer(platform::Pointer p) { pf.screen.SetPointer(p); }
 
   // Sprite-sheet pictures onto the back buffer; a refused blit draws nothing.
@@ -36,6 +44,16 @@ struct Context {
   }
   void BlitPlain(const platform::Rect& source, int x, int y) {
     platform::BltFast(dd.BackBuffer, x, y, dd.SpriteSurface, source, platform::kBltWait);
+  }
+  // A part of the background picture onto the back buffer.
+  void BlitBackground(const platform::Rect& source, int x, int y) {
+    platform::BltFast(dd.BackBuffer, x, y, dd.BackgroundSurface, source, platform::kBltWait);
+  }
+  // A sheet sprite (game::TSprite) onto the back buffer: it steps its animation by the clock
+  // and draws its frame.
+  template <class Sprite>
+  void DrawSprite(Sprite& sprite) {
+    sprite.Draw(dd.BackBuffer, dd.SpriteSurface, pf.clock);
   }
   // A canvas on the back buffer for one block of text.
   platform::Canvas TextCanvas() { return platform::Canvas(dd.BackBuffer, dd.SavedPalette, fonts); }
