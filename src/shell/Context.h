@@ -3,11 +3,12 @@
 // What every frame routine reaches the machine through: the platform, the display objects,
 // the sounds and the random generator. Owned by the form; passed explicitly. The play rules
 // (src/game) use only the operations below, never the platform or the display objects
-// themselves (tests/check_layers.sh holds them to it); the screens and the program's top
-// still reach the members.
+// themselves, and so do the screens (tests/check_layers.sh holds both to it); the program's
+// top starts and flips the display and the sound through the members.
 
 #include <string>
 
+#include "persist/Read_key.h"
 #include "platform/Platform.h"
 #include "platform/Random.h"
 #include "platform/Text.h"
@@ -35,6 +36,15 @@ struct Context {
   void Sleep(uint32_t ms) { pf.clock.Sleep(ms); }
   void StopChannel(int channel) { pf.audio.StopSound(channel); }
   platform::JoyReading ReadJoystick() { return pf.input.ReadJoystick(); }
+  // At most one typed character (see persist::ReadTypedKey).
+  std::string ReadTypedKey(persist::TypedTexts& texts) {
+    return persist::ReadTypedKey(texts, pf.input, pf.clock);
+  }
+  void SetEffectsVolume(int volume) { pf.audio.SetSFXMasterVolume(volume); }
+  void SetMusicVolume(int volume) { pf.audio.SetVolume(MusicChannel, volume); }
+  void MessageBox(std::string_view caption, std::string_view text) {
+    pf.dialogs.MessageBox(caption, text);
+  }
   void SetPointer(platform::Pointer p) { pf.screen.SetPointer(p); }
 
   // Sprite-sheet pictures onto the back buffer; a refused blit draws nothing.
