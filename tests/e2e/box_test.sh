@@ -6,39 +6,14 @@
 # it, and the slots screen is shown again each time.
 #   box_test.sh BUILD_DIR [SHOTS_DIR]
 set -euo pipefail
-build=$(cd "$1" && pwd)
-keep=${2:-}
-work=$(mktemp -d)
-game_pid="" xvfb_pid="" wm_pid=""
-cleanup() {
-  [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null || true
-  [ -n "$wm_pid" ] && kill "$wm_pid" 2>/dev/null || true
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-  if [ -n "$keep" ]; then mkdir -p "$keep" && cp "$work"/*.png "$keep"/ 2>/dev/null || true; fi
-  rm -rf "$work"
-}
-trap cleanup EXIT
-fail() { echo "FAIL: $*"; [ -f "$work/game.log" ] && cat "$work/game.log"; exit 1; }
-
-mkdir -p "$work/game" "$work/config"
-cp "$build/tidewolf-virtual-pad-game" "$work/game/"
-cp -r "$build/data" "$work/game/data"
-cp "$build/delivered/MeilleurScore.txt" "$build/delivered/Partie.txt" "$work/game/data/"
+source "$(dirname "$0")/x_session.sh"
+copy_game tidewolf-virtual-pad-game
+mkdir -p "$work/config"
 # The level of slot 6, the one selected at start: line 27 * 5 + 2 of the file.
 sed -i '137s/.*/abc\r/' "$work/game/data/Partie.txt"
 export XDG_CONFIG_HOME="$work/config" SDL_AUDIODRIVER=dummy
 
-exec 3> "$work/display"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
-export DISPLAY=":$(cat "$work/display")"
-openbox --sm-disable >/dev/null 2>&1 &
-wm_pid=$!
-for _ in $(seq 50); do
-  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-  sleep 0.1
-done
+start_x 1024x768 wm
 
 # The shown picture, brought back to the game's 800 x 600.
 shot() { import -window root "$work/$1.full.png" && convert "$work/$1.full.png" -crop "${geometry}" +repage -resize '800x600!' "$work/$1.png"; }

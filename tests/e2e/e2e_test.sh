@@ -2,31 +2,12 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The real game in a real window: starts tidewolf under a virtual X server, drives it with real
 # input events and compares what it shows with the simulator's frames of the same moments.
-#   e2e_test.sh BUILD_DIR
+#   e2e_test.sh BUILD_DIR [SHOTS_DIR]
 set -euo pipefail
-build=$(cd "$1" && pwd)
 here=$(cd "$(dirname "$0")" && pwd)
-work=$(mktemp -d)
-game_pid="" xvfb_pid=""
-cleanup() {
-  [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null || true
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-fail() { echo "FAIL: $*"; exit 1; }
-
-# A private copy of the game beside its data, so the build folder's files stay as they are.
-mkdir -p "$work/game"
-cp "$build/tidewolf" "$work/game/"
-cp -r "$build/data" "$work/game/data"
-cp "$build/delivered/MeilleurScore.txt" "$build/delivered/Partie.txt" "$work/game/data/"
-
-exec 3> "$work/display"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
-export DISPLAY=":$(cat "$work/display")"
+source "$here/x_session.sh"
+copy_game tidewolf
+start_x 1024x768
 
 XDG_CONFIG_HOME="$work/config" TIDEWOLF_WINDOWED=1 SDL_AUDIODRIVER=dummy "$work/game/tidewolf" > "$work/game.log" 2>&1 &
 game_pid=$!
@@ -77,10 +58,13 @@ submarine_at() {  # Y [TRIES]: the model-0 submarine is shown at (1, Y), tried o
 }
 sleep 3
 submarine_at 300 40 || fail "no submarine at its starting place"
+# Held until the submarine is at the top, 4 pixels a frame: about a second at full speed, more
+# when a busy machine draws fewer frames.
 xdotool keydown --window "$window" Up
-sleep 1.5  # 4 pixels a frame: the top of the play area is reached well within this
+at_top=""
+submarine_at 70 100 && at_top=1
 xdotool keyup --window "$window" Up
-submarine_at 70 || fail "the Up arrow did not take the submarine to the top of the play area"
+[ -n "$at_top" ] || fail "the Up arrow did not take the submarine to the top of the play area"
 xdotool keydown --window "$window" Right
 sleep 0.5
 xdotool keyup --window "$window" Right

@@ -4,25 +4,10 @@
 # and a bad option need no display; under a virtual X server and a window manager (full screen
 # asks one) the mode chosen by --window, then the one Alt+Enter leaves, is the mode of the next
 # start.
-#   settings_test.sh BUILD_DIR
+#   settings_test.sh BUILD_DIR [SHOTS_DIR]
 set -euo pipefail
-build=$(cd "$1" && pwd)
-work=$(mktemp -d)
-game_pid="" xvfb_pid="" wm_pid=""
-cleanup() {
-  [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null || true
-  [ -n "$wm_pid" ] && kill "$wm_pid" 2>/dev/null || true
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-fail() { echo "FAIL: $*"; exit 1; }
-
-mkdir -p "$work/game"
-cp "$build/tidewolf" "$work/game/"
-cp -r "$build/data" "$work/game/data"
-cp -r "$build/locale" "$work/game/locale"
-cp "$build/delivered/MeilleurScore.txt" "$build/delivered/Partie.txt" "$work/game/data/"
+source "$(dirname "$0")/x_session.sh"
+copy_game tidewolf
 export XDG_CONFIG_HOME="$work/config" SDL_AUDIODRIVER=dummy
 game="$work/game/tidewolf"
 settings="$work/config/tidewolf/settings.conf"
@@ -45,17 +30,7 @@ grep -q "Usage" "$work/err" || fail "an unknown option does not print the usage"
 [ -e "$settings" ] && fail "help and version wrote settings"
 echo "--help, --version and a bad option work without a display"
 
-exec 3> "$work/display"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
-export DISPLAY=":$(cat "$work/display")"
-openbox --sm-disable >/dev/null 2>&1 &
-wm_pid=$!
-for _ in $(seq 50); do
-  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-  sleep 0.1
-done
+start_x 1024x768 wm
 
 start() {  # ARGS...: starts the game and sets $width to its window's width
   "$game" "$@" > "$work/game.log" 2>&1 &

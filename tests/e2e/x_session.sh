@@ -1,0 +1,42 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Sourced by the end-to-end tests, with the build folder and an optional folder for the shots:
+# a private work folder, a copy of the game beside its data (so the build folder's files stay
+# as they are), a virtual X server on a free display, openbox when a test asks for a window
+# manager, and the end of all of them, and of the game, however the test ends.
+#   source x_session.sh BUILD_DIR [SHOTS_DIR]
+build=$(cd "$1" && pwd)
+keep=${2:-}
+work=$(mktemp -d)
+game_pid="" session_pids=()
+session_end() {
+  [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null || true
+  for ((i = ${#session_pids[@]} - 1; i >= 0; i--)); do kill "${session_pids[i]}" 2>/dev/null || true; done
+  if [ -n "$keep" ]; then mkdir -p "$keep" && cp "$work"/*.png "$keep"/ 2>/dev/null || true; fi
+  rm -rf "$work"
+}
+trap session_end EXIT
+fail() { echo "FAIL: $*"; [ -f "$work/game.log" ] && cat "$work/game.log"; exit 1; }
+
+copy_game() {  # EXECUTABLE: copied from the build folder to $work/game with the data and texts
+  mkdir -p "$work/game"
+  cp "$build/$1" "$work/game/"
+  cp -r "$build/data" "$work/game/data"
+  cp -r "$build/locale" "$work/game/locale"
+  cp "$build/delivered/MeilleurScore.txt" "$build/delivered/Partie.txt" "$work/game/data/"
+}
+
+start_x() {  # SCREEN_SIZE [wm]: sets DISPLAY; with "wm", openbox manages the windows
+  Xvfb -displayfd 3 -screen 0 "${1}x24" -nolisten tcp 3> "$work/display" >/dev/null 2>&1 &
+  session_pids+=($!)
+  for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
+  [ -s "$work/display" ] || fail "the virtual X server did not start"
+  export DISPLAY=":$(cat "$work/display")"
+  [ "${2:-}" = wm ] || return 0
+  openbox --sm-disable >/dev/null 2>&1 &
+  session_pids+=($!)
+  for _ in $(seq 50); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+    sleep 0.1
+  done
+  fail "openbox did not start"
+}
