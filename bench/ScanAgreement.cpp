@@ -18,8 +18,8 @@ std::string CompareScans(const std::string& dataDir, int frames) {
   for (int frame = 1; frame <= frames; ++frame) {
     indexed.shell->Step();
     plain.shell->Step();
-    const std::string difference = FirstDifference(DumpState(indexed.g(), indexed.cx(), indexed.h),
-                                                   DumpState(plain.g(), plain.cx(), plain.h));
+    const std::string difference =
+        FirstDifference(DumpState(indexed.f(), indexed.h), DumpState(plain.f(), plain.h));
     if (!difference.empty()) return "frame " + std::to_string(frame) + ", " + difference;
   }
   return "";

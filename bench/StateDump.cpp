@@ -3,6 +3,9 @@
 
 #include <climits>
 #include <sstream>
+#include <type_traits>
+
+#include "screens/Fields.h"
 
 namespace tw::bench {
 
@@ -47,88 +50,24 @@ uint64_t digest(const std::vector<uint8_t>& bytes) {
 
 }  // namespace
 
-std::string DumpState(const game::GameState& g, const shell::Context& cx,
-                      const platform::Headless& h) {
+std::string DumpState(const screens::Form& f, const platform::Headless& h) {
   std::ostringstream out;
   auto v = [&out](const char* name, auto value) { out << name << ' ' << value << '\n'; };
-  v("GameScreen", int{g.GameScreen});
-  v("MouseX", g.MouseX);
-  v("MouseY", g.MouseY);
-  v("UseKeyboard", g.UseKeyboard);
-  v("UseJoystick", g.UseJoystick);
-  v("GameInProgress", g.GameInProgress);
-  v("QuitConfirm", g.QuitConfirm);
-  v("SlotIndex", g.SlotIndex);
-  v("HelpPage", g.HelpPage);
-  v("DifficultyName", g.DifficultyName);
-  v("Level", g.Level);
-  v("Score", g.Score);
-  v("Air", g.Air);
-  v("ShipsToSink", g.ShipsToSink);
-  v("Lives", g.Lives);
-  v("Health", g.Health);
-  v("CanFire", g.CanFire);
-  v("CanBomb", g.CanBomb);
-  v("PlayerDying", g.PlayerDying);
-  v("Missiles", g.Missiles);
-  v("Speed", g.Speed);
-  v("Fuel", g.Fuel);
-  v("Money", g.Money);
-  v("AirRaids", g.AirRaids);
-  v("Invincibilities", g.Invincibilities);
-  v("Specials", g.Specials);
-  v("SuperFasts", g.SuperFasts);
-  v("Lasers", g.Lasers);
-  v("SubModel", g.SubModel);
-  v("ScrollX", g.ScrollX);
-  v("BossCount", g.BossCount);
-  v("BossX", g.BossX);
-  v("BossY", g.BossY);
-  v("FireSimple", g.FireSimple);
-  v("FireDouble", g.FireDouble);
-  v("FireTriple", g.FireTriple);
-  v("FireQuad", g.FireQuad);
-  v("FireDown", g.FireDown);
-  v("OwnsDouble", g.OwnsDouble);
-  v("OwnsTriple", g.OwnsTriple);
-  v("OwnsQuad", g.OwnsQuad);
-  v("OwnsDown", g.OwnsDown);
-  v("InvincibleActive", g.InvincibleActive);
-  v("SuperFastActive", g.SuperFastActive);
-  v("LaserActive", g.LaserActive);
-  v("DeathNoHealth", g.DeathNoHealth);
-  v("DeathNoAir", g.DeathNoAir);
-  v("DeathNoAmmo", g.DeathNoAmmo);
-  v("DeathCollision", g.DeathCollision);
-  v("GameEnding", g.GameEnding);
-  v("GameWon", g.GameWon);
-  v("WinnerSoundPlayed", g.WinnerSoundPlayed);
-  v("Paused", g.Paused);
-  v("Moving", g.Moving);
-  v("JoyInfo.x", g.JoyInfo.x);
-  v("JoyInfo.y", g.JoyInfo.y);
-  v("JoyInfo.button1", g.JoyInfo.button1);
-  v("JoyInfo.button2", g.JoyInfo.button2);
-  v("JoyX", g.JoyX);
-  v("JoyY", g.JoyY);
-  v("BriefingTimer", g.BriefingTimer);
-  v("AirDrainTimer", g.AirDrainTimer);
-  v("AirRefillTimer", g.AirRefillTimer);
-  v("FuelTimer", g.FuelTimer);
-  v("DeathTimer", g.DeathTimer);
-  v("InvincibleTimer", g.InvincibleTimer);
-  v("SuperFastTimer", g.SuperFastTimer);
-  v("LaserTimer", g.LaserTimer);
-  v("LevelEndTimer", g.LevelEndTimer);
-  v("GameEndTimer", g.GameEndTimer);
-  table(out, "Ships", g.Ships);
-  table(out, "PlayerShots", g.PlayerShots);
-  table(out, "LaserBeams", g.LaserBeams);
-  table(out, "EnemyShots", g.EnemyShots);
-  table(out, "AirBonuses", g.AirBonuses);
-  table(out, "MoneyBonuses", g.MoneyBonuses);
-  table(out, "Explosions", g.Explosions);
+  screens::VisitFields(f, [&](const char* name, const auto& value) {
+    using T = std::remove_cvref_t<decltype(value)>;
+    if constexpr (screens::kIsTable<T>) {
+      table(out, name, value);
+    } else if constexpr (std::is_same_v<T, platform::JoyReading>) {
+      out << name << ' ' << value.x << ' ' << value.y << ' ' << value.button1 << ' '
+          << value.button2 << '\n';
+    } else if constexpr (std::is_same_v<T, uint8_t>) {
+      v(name, int{value});
+    } else {
+      v(name, value);
+    }
+  });
 
+  const shell::Context& cx = f.Cx;
   platform::Random next = cx.rnd;
   for (int i = 0; i < 8; ++i) v("next draw", next.random(INT_MAX));
   v("clock", cx.pf.clock.Now());

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The layers point down only: a folder of src/ includes its own folder and those below it,
-# never one above; only src/platform includes SDL; and the game's library (everything but
-# the platform) neither includes nor calls SDL.
+# never one above; only src/platform includes SDL; the game's library (everything but the
+# platform) neither includes nor calls SDL; and the play rules (src/game) reach the machine
+# and the screens reach the machine only through Context's operations, never its platform
+# (pf), display objects (dd) or fonts.
 #   check_layers.sh SOURCE_FOLDER CORE_LIBRARY
 set -euo pipefail
 src=$1/src core=$2
@@ -21,6 +23,16 @@ for i in "${!layers[@]}"; do
     status=1
   fi
 done
+for folder in game screens; do
+  if grep -rnE '(\.|->)(pf|dd|fonts)\b|\bDisplayObjects\b' "$src/$folder"; then
+    echo "src/$folder reaches the platform or the display objects: use Context's operations"
+    status=1
+  fi
+done
+if grep -rnE '\bplatform::Platform\b' "$src/game"; then
+  echo "src/game names the platform: use Context's operations"
+  status=1
+fi
 if nm -u --format=just-symbols "$core" | grep -E '^(SDL_|TTF_|Mix_|IMG_)'; then
   echo "$(basename "$core") calls SDL directly: only the platform library may"
   status=1

@@ -53,7 +53,7 @@ void StartGame(shell::Context& cx, GameState& g, persist::TypedTexts& keys,
   g.GameScreen = gsBriefing;
 }
 
-void SpawnPlayer(GameState& g, platform::Clock& clock) {
+void SpawnPlayer(GameState& g, uint32_t now) {
   TSprite& sub = *g.Ships.Ensure(0);
   sub.FrameCount = 1;
   sub.Frame = 0;
@@ -71,7 +71,7 @@ void SpawnPlayer(GameState& g, platform::Clock& clock) {
   sub.Y = 300;
   sub.DX = 0;
   sub.DY = 0;
-  sub.LastFrameTime = clock.Now();
+  sub.LastFrameTime = now;
   sub.FrameDelay = 10;
   g.CanFire = true;
   g.CanBomb = true;

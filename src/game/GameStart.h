@@ -3,11 +3,12 @@
 // The one way a game starts: 28 values installed as the game state, then the briefing; and
 // the submarine's place when the briefing hands over to play.
 
+#include <cstdint>
+
 #include "game/GameState.h"
 #include "game/PlayLimits.h"
 #include "persist/Read_key.h"
 #include "persist/SauvegardePartie.h"
-#include "platform/Platform.h"
 #include "shell/Context.h"
 
 namespace tw::game {
@@ -58,7 +59,8 @@ void StartGame(shell::Context& cx, GameState& g, persist::TypedTexts& keys,
 StartValues SlotStartValues(const persist::SauvegardePartie& slots, int slot);
 
 // Puts the submarine at its starting place (1, 300), standing still, with both latches open.
-// The briefing calls it at the end of its wait, just before the playfield is emptied.
-void SpawnPlayer(GameState& g, platform::Clock& clock);
+// The briefing calls it at the end of its wait, just before the playfield is emptied; `now`
+// (Context::Ticks) starts its animation clock.
+void SpawnPlayer(GameState& g, uint32_t now);
 
 }  // namespace tw::game

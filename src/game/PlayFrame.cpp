@@ -88,7 +88,7 @@ void celebrateWin(GameState& g, shell::Context& cx) {
 // The sleep keeps one press from toggling twice; a longer press toggles again.
 void togglePause(GameState& g, shell::Context& cx) {
   g.Paused = !g.Paused;
-  cx.pf.clock.Sleep(kPauseSleepMs);
+  cx.Sleep(kPauseSleepMs);
 }
 
 // The last level is won once its ships are all sunk; the celebration starts next frame.
@@ -99,7 +99,7 @@ void decideWin(GameState& g) {
 }  // namespace
 
 void PlayFrame(GameState& g, shell::Context& cx) {
-  cx.pf.audio.StopSound(kSilencedChannel);
+  cx.StopChannel(kSilencedChannel);
   if (!g.Paused) {
     ScrollBackground(g, cx);
     if (g.Submarine()) {

@@ -52,7 +52,7 @@ void KeyboardControl(GameState& g, shell::Context& cx) {
 
 void JoystickControl(GameState& g, shell::Context& cx) {
   TSprite& sub = *g.Submarine();
-  g.JoyInfo = cx.pf.input.ReadJoystick();
+  g.JoyInfo = cx.ReadJoystick();
   g.JoyX = g.JoyInfo.x;
   g.JoyY = g.JoyInfo.y;
   const int x = g.JoyX, y = g.JoyY;
@@ -65,7 +65,7 @@ void JoystickControl(GameState& g, shell::Context& cx) {
     sub.X += g.Speed;
   }
   if (x > 0 && x < kDeadHigh && y > kDeadHigh) sub.Y += g.Speed;
-  g.JoyInfo = cx.pf.input.ReadJoystick();
+  g.JoyInfo = cx.ReadJoystick();
   if (g.ShipsToSink > 0) joystickButtons(g, cx, sub);
 }
 

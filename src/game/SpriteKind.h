@@ -41,7 +41,7 @@ template <class Table>
 void EndVisit(Table& table, int slot, shell::Context& cx) {
   TSprite* s = table[slot];
   if (s->Alive) {
-    s->Draw(cx.dd.BackBuffer, cx.dd.SpriteSurface, cx.pf.clock);
+    cx.DrawSprite(*s);
   } else {
     table.Free(slot);
   }

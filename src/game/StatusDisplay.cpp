@@ -35,9 +35,7 @@ constexpr const char* kBossFrame = "|________________________|";
 }  // namespace
 
 void ScrollBackground(GameState& g, shell::Context& cx) {
-  platform::BltFast(cx.dd.BackBuffer, 0, 0, cx.dd.BackgroundSurface,
-                    {g.ScrollX, 0, g.ScrollX + shell::kScreenWidth, shell::kScreenHeight},
-                    platform::kBltWait);
+  cx.BlitBackground({g.ScrollX, 0, g.ScrollX + shell::kScreenWidth, shell::kScreenHeight}, 0, 0);
   g.ScrollX = (g.ScrollX + (g.Fuel <= 3 ? 2 : 3)) % 1600;
 }
 

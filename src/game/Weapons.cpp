@@ -47,14 +47,13 @@ void firePattern(GameState& g, shell::Context& cx, const TSprite& sub) {
 void FireShot(GameState& g, shell::Context& cx, int x, int y, int dx, int dy, bool player) {
   auto& table = player ? g.PlayerShots : g.EnemyShots;
   if (TSprite* s = table.Create(0, kLastSlot)) {
-    Place(*s, player ? kPlayerShot : kEnemyShot, x, y + (player ? 10 : 8), dx, dy,
-          cx.pf.clock.Now());
+    Place(*s, player ? kPlayerShot : kEnemyShot, x, y + (player ? 10 : 8), dx, dy, cx.Ticks());
   }
 }
 
 void FireLaser(GameState& g, shell::Context& cx, int x, int y, int dx, int dy) {
   if (TSprite* s = g.LaserBeams.Create(0, kLastSlot)) {
-    Place(*s, kLaserBeam, x, y, dx, dy, cx.pf.clock.Now());
+    Place(*s, kLaserBeam, x, y, dx, dy, cx.Ticks());
   }
 }
 

@@ -16,7 +16,8 @@ class EDirectX : public std::runtime_error {
 // A file input/output failure, with the run time's message.
 class EInOutError : public std::runtime_error {
  public:
-  EInOutError(const std::string& message, int code) : std::runtime_error(message), code(code) {}
+  EInOutError(const std::string& message, int errorCode)
+      : std::runtime_error(message), code(errorCode) {}
   int code;
 };
 

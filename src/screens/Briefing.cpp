@@ -96,7 +96,7 @@ void BriefingFrame(Form& f) {
   if (g.Level == game::kLastLevel) g.ShipsToSink = 20;
   drawTexts(f);
   if (!game::Elapsed(g.BriefingTimer, f.Cx.Now(), kWaitMs)) return;
-  game::SpawnPlayer(g, f.Cx.pf.clock);
+  game::SpawnPlayer(g, f.Cx.Ticks());
   game::ResetPlayfield(g, false);
   g.BriefingTimer = game::kNotRunning;
   g.GameScreen = game::gsPlay;

@@ -60,7 +60,7 @@ void ServeNameEntry(Form& f, platform::Canvas& canvas) {
   canvas.SetFont("Times", 20, FontStyle::Bold, color::White);
   const char* prompt = _("Ton nom   :   ");
   canvas.TextOut(kNameRight - canvas.TextWidth(prompt), 480, prompt);
-  f.Keys.PlayerName += persist::ReadTypedKey(f.Keys, f.Cx.pf.input, f.Cx.pf.clock);
+  f.Keys.PlayerName += f.Cx.ReadTypedKey(f.Keys);
   persist::CapPlayerName(f.Keys);
   canvas.TextOut(kNameRight, 480, f.Keys.PlayerName);
   if (f.Cx.KeyDown(platform::vk::Return)) {

@@ -1,5 +1,4 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "persist/Read_key.h"
 #include "platform/Translate.h"
 #include "screens/Form.h"
 #include "screens/MenuButtons.h"
@@ -37,7 +36,7 @@ void MainMenuFrame(Form& f) {
   if (!g.QuitConfirm) f.Cx.BlitKey(sheet::kTitle, 84, 42);
   f.Cx.BlitKey(sheet::kSidePicture, 575, 60);
   DrawMenuHighlights(f);
-  f.Keys.PlayerName += persist::ReadTypedKey(f.Keys, f.Cx.pf.input, f.Cx.pf.clock);
+  f.Keys.PlayerName += f.Cx.ReadTypedKey(f.Keys);
 
   auto canvas = f.Cx.TextCanvas();
   canvas.SetFont("Times", 13, platform::FontStyle::Bold, platform::color::Silver);

@@ -50,12 +50,12 @@ void Apply(Form& f, const OptionZone& zone) {
       g.UseJoystick = true;
       break;
     case Control::Effects:
-      f.Cx.pf.audio.SetSFXMasterVolume(zone.volume);
+      f.Cx.SetEffectsVolume(zone.volume);
       // The shot sounds at the new volume, so "Muet" plays nothing.
       if (zone.volume > 0) f.Cx.PlaySound(shell::SndPlayerShot);
       break;
     case Control::Music:
-      f.Cx.pf.audio.SetVolume(shell::MusicChannel, zone.volume);
+      f.Cx.SetMusicVolume(zone.volume);
       break;
   }
 }

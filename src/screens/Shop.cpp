@@ -5,7 +5,6 @@
 #include "game/PlayLimits.h"
 #include "game/Playfield.h"
 #include "game/Saturating.h"
-#include "persist/Read_key.h"
 #include "platform/Translate.h"
 #include "screens/Form.h"
 #include "screens/Screens.h"
@@ -185,7 +184,7 @@ void DrawTexts(Form& f) {
 // throws out of the frame to the error box; the entry then stays open for correction.
 void ServeCodeEntry(Form& f) {
   if (!f.Keys.CodeEntryActive) return;
-  f.Keys.ShopCodeText += persist::ReadTypedKey(f.Keys, f.Cx.pf.input, f.Cx.pf.clock);
+  f.Keys.ShopCodeText += f.Cx.ReadTypedKey(f.Keys);
   if (f.Cx.KeyDown(platform::vk::Return)) {
     ApplyShopCode(f.G, f.Keys);
     f.Keys.CodeEntryActive = false;

@@ -7,7 +7,6 @@
 #include <exception>
 
 #include "game/GameStart.h"
-#include "persist/Read_key.h"
 #include "persist/TextFile.h"
 #include "platform/Translate.h"
 #include "screens/FileTexts.h"
@@ -142,8 +141,7 @@ void StartSlot(Form& f) {
 // always has its own box: a save the player asked for is never lost without a word.
 class FrameFaults {
  public:
-  FrameFaults(std::vector<std::string>& shown, platform::Dialogs& dialogs)
-      : shown_(shown), dialogs_(dialogs) {}
+  FrameFaults(std::vector<std::string>& shown, shell::Context& cx) : shown_(shown), cx_(cx) {}
 
   template <class Step>
   void Attempt(Step&& step) {
@@ -181,7 +179,7 @@ class FrameFaults {
       try {
         std::rethrow_exception(boxes[k]);
       } catch (const std::exception& error) {
-        dialogs_.MessageBox(_("Erreur"), error.what());
+        cx_.MessageBox(_("Erreur"), error.what());
       }
     }
     std::rethrow_exception(boxes.back());
@@ -189,7 +187,7 @@ class FrameFaults {
 
  private:
   std::vector<std::string>& shown_;
-  platform::Dialogs& dialogs_;
+  shell::Context& cx_;
   std::vector<std::pair<std::string, std::exception_ptr>> faults_;
   std::vector<std::exception_ptr> writeFaults_;
 };
@@ -200,11 +198,11 @@ void ServeKeys(Form& f, FrameFaults& faults) {
   if (f.Cx.KeyDown(platform::vk::Control)) faults.AttemptWrite([&] { f.Slots.ResetSlots(); });
   if (f.Cx.KeyDown(platform::vk::Up)) {
     --g.SlotIndex;
-    f.Cx.pf.clock.Sleep(kSelectPause);
+    f.Cx.Sleep(kSelectPause);
   }
   if (f.Cx.KeyDown(platform::vk::Down)) {
     ++g.SlotIndex;
-    f.Cx.pf.clock.Sleep(kSelectPause);
+    f.Cx.Sleep(kSelectPause);
   }
   WrapSlotIndex(g.SlotIndex);
 }
@@ -213,7 +211,7 @@ void ServeKeys(Form& f, FrameFaults& faults) {
 
 void SlotsFrame(Form& f) {
   auto& g = f.G;
-  FrameFaults faults(f.Slots.FaultsShown, f.Cx.pf.dialogs);
+  FrameFaults faults(f.Slots.FaultsShown, f.Cx);
   WrapSlotIndex(g.SlotIndex);
   faults.Attempt([&] { f.Slots.ReadSlotsFileOrDefaults(); });
   f.Cx.BlitKey(sheet::kMenuPicture, 0, 0);
@@ -221,7 +219,7 @@ void SlotsFrame(Form& f) {
   DrawMenuHighlights(f);
   DrawLivesIcons(f);
   if (g.GameInProgress) {
-    f.Keys.PlayerName += persist::ReadTypedKey(f.Keys, f.Cx.pf.input, f.Cx.pf.clock);
+    f.Keys.PlayerName += f.Cx.ReadTypedKey(f.Keys);
   }
   DrawTexts(f);
   // The tables of a file that could not be read are not the file: no key acts on them, so

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// Every variable of the game by its name, for the simulator's dump and set.
+// The simulator's dump and set, over the field list of screens/Fields.h.
 
 #include <string>
 #include <string_view>
