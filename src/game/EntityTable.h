@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A fixed table of object slots: first free slot on creation, ascending visits. It keeps a
-// bit per slot so that finding occupied or free slots skips empty runs a word at a time.
+// bit per slot so that finding occupied or free slots skips empty runs a word at a time. The
+// objects live in the table itself, in slot order: a full table's update walks its memory
+// from start to end instead of jumping between separately allocated objects.
 
 #include <array>
 #include <bit>
 #include <cstdint>
-#include <memory>
+#include <optional>
 
 namespace tw::game {
 
@@ -15,37 +17,23 @@ class EntityTable {
  public:
   static constexpr int kSize = N;
 
-  T* operator[](int slot) const { return slots_[slot].get(); }
+  // Null for an empty slot.
+  T* operator[](int slot) { return slots_[slot] ? &*slots_[slot] : nullptr; }
+  const T* operator[](int slot) const { return slots_[slot] ? &*slots_[slot] : nullptr; }
   bool Occupied(int slot) const { return (bits_[slot / 64] >> (slot % 64)) & 1u; }
   int Count() const { return count_; }
   // Objects created so far: an index over the table tells from it that slots were refilled.
   uint64_t Creations() const { return creations_; }
 
-  // Creates an object of type U in the first empty slot of first..last; nullptr when full.
-  template <class U = T>
-  U* Create(int first, int last) {
+  // Creates an object in the first empty slot of first..last; nullptr when full.
+  T* Create(int first, int last) {
     const int slot = FirstFree(first, last);
     if (slot < 0) return nullptr;
-    auto object = std::make_unique<U>();
-    U* raw = object.get();
-    slots_[slot] = std::move(object);
-    bits_[slot / 64] |= uint64_t{1} << (slot % 64);
-    ++count_;
-    ++creations_;
-    return raw;
+    return &fill(slot);
   }
 
   // Creates or keeps the object of one slot (the submarine's).
-  template <class U = T>
-  T* Ensure(int slot) {
-    if (!Occupied(slot)) {
-      slots_[slot] = std::make_unique<U>();
-      bits_[slot / 64] |= uint64_t{1} << (slot % 64);
-      ++count_;
-      ++creations_;
-    }
-    return slots_[slot].get();
-  }
+  T* Ensure(int slot) { return Occupied(slot) ? &*slots_[slot] : &fill(slot); }
 
   void Free(int slot) {
     if (!Occupied(slot)) return;
@@ -89,7 +77,16 @@ class EntityTable {
 
  private:
   static constexpr int kWords = (N + 63) / 64;
-  std::array<std::unique_ptr<T>, N> slots_{};
+
+  T& fill(int slot) {
+    T& object = slots_[slot].emplace();
+    bits_[slot / 64] |= uint64_t{1} << (slot % 64);
+    ++count_;
+    ++creations_;
+    return object;
+  }
+
+  std::array<std::optional<T>, N> slots_{};
   std::array<uint64_t, kWords> bits_{};
   int count_ = 0;
   uint64_t creations_ = 0;

@@ -67,7 +67,7 @@ struct GameState {
   EntityTable<TSprite, kTableSize> EnemyShots;
   EntityTable<TSprite, kBonusSlots> AirBonuses;
   EntityTable<TSprite, kBonusSlots> MoneyBonuses;
-  EntityTable<TSprite, kExplosionSlots> Explosions;
+  EntityTable<TExplosion, kExplosionSlots> Explosions;
   // Not a variable of the game: where the enemies are, so that shots and beams find the ones
   // they touch without trying all 4200 slots.
   std::unique_ptr<EnemySearch> EnemyHits = std::make_unique<EnemyGrid>();
@@ -111,7 +111,8 @@ struct GameState {
   Timer LevelEndTimer = kNotRunning;
   Timer GameEndTimer = 0;
 
-  TSprite* Submarine() const { return Ships[0]; }
+  TSprite* Submarine() { return Ships[0]; }
+  const TSprite* Submarine() const { return Ships[0]; }
 };
 
 // Levels 4, 8, ..., 40: one boss instead of ordinary enemies.
