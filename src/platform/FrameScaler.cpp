@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/FrameScaler.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace tw::platform {
@@ -36,11 +37,12 @@ void pickColumns(uint32_t* __restrict left, uint32_t* __restrict right,
 }  // namespace
 
 FrameScaler::FrameScaler(Scaling scaling, int frameWidth, int frameHeight, int boxWidth,
-                         int boxHeight) {
+                         int boxHeight, Loops loops) {
   const int factor = SharpFactor(frameWidth, frameHeight, boxWidth, boxHeight);
   columns_ = Taps(scaling, frameWidth, boxWidth, factor);
   rows_ = Taps(scaling, frameHeight, boxHeight, factor);
-  coloured_.assign(static_cast<size_t>(frameWidth) + 1, 0);
+  // A block reads eight colours from its first frame pixel on, the last one's too.
+  coloured_.assign(static_cast<size_t>(frameWidth) + wide::kBlock, 0);
   right_.assign(static_cast<size_t>(boxWidth), 0);
   columnWeights_.clear();
   columnsMix_ = false;
@@ -50,7 +52,32 @@ FrameScaler::FrameScaler(Scaling scaling, int frameWidth, int frameHeight, int b
     columnWeights_.insert(columnWeights_.end(), 4, static_cast<uint16_t>(tap.weight));
     columnsMix_ = columnsMix_ || tap.weight;
   }
-  for (auto& row : kept_) row.assign(static_cast<size_t>(boxWidth), 0);
+  wide_ = loops == Loops::Fastest && wide::Available() && planBlocks();
+  // Blocks write whole eights.
+  const int keptWidth = wide_ ? static_cast<int>(blocks_.size()) * wide::kBlock : boxWidth;
+  for (auto& row : kept_) row.assign(static_cast<size_t>(keptWidth), 0);
+}
+
+bool FrameScaler::planBlocks() {
+  blocks_.clear();
+  for (int start = 0; start < BoxWidth(); start += wide::kBlock) {
+    wide::ColumnBlock block;
+    block.base = columns_[start].first;
+    std::array<int, wide::kBlock> weights{};
+    // Columns past the box's edge (the last block's) repeat the block's first pixel.
+    for (int i = 0; i < wide::kBlock && start + i < BoxWidth(); ++i) {
+      const Tap tap = columns_[start + i];
+      const int left = tap.first - block.base;
+      const int right = tap.weight ? left + 1 : left;
+      if (right >= wide::kBlock) return false;
+      block.left[i] = left;
+      block.right[i] = right;
+      weights[i] = tap.weight;
+    }
+    wide::SetWeights(block, weights);
+    blocks_.push_back(block);
+  }
+  return true;
 }
 
 const uint32_t* FrameScaler::widened(const Surface& frame, const std::array<uint32_t, 256>& lookup,
@@ -63,7 +90,11 @@ const uint32_t* FrameScaler::widened(const Surface& frame, const std::array<uint
   const int width = frame.width;
   for (int x = 0; x < width; ++x) coloured_[x] = lookup[source[x]];
   // The last pixel's right neighbour is never mixed in (its weight is 0) but is read.
-  coloured_[width] = coloured_[width - 1];
+  std::fill(coloured_.begin() + width, coloured_.end(), coloured_[width - 1]);
+  if (wide_) {
+    wide::Widen(coloured_.data(), blocks_.data(), blocks_.size(), out);
+    return out;
+  }
   // Each screen column's left and right frame pixel side by side, then mixed all at once.
   const int boxWidth = BoxWidth();
   pickColumns(out, right_.data(), coloured_.data(), columnFirsts_.data(), boxWidth);
@@ -89,6 +120,10 @@ void FrameScaler::Scale(const Surface& frame, const std::array<uint32_t, 256>& l
       continue;
     }
     const uint32_t* lower = widened(frame, lookup, tap.first + 1);
+    if (wide_) {
+      wide::MixRows(reinterpret_cast<uint32_t*>(target), upper, lower, tap.weight, boxWidth);
+      continue;
+    }
     mixRow(target, reinterpret_cast<const uint8_t*>(upper), reinterpret_cast<const uint8_t*>(lower),
            static_cast<uint16_t>(tap.weight), rowBytes);
   }
