@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/WideMix.h"
 
+#include <algorithm>
+
 #if defined(__x86_64__) || defined(__i386__)
 #include <immintrin.h>
 #define TW_WIDE_MIX 1
@@ -54,20 +56,30 @@ __attribute__((target("avx2"))) inline __m256i load(const void* from) {
 
 }  // namespace
 
+namespace {
+
+__attribute__((target("avx2"))) inline __m256i widenBlock(const uint32_t* colours,
+                                                          const ColumnBlock& block) {
+  const __m256i near = load(colours + block.base);
+  const __m256i left = _mm256_permutevar8x32_epi32(near, load(block.left.data()));
+  if (!block.mixes) return left;
+  const __m256i right = _mm256_permutevar8x32_epi32(near, load(block.right.data()));
+  return mix(left, right, load(block.weights.data()), load(block.weights.data() + 16));
+}
+
+}  // namespace
+
 __attribute__((target("avx2"))) void Widen(const uint32_t* colours, const ColumnBlock* blocks,
-                                           size_t count, uint32_t* out) {
-  for (size_t b = 0; b < count; ++b, out += kBlock) {
-    const ColumnBlock& block = blocks[b];
-    const __m256i near = load(colours + block.base);
-    const __m256i left = _mm256_permutevar8x32_epi32(near, load(block.left.data()));
-    if (!block.mixes) {
-      _mm256_storeu_si256(reinterpret_cast<__m256i*>(out), left);
-      continue;
-    }
-    const __m256i right = _mm256_permutevar8x32_epi32(near, load(block.right.data()));
-    _mm256_storeu_si256(
-        reinterpret_cast<__m256i*>(out),
-        mix(left, right, load(block.weights.data()), load(block.weights.data() + 16)));
+                                           int count, uint32_t* out) {
+  int i = 0;
+  for (; i + kBlock <= count; i += kBlock, ++blocks) {
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i), widenBlock(colours, *blocks));
+  }
+  // A last part block goes through a block of its own: nothing past `count` is written.
+  if (i < count) {
+    alignas(32) std::array<uint32_t, kBlock> last;
+    _mm256_store_si256(reinterpret_cast<__m256i*>(last.data()), widenBlock(colours, *blocks));
+    std::copy_n(last.begin(), count - i, out + i);
   }
 }
 
@@ -98,7 +110,7 @@ bool Available() {
 
 // Never called where AVX2 is not available.
 
-void Widen(const uint32_t*, const ColumnBlock*, size_t, uint32_t*) {}
+void Widen(const uint32_t*, const ColumnBlock*, int, uint32_t*) {}
 
 void MixRows(uint32_t*, const uint32_t*, const uint32_t*, int, int) {}
 

@@ -33,9 +33,9 @@ bool Available();
 // The weights of `block`'s eight columns in the vector's lane order.
 void SetWeights(ColumnBlock& block, const std::array<int, kBlock>& weights);
 
-// Writes `count` blocks of eight pixels to `out` from the coloured frame row `colours`, which
-// must hold eight colours from every block's `base` on.
-void Widen(const uint32_t* colours, const ColumnBlock* blocks, size_t count, uint32_t* out);
+// Writes `count` pixels to `out` from the coloured frame row `colours`, which must hold eight
+// colours from every block's `base` on; `blocks` has one block for every eight pixels or part.
+void Widen(const uint32_t* colours, const ColumnBlock* blocks, int count, uint32_t* out);
 
 // to[i] = upper[i] mixed with lower[i] by weight / 256, for `count` pixels.
 void MixRows(uint32_t* to, const uint32_t* upper, const uint32_t* lower, int weight, int count);
