@@ -91,6 +91,8 @@ const uint32_t* FrameScaler::widened(const Surface& frame, const std::array<uint
   keptAt_[slot] = out;
   const uint8_t* source = frame.Row(y);
   const int width = frame.width;
+  // Unrolled, the lookups of neighbouring pixels overlap: a twentieth of a full-screen frame.
+#pragma GCC unroll 8
   for (int x = 0; x < width; ++x) coloured_[x] = lookup[source[x]];
   // The last pixel's right neighbour is never mixed in (its weight is 0) but is read.
   std::fill(coloured_.begin() + width, coloured_.end(), coloured_[width - 1]);
