@@ -160,5 +160,60 @@ TEST(Scaling, ExactMultiplesCopyPixelsAndTheWindowSizeConverts) {
   for (size_t i = 0; i < scaled.size(); ++i) ASSERT_EQ(scaled[i], lookup[frame.pixels[i]]);
 }
 
+// Both loops against each screen pixel worked out from its column's and row's taps alone, for
+// boxes of every kind: exact multiples, reductions after an enlargement, widths that are not a
+// multiple of eight, boxes smaller than the frame, and every scaling.
+TEST(Scaling, EveryScreenPixelIsTheMixOfItsTaps) {
+  Surface frame(800, 600);
+  uint32_t seed = 12345;
+  const auto next = [&seed] { return seed = seed * 1664525u + 1013904223u; };
+  for (uint8_t& pixel : frame.pixels) pixel = static_cast<uint8_t>(next() >> 24);
+  std::array<uint32_t, 256> lookup{};
+  for (uint32_t& colour : lookup) colour = next() >> 8;
+  const auto mixed = [](uint32_t a, uint32_t b, int weight) {
+    uint32_t pixel = 0;
+    for (int shift = 0; shift < 32; shift += 8) {
+      const uint32_t x = a >> shift & 0xFF, y = b >> shift & 0xFF;
+      pixel |= ((x * (256 - weight) + y * weight) >> 8) << shift;
+    }
+    return pixel;
+  };
+  const std::pair<int, int> kBoxes[] = {{1440, 1080}, {2880, 2160}, {1600, 1200}, {1067, 800},
+                                        {1013, 760},  {803, 602},   {640, 480},   {1, 1}};
+  for (const auto& [width, height] : kBoxes) {
+    for (Scaling scaling : {Scaling::Sharp, Scaling::Nearest, Scaling::Smooth}) {
+      const int factor = SharpFactor(800, 600, width, height);
+      const auto columns = Taps(scaling, 800, width, factor);
+      const auto rows = Taps(scaling, 600, height, factor);
+      const auto widened = [&](int y, int x) {
+        const uint8_t* row = frame.Row(y);
+        const Tap tap = columns[x];
+        return mixed(lookup[row[tap.first]], tap.weight ? lookup[row[tap.first + 1]] : 0,
+                     tap.weight);
+      };
+      for (auto loops : {FrameScaler::Loops::Fastest, FrameScaler::Loops::OnePixelAtATime}) {
+        FrameScaler scaler(scaling, 800, 600, width, height, loops);
+        // One pixel of margin on the right, which must stay untouched.
+        const int pitch = width + 1;
+        std::vector<uint32_t> screen(static_cast<size_t>(pitch) * height, 0xABCDEF);
+        scaler.Scale(frame, lookup, screen.data(), pitch * 4);
+        int wrong = 0;
+        for (int y = 0; y < height; ++y) {
+          const Tap tap = rows[y];
+          for (int x = 0; x < width; ++x) {
+            const uint32_t upper = widened(tap.first, x);
+            const uint32_t want =
+                tap.weight ? mixed(upper, widened(tap.first + 1, x), tap.weight) : upper;
+            wrong += screen[static_cast<size_t>(y) * pitch + x] != want;
+          }
+          wrong += screen[static_cast<size_t>(y) * pitch + width] != 0xABCDEF;
+        }
+        EXPECT_EQ(wrong, 0) << width << "x" << height << " scaling " << static_cast<int>(scaling)
+                            << " loops " << static_cast<int>(loops);
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace tw::platform

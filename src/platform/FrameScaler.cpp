@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/FrameScaler.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace tw::platform {
@@ -36,11 +37,12 @@ void pickColumns(uint32_t* __restrict left, uint32_t* __restrict right,
 }  // namespace
 
 FrameScaler::FrameScaler(Scaling scaling, int frameWidth, int frameHeight, int boxWidth,
-                         int boxHeight) {
+                         int boxHeight, Loops loops) {
   const int factor = SharpFactor(frameWidth, frameHeight, boxWidth, boxHeight);
   columns_ = Taps(scaling, frameWidth, boxWidth, factor);
   rows_ = Taps(scaling, frameHeight, boxHeight, factor);
-  coloured_.assign(static_cast<size_t>(frameWidth) + 1, 0);
+  // A block reads eight colours from its first frame pixel on, the last one's too.
+  coloured_.assign(static_cast<size_t>(frameWidth) + wide::kBlock, 0);
   right_.assign(static_cast<size_t>(boxWidth), 0);
   columnWeights_.clear();
   columnsMix_ = false;
@@ -50,22 +52,56 @@ FrameScaler::FrameScaler(Scaling scaling, int frameWidth, int frameHeight, int b
     columnWeights_.insert(columnWeights_.end(), 4, static_cast<uint16_t>(tap.weight));
     columnsMix_ = columnsMix_ || tap.weight;
   }
+  wide_ = loops == Loops::Fastest && wide::Available() && planBlocks();
   for (auto& row : kept_) row.assign(static_cast<size_t>(boxWidth), 0);
+  homes_.assign(static_cast<size_t>(frameHeight), -1);
+  for (int y = BoxHeight() - 1; y >= 0; --y) {
+    if (!rows_[y].weight) homes_[rows_[y].first] = y;
+  }
+}
+
+bool FrameScaler::planBlocks() {
+  blocks_.clear();
+  for (int start = 0; start < BoxWidth(); start += wide::kBlock) {
+    wide::ColumnBlock block;
+    block.base = columns_[start].first;
+    std::array<int, wide::kBlock> weights{};
+    // Columns past the box's edge (the last block's) repeat the block's first pixel.
+    for (int i = 0; i < wide::kBlock && start + i < BoxWidth(); ++i) {
+      const Tap tap = columns_[start + i];
+      const int left = tap.first - block.base;
+      const int right = tap.weight ? left + 1 : left;
+      if (right >= wide::kBlock) return false;
+      block.left[i] = left;
+      block.right[i] = right;
+      weights[i] = tap.weight;
+    }
+    wide::SetWeights(block, weights);
+    blocks_.push_back(block);
+  }
+  return true;
 }
 
 const uint32_t* FrameScaler::widened(const Surface& frame, const std::array<uint32_t, 256>& lookup,
-                                     int y) {
+                                     int y, uint32_t* into) {
   const int slot = y & 1;
-  uint32_t* out = kept_[slot].data();
-  if (keptRow_[slot] == y) return out;
+  if (keptRow_[slot] == y) return keptAt_[slot];
+  uint32_t* out = into ? into : kept_[slot].data();
   keptRow_[slot] = y;
+  keptAt_[slot] = out;
   const uint8_t* source = frame.Row(y);
   const int width = frame.width;
+  // Unrolled, the lookups of neighbouring pixels overlap: a twentieth of a full-screen frame.
+#pragma GCC unroll 8
   for (int x = 0; x < width; ++x) coloured_[x] = lookup[source[x]];
   // The last pixel's right neighbour is never mixed in (its weight is 0) but is read.
-  coloured_[width] = coloured_[width - 1];
-  // Each screen column's left and right frame pixel side by side, then mixed all at once.
+  std::fill(coloured_.begin() + width, coloured_.end(), coloured_[width - 1]);
   const int boxWidth = BoxWidth();
+  if (wide_) {
+    wide::Widen(coloured_.data(), blocks_.data(), boxWidth, out);
+    return out;
+  }
+  // Each screen column's left and right frame pixel side by side, then mixed all at once.
   pickColumns(out, right_.data(), coloured_.data(), columnFirsts_.data(), boxWidth);
   if (columnsMix_) {
     mixRows(reinterpret_cast<uint8_t*>(out), reinterpret_cast<const uint8_t*>(right_.data()),
@@ -81,16 +117,29 @@ void FrameScaler::Scale(const Surface& frame, const std::array<uint32_t, 256>& l
   const int boxWidth = BoxWidth();
   const size_t rowBytes = static_cast<size_t>(boxWidth) * sizeof(uint32_t);
   auto* target = static_cast<uint8_t*>(pixels);
-  for (int y = 0; y < BoxHeight(); ++y, target += pitch) {
+  // A frame row is widened straight into the first screen row that shows it unmixed, if any:
+  // the rows that mix it read it from there and the others showing it copy it.
+  const auto home = [&](int frameRow) {
+    const int y = homes_[frameRow];
+    return y < 0 ? nullptr
+                 : reinterpret_cast<uint32_t*>(target + static_cast<ptrdiff_t>(y) * pitch);
+  };
+  for (int y = 0; y < BoxHeight(); ++y) {
+    auto* row = reinterpret_cast<uint32_t*>(target + static_cast<ptrdiff_t>(y) * pitch);
     const Tap tap = rows_[y];
-    const uint32_t* upper = widened(frame, lookup, tap.first);
     if (!tap.weight) {
-      std::memcpy(target, upper, rowBytes);
+      const uint32_t* shown = widened(frame, lookup, tap.first, home(tap.first));
+      if (shown != row) std::memcpy(row, shown, rowBytes);
       continue;
     }
-    const uint32_t* lower = widened(frame, lookup, tap.first + 1);
-    mixRow(target, reinterpret_cast<const uint8_t*>(upper), reinterpret_cast<const uint8_t*>(lower),
-           static_cast<uint16_t>(tap.weight), rowBytes);
+    const uint32_t* upper = widened(frame, lookup, tap.first, home(tap.first));
+    const uint32_t* lower = widened(frame, lookup, tap.first + 1, home(tap.first + 1));
+    if (wide_) {
+      wide::MixRows(row, upper, lower, tap.weight, boxWidth);
+      continue;
+    }
+    mixRow(reinterpret_cast<uint8_t*>(row), reinterpret_cast<const uint8_t*>(upper),
+           reinterpret_cast<const uint8_t*>(lower), static_cast<uint16_t>(tap.weight), rowBytes);
   }
 }
 

@@ -1,0 +1,119 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/WideMix.h"
+
+#include <algorithm>
+
+#if defined(__x86_64__) || defined(__i386__)
+#include <immintrin.h>
+#define TW_WIDE_MIX 1
+#endif
+
+namespace tw::platform::wide {
+
+// AVX2's byte unpacking works within each 16-byte half of the register: the "low" lanes are
+// bytes 0-7 and 16-23, the "high" ones 8-15 and 24-31.
+void SetWeights(ColumnBlock& block, const std::array<int, kBlock>& weights) {
+  block.mixes = false;
+  for (int high = 0; high < 2; ++high) {
+    for (int lane = 0; lane < 16; ++lane) {
+      const int byte = (lane / 8) * 16 + high * 8 + lane % 8;
+      const int weight = weights[byte / 4];
+      // Doubled, as the mix multiplies it with the difference times 128 (see mix below).
+      block.weights[high * 16 + lane] = static_cast<uint16_t>(2 * weight);
+      block.mixes = block.mixes || weight;
+    }
+  }
+}
+
+#ifdef TW_WIDE_MIX
+
+bool Available() {
+  return __builtin_cpu_supports("avx2");
+}
+
+namespace {
+
+// a + floor((b - a) * w / 256) for 16 bytes widened to 16 bits: the difference times 128 and
+// the weight times 2 multiply to (b - a) * w * 256, whose upper 16 bits are the floor wanted;
+// both factors fit 16 signed bits.
+__attribute__((target("avx2"))) inline __m256i mixLanes(__m256i a, __m256i b, __m256i weights2) {
+  const __m256i step = _mm256_mulhi_epi16(_mm256_slli_epi16(_mm256_sub_epi16(b, a), 7), weights2);
+  return _mm256_add_epi16(a, step);
+}
+
+__attribute__((target("avx2"))) inline __m256i mix(__m256i a, __m256i b, __m256i low2,
+                                                   __m256i high2) {
+  const __m256i zero = _mm256_setzero_si256();
+  const __m256i low = mixLanes(_mm256_unpacklo_epi8(a, zero), _mm256_unpacklo_epi8(b, zero), low2);
+  const __m256i high =
+      mixLanes(_mm256_unpackhi_epi8(a, zero), _mm256_unpackhi_epi8(b, zero), high2);
+  return _mm256_packus_epi16(low, high);
+}
+
+__attribute__((target("avx2"))) inline __m256i load(const void* from) {
+  return _mm256_loadu_si256(static_cast<const __m256i*>(from));
+}
+
+}  // namespace
+
+namespace {
+
+__attribute__((target("avx2"))) inline __m256i widenBlock(const uint32_t* colours,
+                                                          const ColumnBlock& block) {
+  const __m256i near = load(colours + block.base);
+  const __m256i left = _mm256_permutevar8x32_epi32(near, load(block.left.data()));
+  if (!block.mixes) return left;
+  const __m256i right = _mm256_permutevar8x32_epi32(near, load(block.right.data()));
+  return mix(left, right, load(block.weights.data()), load(block.weights.data() + 16));
+}
+
+}  // namespace
+
+__attribute__((target("avx2"))) void Widen(const uint32_t* colours, const ColumnBlock* blocks,
+                                           int count, uint32_t* out) {
+  int i = 0;
+  for (; i + kBlock <= count; i += kBlock, ++blocks) {
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i), widenBlock(colours, *blocks));
+  }
+  // A last part block goes through a block of its own: nothing past `count` is written.
+  if (i < count) {
+    alignas(32) std::array<uint32_t, kBlock> last;
+    _mm256_store_si256(reinterpret_cast<__m256i*>(last.data()), widenBlock(colours, *blocks));
+    std::copy_n(last.begin(), count - i, out + i);
+  }
+}
+
+__attribute__((target("avx2"))) void MixRows(uint32_t* to, const uint32_t* upper,
+                                             const uint32_t* lower, int weight, int count) {
+  const __m256i weight2 = _mm256_set1_epi16(static_cast<short>(2 * weight));
+  int i = 0;
+  for (; i + kBlock <= count; i += kBlock) {
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(to + i),
+                        mix(load(upper + i), load(lower + i), weight2, weight2));
+  }
+  // The last few pixels of a row whose width is not a multiple of eight.
+  for (; i < count; ++i) {
+    uint32_t pixel = 0;
+    for (int shift = 0; shift < 32; shift += 8) {
+      const uint32_t a = upper[i] >> shift & 0xFF, b = lower[i] >> shift & 0xFF;
+      pixel |= ((a * (256 - weight) + b * weight) >> 8) << shift;
+    }
+    to[i] = pixel;
+  }
+}
+
+#else
+
+bool Available() {
+  return false;
+}
+
+// Never called where AVX2 is not available.
+
+void Widen(const uint32_t*, const ColumnBlock*, int, uint32_t*) {}
+
+void MixRows(uint32_t*, const uint32_t*, const uint32_t*, int, int) {}
+
+#endif
+
+}  // namespace tw::platform::wide
