@@ -102,7 +102,8 @@ std::vector<uint8_t> KeyedByHand(const Surface& target, int x, int y, const Surf
 // Sprite frames are drawn from the runs of opaque pixels found on their first draw: margins,
 // holes, lone pixels, dithering and rows with nothing to draw must come out as the keyed copy
 // of every pixel would leave them, for a frame and for any part of it (a frame cut at the
-// screen's edge), drawn again and again.
+// screen's edge), drawn again and again, in turn with other parts that start on the same row
+// (the frames of one animation).
 TEST(BltFast, OpaqueRunsDrawWhatTheKeyedCopyDraws) {
   struct Pattern {
     const char* what;
@@ -127,9 +128,9 @@ TEST(BltFast, OpaqueRunsDrawWhatTheKeyedCopyDraws) {
       }
     }
     sheet.colorKey = 0;
-    for (const Rect& source : sources) {
-      Surface target = Numbered(120, 60);
-      for (int time = 0; time < 2; ++time) {
+    Surface target = Numbered(120, 60);
+    for (int time = 0; time < 2; ++time) {
+      for (const Rect& source : sources) {
         const int x = 7 + 13 * time, y = 3 + 5 * time;
         const std::vector<uint8_t> expected = KeyedByHand(target, x, y, sheet, source);
         ASSERT_TRUE(BltFast(target, x, y, sheet, source, kBltSrcColorKey));

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 namespace tw::platform {
 
@@ -18,21 +19,29 @@ bool Inside(const Rect& r, int width, int height) {
 // The runs of srcRect, found on its first keyed draw.
 const OpaqueRuns& runsOf(const Surface& src, const Rect& srcRect, uint8_t key) {
   if (src.opaqueRunsKey != key) {
-    src.opaqueRuns.clear();
+    src.opaqueRuns.Clear();
     src.opaqueRunsKey = key;
   }
-  auto found = src.opaqueRuns.find(srcRect);
-  if (found == src.opaqueRuns.end()) {
-    const uint8_t* from = src.Row(srcRect.top) + srcRect.left;
-    found = src.opaqueRuns
-                .emplace(srcRect,
-                         FindOpaqueRuns(from, src.width, srcRect.Width(), srcRect.Height(), key))
-                .first;
-  }
-  return found->second;
+  if (const OpaqueRuns* found = src.opaqueRuns.Find(srcRect)) return *found;
+  const uint8_t* from = src.Row(srcRect.top) + srcRect.left;
+  return src.opaqueRuns.Add(
+      srcRect, FindOpaqueRuns(from, src.width, srcRect.Width(), srcRect.Height(), key));
 }
 
 }  // namespace
+
+const OpaqueRuns* RunsByRect::Find(const Rect& r) const {
+  if (r.top < 0 || static_cast<size_t>(r.top) >= byTop_.size()) return nullptr;
+  for (const auto& [rect, runs] : byTop_[r.top]) {
+    if (rect == r) return &runs;
+  }
+  return nullptr;
+}
+
+const OpaqueRuns& RunsByRect::Add(const Rect& r, OpaqueRuns runs) {
+  if (static_cast<size_t>(r.top) >= byTop_.size()) byTop_.resize(r.top + 1);
+  return byTop_[r.top].emplace_back(r, std::move(runs)).second;
+}
 
 bool BltFast(Surface& dst, int x, int y, const Surface& src, const Rect& srcRect, unsigned flags) {
   if (dst.lost || src.lost) return false;

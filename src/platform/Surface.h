@@ -5,7 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
-#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "platform/OpaqueRuns.h"
@@ -26,10 +26,20 @@ struct PaletteEntry {
 };
 using PaletteEntries = std::array<PaletteEntry, 256>;
 
-struct RectHash {
-  size_t operator()(const Rect& r) const noexcept {
-    return ((static_cast<size_t>(r.left) * 8191 + r.top) * 8191 + r.right) * 8191 + r.bottom;
-  }
+// The opaque runs of the rectangles drawn from one picture, filed under each rectangle's top
+// row: a draw finds its runs by that row and a short scan of the few rectangles starting on it
+// (the frames of one animation, side by side), with no hashing on the way.
+class RunsByRect {
+ public:
+  // Null when `r` has no runs here yet.
+  const OpaqueRuns* Find(const Rect& r) const;
+  // For a rectangle on the picture (its top is not negative); valid until the next Add or Clear.
+  const OpaqueRuns& Add(const Rect& r, OpaqueRuns runs);
+  bool Empty() const { return byTop_.empty(); }
+  void Clear() { byTop_.clear(); }
+
+ private:
+  std::vector<std::vector<std::pair<Rect, OpaqueRuns>>> byTop_;
 };
 
 struct Surface {
@@ -42,7 +52,7 @@ struct Surface {
   // the key they were found with: found the first time a rectangle is drawn, forgotten whenever
   // the calls below change the pixels (Restore, and so every reload, among them). Code that
   // writes `pixels` directly does it before the surface is drawn from, or calls ForgetRuns.
-  mutable std::unordered_map<Rect, OpaqueRuns, RectHash> opaqueRuns;
+  mutable RunsByRect opaqueRuns;
   mutable uint8_t opaqueRunsKey = 0;
 
   Surface() = default;
@@ -51,7 +61,7 @@ struct Surface {
   const uint8_t* Row(int y) const { return pixels.data() + static_cast<size_t>(y) * width; }
   Rect Bounds() const { return {0, 0, width, height}; }
   void ForgetRuns() {
-    if (!opaqueRuns.empty()) opaqueRuns.clear();
+    if (!opaqueRuns.Empty()) opaqueRuns.Clear();
   }
 };
 
