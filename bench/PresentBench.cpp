@@ -3,10 +3,13 @@
 // SDL: a changed frame (every play frame: the background scrolls) is compared, kept and
 // converted through the palette to 32-bit pixels; an unchanged one (an idle menu) is only
 // compared. In full screen the changed frame is also scaled (sharp) into the letterbox of a
-// 1920 x 1080 or 3840 x 2160 screen, as the window's pixels take it.
+// 1920 x 1080 or 3840 x 2160 screen, as the window's pixels take it, and read by another
+// thread between frames, as the display server reads them.
 
 #include <benchmark/benchmark.h>
 
+#include <cstring>
+#include <thread>
 #include <vector>
 
 #include "BenchGame.h"
@@ -64,6 +67,7 @@ void presentFullScreen(benchmark::State& state, int width, int height) {
   const platform::Rect box = platform::Letterbox(800, 600, width, height);
   platform::FrameScaler scaler(platform::Scaling::Sharp, 800, 600, box.Width(), box.Height());
   std::vector<uint32_t> screen(static_cast<size_t>(width) * height);
+  std::vector<uint32_t> server(screen.size());
   uint32_t* boxPixels = screen.data() + static_cast<size_t>(box.top) * width + box.left;
   size_t next = 0;
   for (auto _ : state) {
@@ -71,7 +75,12 @@ void presentFullScreen(benchmark::State& state, int width, int height) {
       scaler.Scale(shown.Indices(), shown.Lookup(), boxPixels, width * 4);
     }
     next = 1 - next;
-    benchmark::DoNotOptimize(screen.data());
+    // Untimed: the display server reads the screen on another thread, as it does every frame,
+    // so the next frame finds the screen's pixels in another core's cache, not in its own.
+    state.PauseTiming();
+    std::thread([&] { std::memcpy(server.data(), screen.data(), screen.size() * 4); }).join();
+    state.ResumeTiming();
+    benchmark::DoNotOptimize(server.data());
     benchmark::ClobberMemory();
   }
 }

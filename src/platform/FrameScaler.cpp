@@ -53,7 +53,9 @@ FrameScaler::FrameScaler(Scaling scaling, int frameWidth, int frameHeight, int b
     columnsMix_ = columnsMix_ || tap.weight;
   }
   wide_ = loops == Loops::Fastest && wide::Available() && planBlocks();
-  for (auto& row : kept_) row.assign(static_cast<size_t>(boxWidth), 0);
+  // Blocks write whole eights.
+  const size_t keptWidth = wide_ ? blocks_.size() * wide::kBlock : static_cast<size_t>(boxWidth);
+  for (auto& row : kept_) row.assign(keptWidth, 0);
   homes_.assign(static_cast<size_t>(frameHeight), -1);
   for (int y = BoxHeight() - 1; y >= 0; --y) {
     if (!rows_[y].weight) homes_[rows_[y].first] = y;
@@ -98,7 +100,7 @@ const uint32_t* FrameScaler::widened(const Surface& frame, const std::array<uint
   std::fill(coloured_.begin() + width, coloured_.end(), coloured_[width - 1]);
   const int boxWidth = BoxWidth();
   if (wide_) {
-    wide::Widen(coloured_.data(), blocks_.data(), boxWidth, out);
+    wide::Widen(coloured_.data(), blocks_.data(), blocks_.size(), out);
     return out;
   }
   // Each screen column's left and right frame pixel side by side, then mixed all at once.
@@ -117,6 +119,23 @@ void FrameScaler::Scale(const Surface& frame, const std::array<uint32_t, 256>& l
   const int boxWidth = BoxWidth();
   const size_t rowBytes = static_cast<size_t>(boxWidth) * sizeof(uint32_t);
   auto* target = static_cast<uint8_t*>(pixels);
+  if (wide_) {
+    // Rows are widened into the scaler's own, which stay in the cache, and the screen's rows
+    // are only written, past it.
+    for (int y = 0; y < BoxHeight(); ++y) {
+      auto* row = reinterpret_cast<uint32_t*>(target + static_cast<ptrdiff_t>(y) * pitch);
+      const Tap tap = rows_[y];
+      const uint32_t* upper = widened(frame, lookup, tap.first, nullptr);
+      if (!tap.weight) {
+        wide::CopyRow(row, upper, boxWidth);
+      } else {
+        wide::MixRows(row, upper, widened(frame, lookup, tap.first + 1, nullptr), tap.weight,
+                      boxWidth);
+      }
+    }
+    wide::Finish();
+    return;
+  }
   // A frame row is widened straight into the first screen row that shows it unmixed, if any:
   // the rows that mix it read it from there and the others showing it copy it.
   const auto home = [&](int frameRow) {
@@ -134,10 +153,6 @@ void FrameScaler::Scale(const Surface& frame, const std::array<uint32_t, 256>& l
     }
     const uint32_t* upper = widened(frame, lookup, tap.first, home(tap.first));
     const uint32_t* lower = widened(frame, lookup, tap.first + 1, home(tap.first + 1));
-    if (wide_) {
-      wide::MixRows(row, upper, lower, tap.weight, boxWidth);
-      continue;
-    }
     mixRow(reinterpret_cast<uint8_t*>(row), reinterpret_cast<const uint8_t*>(upper),
            reinterpret_cast<const uint8_t*>(lower), static_cast<uint16_t>(tap.weight), rowBytes);
   }

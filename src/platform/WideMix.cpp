@@ -70,36 +70,56 @@ __attribute__((target("avx2"))) inline __m256i widenBlock(const uint32_t* colour
 }  // namespace
 
 __attribute__((target("avx2"))) void Widen(const uint32_t* colours, const ColumnBlock* blocks,
-                                           int count, uint32_t* out) {
-  int i = 0;
-  for (; i + kBlock <= count; i += kBlock, ++blocks) {
-    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i), widenBlock(colours, *blocks));
-  }
-  // A last part block goes through a block of its own: nothing past `count` is written.
-  if (i < count) {
-    alignas(32) std::array<uint32_t, kBlock> last;
-    _mm256_store_si256(reinterpret_cast<__m256i*>(last.data()), widenBlock(colours, *blocks));
-    std::copy_n(last.begin(), count - i, out + i);
+                                           size_t count, uint32_t* out) {
+  for (size_t b = 0; b < count; ++b, out += kBlock) {
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out), widenBlock(colours, blocks[b]));
   }
 }
+
+namespace {
+
+uint32_t mixPixel(uint32_t a, uint32_t b, int weight) {
+  uint32_t pixel = 0;
+  for (int shift = 0; shift < 32; shift += 8) {
+    const uint32_t x = a >> shift & 0xFF, y = b >> shift & 0xFF;
+    pixel |= ((x * (256 - weight) + y * weight) >> 8) << shift;
+  }
+  return pixel;
+}
+
+// Pixels before `to` reaches a 32-byte boundary, which streamed stores need, at most `count`.
+int pixelsToBoundary(const uint32_t* to, int count) {
+  const auto address = reinterpret_cast<uintptr_t>(to);
+  return std::min(count, static_cast<int>((32 - address % 32) % 32 / sizeof(uint32_t)));
+}
+
+}  // namespace
 
 __attribute__((target("avx2"))) void MixRows(uint32_t* to, const uint32_t* upper,
                                              const uint32_t* lower, int weight, int count) {
   const __m256i weight2 = _mm256_set1_epi16(static_cast<short>(2 * weight));
   int i = 0;
+  for (const int head = pixelsToBoundary(to, count); i < head; ++i) {
+    to[i] = mixPixel(upper[i], lower[i], weight);
+  }
   for (; i + kBlock <= count; i += kBlock) {
-    _mm256_storeu_si256(reinterpret_cast<__m256i*>(to + i),
+    _mm256_stream_si256(reinterpret_cast<__m256i*>(to + i),
                         mix(load(upper + i), load(lower + i), weight2, weight2));
   }
-  // The last few pixels of a row whose width is not a multiple of eight.
-  for (; i < count; ++i) {
-    uint32_t pixel = 0;
-    for (int shift = 0; shift < 32; shift += 8) {
-      const uint32_t a = upper[i] >> shift & 0xFF, b = lower[i] >> shift & 0xFF;
-      pixel |= ((a * (256 - weight) + b * weight) >> 8) << shift;
-    }
-    to[i] = pixel;
+  for (; i < count; ++i) to[i] = mixPixel(upper[i], lower[i], weight);
+}
+
+__attribute__((target("avx2"))) void CopyRow(uint32_t* to, const uint32_t* from, int count) {
+  int i = 0;
+  for (const int head = pixelsToBoundary(to, count); i < head; ++i) to[i] = from[i];
+  for (; i + kBlock <= count; i += kBlock) {
+    _mm256_stream_si256(reinterpret_cast<__m256i*>(to + i), load(from + i));
   }
+  for (; i < count; ++i) to[i] = from[i];
+}
+
+void Finish() {
+  _mm_sfence();
 }
 
 #else
@@ -110,9 +130,13 @@ bool Available() {
 
 // Never called where AVX2 is not available.
 
-void Widen(const uint32_t*, const ColumnBlock*, int, uint32_t*) {}
+void Widen(const uint32_t*, const ColumnBlock*, size_t, uint32_t*) {}
 
 void MixRows(uint32_t*, const uint32_t*, const uint32_t*, int, int) {}
+
+void CopyRow(uint32_t*, const uint32_t*, int) {}
+
+void Finish() {}
 
 #endif
 

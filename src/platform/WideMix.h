@@ -33,11 +33,20 @@ bool Available();
 // The weights of `block`'s eight columns in the vector's lane order.
 void SetWeights(ColumnBlock& block, const std::array<int, kBlock>& weights);
 
-// Writes `count` pixels to `out` from the coloured frame row `colours`, which must hold eight
-// colours from every block's `base` on; `blocks` has one block for every eight pixels or part.
-void Widen(const uint32_t* colours, const ColumnBlock* blocks, int count, uint32_t* out);
+// Writes `count` blocks of eight pixels to `out` from the coloured frame row `colours`, which
+// must hold eight colours from every block's `base` on.
+void Widen(const uint32_t* colours, const ColumnBlock* blocks, size_t count, uint32_t* out);
+
+// The next two write a screen row straight to memory, past the caches: the screen's pixels
+// are read next by the display server, not by the game, and a full screen of them would only
+// push everything else out. Finish() makes them visible before the picture is handed over.
 
 // to[i] = upper[i] mixed with lower[i] by weight / 256, for `count` pixels.
 void MixRows(uint32_t* to, const uint32_t* upper, const uint32_t* lower, int weight, int count);
+
+// to[i] = from[i] for `count` pixels.
+void CopyRow(uint32_t* to, const uint32_t* from, int count);
+
+void Finish();
 
 }  // namespace tw::platform::wide
