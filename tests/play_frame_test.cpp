@@ -107,6 +107,36 @@ TEST(Pause, HoldingPTogglesAgainOnTheNextFrame) {
   EXPECT_FALSE(t.g().Paused);
 }
 
+// Play is not cleared before its frame: the background paints every pixel, and where it is
+// not drawn the frame must still start black, not show the last one.
+TEST(PlayFrame, StartsBlackWhereNoBackgroundIsDrawn) {
+  struct Case {
+    const char* name;
+    void (*set)(PlayTest&);
+    bool background;
+  };
+  const Case cases[] = {
+      {"playing", [](PlayTest&) {}, true},
+      {"paused", [](PlayTest& t) { t.g().Paused = true; }, false},
+      {"background lost", [](PlayTest& t) { t.cx().dd.BackgroundSurface.lost = true; }, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    PlayTest t;
+    t.NoSpawns();
+    c.set(t);
+    const int scroll = t.g().ScrollX;
+    // Both buffers: the frame is drawn on the one shown two frames before, then flipped.
+    platform::FillSurface(t.cx().dd.BackBuffer, 7);
+    platform::FillSurface(t.cx().dd.PrimarySurface, 7);
+    t.Frames(1);
+    // Mid-screen, away from the submarine and the status texts.
+    const uint8_t expected =
+        c.background ? t.cx().dd.BackgroundSurface.Row(300)[scroll + 400] : uint8_t{0};
+    EXPECT_EQ(t.cx().dd.PrimarySurface.Row(300)[400], expected);
+  }
+}
+
 TEST(PlayFrame, F2AbandonsTheGame) {
   PlayTest t;
   t.NoSpawns();

@@ -109,8 +109,9 @@ void TMainForm::FormClick() {
 }
 
 void TMainForm::DrawFrame() {
-  platform::FillSurface(Cx.dd.BackBuffer, 0);
-  if (const screens::ScreenRow* row = screens::FindScreen(G.GameScreen)) row->frame(*this);
+  const screens::ScreenRow* row = screens::FindScreen(G.GameScreen);
+  if (!row || !row->paintsWholeFrame) Cx.ClearFrame();
+  if (row) row->frame(*this);
 }
 
 void TMainForm::FlipFrame() {

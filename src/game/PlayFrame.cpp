@@ -100,8 +100,9 @@ void decideWin(GameState& g) {
 
 void PlayFrame(GameState& g, shell::Context& cx) {
   cx.StopChannel(kSilencedChannel);
+  // The background covers the whole frame; paused, or without a background, it starts black.
+  if (g.Paused || !ScrollBackground(g, cx)) cx.ClearFrame();
   if (!g.Paused) {
-    ScrollBackground(g, cx);
     if (g.Submarine()) {
       if (g.UseKeyboard) KeyboardControl(g, cx);
       if (g.UseJoystick) JoystickControl(g, cx);

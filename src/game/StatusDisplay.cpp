@@ -34,9 +34,11 @@ constexpr const char* kBossFrame = "|________________________|";
 
 }  // namespace
 
-void ScrollBackground(GameState& g, shell::Context& cx) {
-  cx.BlitBackground({g.ScrollX, 0, g.ScrollX + shell::kScreenWidth, shell::kScreenHeight}, 0, 0);
+bool ScrollBackground(GameState& g, shell::Context& cx) {
+  const bool drawn = cx.BlitBackground(
+      {g.ScrollX, 0, g.ScrollX + shell::kScreenWidth, shell::kScreenHeight}, 0, 0);
   g.ScrollX = (g.ScrollX + (g.Fuel <= 3 ? 2 : 3)) % 1600;
+  return drawn;
 }
 
 void DrawWeaponsPanel(const GameState& g, shell::Context& cx) {

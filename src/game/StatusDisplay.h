@@ -8,8 +8,9 @@
 
 namespace tw::game {
 
-// Draws the background at ScrollX, then scrolls it 3 pixels (2 on low fuel).
-void ScrollBackground(GameState& g, shell::Context& cx);
+// Draws the background at ScrollX over the whole frame, then scrolls it 3 pixels (2 on low
+// fuel). False when the background could not be drawn.
+bool ScrollBackground(GameState& g, shell::Context& cx);
 // The panel, the small submarine of the model over it, then the stocks of special weapons.
 void DrawWeaponsPanel(const GameState& g, shell::Context& cx);
 void DrawStockCounts(const GameState& g, shell::Context& cx);

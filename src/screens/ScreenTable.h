@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// Every screen once: its value of GameScreen, its name for the simulator, its frame, and
-// whether the menu buttons (Play, Options, Help, best scores, slots) answer there.
+// Every screen once: its value of GameScreen, its name for the simulator, its frame, whether
+// the menu buttons (Play, Options, Help, best scores, slots) answer there, and whether the
+// frame paints the whole picture itself.
 
 #include <array>
 #include <cstdint>
@@ -16,11 +17,13 @@ struct ScreenRow {
   const char* name;
   void (*frame)(Form&);
   bool menuButtons;
+  // The frame sets every pixel itself, so the back buffer is not cleared before it.
+  bool paintsWholeFrame = false;
 };
 
 inline constexpr std::array<ScreenRow, game::kScreenCount> kScreenTable{{
     {game::gsMainMenu, "gsMainMenu", MainMenuFrame, true},
-    {game::gsPlay, "gsPlay", PlayScreenFrame, false},
+    {game::gsPlay, "gsPlay", PlayScreenFrame, false, true},
     {game::gsBriefing, "gsBriefing", BriefingFrame, false},
     {game::gsGameOver, "gsGameOver", GameOverFrame, false},
     {game::gsCredits, "gsCredits", CreditsFrame, true},

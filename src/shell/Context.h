@@ -47,6 +47,8 @@ struct Context {
   }
   void SetPointer(platform::Pointer p) { pf.screen.SetPointer(p); }
 
+  // The back buffer all black, as each frame starts.
+  void ClearFrame() { platform::FillSurface(dd.BackBuffer, 0); }
   // Sprite-sheet pictures onto the back buffer; a refused blit draws nothing.
   void BlitKey(const platform::Rect& source, int x, int y) {
     platform::BltFast(dd.BackBuffer, x, y, dd.SpriteSurface, source,
@@ -56,8 +58,8 @@ struct Context {
     platform::BltFast(dd.BackBuffer, x, y, dd.SpriteSurface, source, platform::kBltWait);
   }
   // A part of the background picture onto the back buffer.
-  void BlitBackground(const platform::Rect& source, int x, int y) {
-    platform::BltFast(dd.BackBuffer, x, y, dd.BackgroundSurface, source, platform::kBltWait);
+  bool BlitBackground(const platform::Rect& source, int x, int y) {
+    return platform::BltFast(dd.BackBuffer, x, y, dd.BackgroundSurface, source, platform::kBltWait);
   }
   // A sheet sprite (game::TSprite) onto the back buffer: it steps its animation by the clock
   // and draws its frame.
