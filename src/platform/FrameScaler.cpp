@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/FrameScaler.h"
+#include "platform/Colouring.h"
 
 #include <algorithm>
 #include <cstring>
@@ -52,7 +53,8 @@ FrameScaler::FrameScaler(Scaling scaling, int frameWidth, int frameHeight, int b
     columnWeights_.insert(columnWeights_.end(), 4, static_cast<uint16_t>(tap.weight));
     columnsMix_ = columnsMix_ || tap.weight;
   }
-  wide_ = loops == Loops::Fastest && wide::Available() && planBlocks();
+  fastest_ = loops == Loops::Fastest;
+  wide_ = fastest_ && wide::Available() && planBlocks();
   // Blocks write whole eights.
   const size_t keptWidth = wide_ ? blocks_.size() * wide::kBlock : static_cast<size_t>(boxWidth);
   for (auto& row : kept_) row.assign(keptWidth, 0);
@@ -91,11 +93,12 @@ const uint32_t* FrameScaler::widened(const Surface& frame, const std::array<uint
   uint32_t* out = into ? into : kept_[slot].data();
   keptRow_[slot] = y;
   keptAt_[slot] = out;
-  const uint8_t* source = frame.Row(y);
   const int width = frame.width;
-  // Unrolled, the lookups of neighbouring pixels overlap: a twentieth of a full-screen frame.
-#pragma GCC unroll 8
-  for (int x = 0; x < width; ++x) coloured_[x] = lookup[source[x]];
+  if (fastest_) {
+    ColourRow(frame.Row(y), lookup, width, coloured_.data());
+  } else {
+    ColourRowOneAtATime(frame.Row(y), lookup, width, coloured_.data());
+  }
   // The last pixel's right neighbour is never mixed in (its weight is 0) but is read.
   std::fill(coloured_.begin() + width, coloured_.end(), coloured_[width - 1]);
   const int boxWidth = BoxWidth();

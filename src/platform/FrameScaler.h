@@ -47,6 +47,7 @@ class FrameScaler {
   std::vector<uint16_t> columnWeights_;        // each column's weight, once per byte of a pixel
   bool columnsMix_ = false;                    // some column mixes two frame pixels
   std::vector<wide::ColumnBlock> blocks_;      // the columns eight at a time
+  bool fastest_ = true;                        // the processor's fastest loops are used
   bool wide_ = false;                          // blocks_ are used
   std::array<std::vector<uint32_t>, 2> kept_;  // widened rows, by the frame row's parity
   std::array<int, 2> keptRow_{-1, -1};         // the frame rows last widened, by parity

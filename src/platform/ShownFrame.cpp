@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/ShownFrame.h"
+#include "platform/Colouring.h"
 
 #include <algorithm>
 #include <cstring>
@@ -35,9 +36,8 @@ void ShownFrame::Recolour(const PaletteEntries& colors) {
 
 void ShownFrame::Convert(void* pixels, int pitch) const {
   for (int y = 0; y < indices_.height; ++y) {
-    const uint8_t* source = indices_.Row(y);
-    auto* target = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(pixels) + y * pitch);
-    for (int x = 0; x < indices_.width; ++x) target[x] = lookup_[source[x]];
+    ColourRow(indices_.Row(y), lookup_, indices_.width,
+              reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(pixels) + y * pitch));
   }
 }
 
