@@ -35,7 +35,6 @@ class RunsByRect {
   const OpaqueRuns* Find(const Rect& r) const;
   // For a rectangle on the picture (its top is not negative); valid until the next Add or Clear.
   const OpaqueRuns& Add(const Rect& r, OpaqueRuns runs);
-  bool Empty() const { return byTop_.empty(); }
   void Clear() { byTop_.clear(); }
 
  private:
@@ -60,9 +59,7 @@ struct Surface {
   uint8_t* Row(int y) { return pixels.data() + static_cast<size_t>(y) * width; }
   const uint8_t* Row(int y) const { return pixels.data() + static_cast<size_t>(y) * width; }
   Rect Bounds() const { return {0, 0, width, height}; }
-  void ForgetRuns() {
-    if (!opaqueRuns.Empty()) opaqueRuns.Clear();
-  }
+  void ForgetRuns() { opaqueRuns.Clear(); }
 };
 
 enum BltFlags : unsigned { kBltWait = 1, kBltSrcColorKey = 2 };
