@@ -10,12 +10,12 @@ namespace tw::platform {
 
 #ifdef TW_WIDE_COLOURS
 
-bool ColoursSixteenAtATime() {
+namespace {
+
+bool sixteenAtATime() {
   static const bool available = __builtin_cpu_supports("avx512f");
   return available;
 }
-
-namespace {
 
 // Sixteen pixels: each pair of colour registers holds 32 colours, picked by an index's low five
 // bits; its three high bits then choose among the eight pairs' picks.
@@ -52,7 +52,7 @@ __attribute__((target("avx512f"))) void colourSixteens(const uint8_t* indices,
 void ColourRow(const uint8_t* indices, const std::array<uint32_t, 256>& lookup, int count,
                uint32_t* out) {
   int done = 0;
-  if (ColoursSixteenAtATime()) {
+  if (sixteenAtATime()) {
     colourSixteens(indices, lookup.data(), count, out);
     done = count / 16 * 16;
   }
@@ -60,10 +60,6 @@ void ColourRow(const uint8_t* indices, const std::array<uint32_t, 256>& lookup, 
 }
 
 #else
-
-bool ColoursSixteenAtATime() {
-  return false;
-}
 
 void ColourRow(const uint8_t* indices, const std::array<uint32_t, 256>& lookup, int count,
                uint32_t* out) {

@@ -10,9 +10,6 @@
 
 namespace tw::platform {
 
-// Whether this processor picks sixteen pixels at a time.
-bool ColoursSixteenAtATime();
-
 // out[i] = lookup[indices[i]] for `count` pixels, sixteen at a time where the processor can.
 void ColourRow(const uint8_t* indices, const std::array<uint32_t, 256>& lookup, int count,
                uint32_t* out);
