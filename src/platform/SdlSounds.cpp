@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <system_error>
 #include <utility>
 
 #include "platform/RegularFile.h"
@@ -85,7 +86,7 @@ SoundHandle SdlSounds::OpenStream(SDL_RWops* source, std::string path) {
 void SdlSounds::queue(SoundHandle handle) {
   sounds_[handle].state = State::Queued;
   queued_.push_back(handle);
-  if (started_ && !decoder_.joinable()) decoder_ = std::thread([this] { decodeQueued(); });
+  if (started_) startDecoder();
   changed_.notify_all();
 }
 
@@ -93,7 +94,17 @@ void SdlSounds::StartDecoding() {
   const std::lock_guard lock(mutex_);
   if (started_) return;
   started_ = true;
-  if (!queued_.empty()) decoder_ = std::thread([this] { decodeQueued(); });
+  if (!queued_.empty()) startDecoder();
+}
+
+void SdlSounds::startDecoder() {
+  if (decoder_.joinable() || noThread_) return;
+  try {
+    decoder_ = std::thread([this] { decodeQueued(); });
+  } catch (const std::system_error&) {
+    // Without threads each sound decodes when it is first wanted, on the thread that wants it.
+    noThread_ = true;
+  }
 }
 
 Mix_Chunk* SdlSounds::Whole(SoundHandle handle) {
@@ -110,9 +121,10 @@ Mix_Chunk* SdlSounds::Whole(SoundHandle handle) {
     }
     queue(handle);
   }
-  if (!started_) {
-    started_ = true;
-    if (!decoder_.joinable()) decoder_ = std::thread([this] { decodeQueued(); });
+  started_ = true;
+  startDecoder();
+  if (noThread_) {
+    while (sound.state == State::Queued) decodeNext(lock);
   }
   changed_.wait(lock,
                 [&] { return sound.state == State::Decoded || sound.state == State::Failed; });
@@ -139,19 +151,23 @@ void SdlSounds::decodeQueued() {
   for (;;) {
     changed_.wait(lock, [this] { return stopping_ || !queued_.empty(); });
     if (stopping_) return;
-    Sound& sound = sounds_[queued_.front()];
-    queued_.pop_front();
-    SDL_RWops* source = std::exchange(sound.source, nullptr);
-    const size_t budget = kSoundsBudget - decodedBytes_;
-    lock.unlock();
-    Mix_Chunk* chunk = decode(source, budget);
-    lock.lock();
-    sound.chunk = chunk;
-    sound.state = chunk ? State::Decoded : State::Failed;
-    if (chunk) decodedBytes_ += chunk->alen;
-    changed_.notify_all();
-    if (queued_.empty()) giveBackFreedMemory();
+    decodeNext(lock);
   }
+}
+
+void SdlSounds::decodeNext(std::unique_lock<std::mutex>& lock) {
+  Sound& sound = sounds_[queued_.front()];
+  queued_.pop_front();
+  SDL_RWops* source = std::exchange(sound.source, nullptr);
+  const size_t budget = kSoundsBudget - decodedBytes_;
+  lock.unlock();
+  Mix_Chunk* chunk = decode(source, budget);
+  lock.lock();
+  sound.chunk = chunk;
+  sound.state = chunk ? State::Decoded : State::Failed;
+  if (chunk) decodedBytes_ += chunk->alen;
+  changed_.notify_all();
+  if (queued_.empty()) giveBackFreedMemory();
 }
 
 Mix_Chunk* SdlSounds::decode(SDL_RWops* source, size_t budget) {
@@ -190,6 +206,7 @@ void SdlSounds::Clear() {
   queued_.clear();
   decodedBytes_ = 0;
   started_ = false;
+  noThread_ = false;
   stopping_ = false;
 }
 

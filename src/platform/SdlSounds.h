@@ -67,7 +67,11 @@ class SdlSounds {
 
   bool valid(SoundHandle handle) const;
   void queue(SoundHandle handle);
+  // Starts the decoding thread if there is none yet and the system gives threads.
+  void startDecoder();
   void decodeQueued();
+  // Decodes the first queued sound, the lock released meanwhile.
+  void decodeNext(std::unique_lock<std::mutex>& lock);
   // Decodes `source` (and closes it) under what is left of the ceiling.
   Mix_Chunk* decode(SDL_RWops* source, size_t budget);
 
@@ -78,6 +82,7 @@ class SdlSounds {
   size_t decodedBytes_ = 0;  // what the decoded sounds take
   bool started_ = false;
   bool stopping_ = false;
+  bool noThread_ = false;  // the system gave no thread: sounds decode when wanted
   std::thread decoder_;
 };
 
