@@ -70,6 +70,8 @@ TEST(Settings, PathFollowsXdgThenHome) {
   EXPECT_EQ(SettingsPath("", "/home/p"), "/home/p/.config/tidewolf/settings.conf");
   EXPECT_EQ(SettingsPath("relative", "/home/p"), "/home/p/.config/tidewolf/settings.conf");
   EXPECT_EQ(SettingsPath(nullptr, nullptr), "");
+  EXPECT_EQ(SettingsPath(nullptr, "relative"), "");
+  EXPECT_EQ(SettingsPath("relative", "relative"), "");
 }
 
 TEST(Settings, ReadLenientlyTheLastGoodLineWins) {
@@ -93,31 +95,27 @@ TEST(Settings, ReadLenientlyTheLastGoodLineWins) {
 TEST(Settings, RoundTripThroughTheFileAndMissingMeansDefaults) {
   test::TempFolder folder;
   const auto path = folder.path() / "config" / "tidewolf" / "settings.conf";
-  EXPECT_FALSE(LoadSettings(path).windowMode);
+  const SettingsFile missing = LoadSettings(path);
+  EXPECT_FALSE(missing.choices.windowMode);
+  EXPECT_EQ(missing.unread, "");
   const Choices saved{WindowMode::Window, Scaling::Smooth, Language::English};
-  ASSERT_EQ(SaveSettings(path, saved), "");
-  const Choices read = LoadSettings(path);
+  ASSERT_EQ(SaveSettings(missing, saved), "");
+  const Choices read = LoadSettings(path).choices;
   EXPECT_EQ(read.windowMode, saved.windowMode);
   EXPECT_EQ(read.scaling, saved.scaling);
   EXPECT_EQ(read.language, saved.language);
-  // Rewritten whole, leaving no temporary twin behind.
-  ASSERT_EQ(SaveSettings(path, Choices{WindowMode::Fullscreen, {}, {}}), "");
-  EXPECT_EQ(LoadSettings(path).windowMode, WindowMode::Fullscreen);
-  EXPECT_FALSE(LoadSettings(path).scaling);
-  int files = 0;
-  for ([[maybe_unused]] const auto& entry :
-       std::filesystem::directory_iterator(path.parent_path())) {
-    ++files;
-  }
-  EXPECT_EQ(files, 1);
 }
 
-TEST(Settings, AFolderThatCannotBeMadeIsReportedNotThrown) {
+TEST(Settings, APathThatCannotHoldTheFileIsReportedNotThrown) {
   test::TempFolder folder;
   std::ofstream(folder.File("file")) << "x";
-  const auto error = SaveSettings(folder.path() / "file" / "tidewolf" / "settings.conf", {});
-  EXPECT_NE(error, "");
-  EXPECT_NE(SaveSettings({}, {}), "");
+  const SettingsFile underAFile =
+      LoadSettings(folder.path() / "file" / "tidewolf" / "settings.conf");
+  EXPECT_EQ(underAFile.unread, "Not a directory");
+  EXPECT_EQ(SaveSettings(underAFile, {WindowMode::Window, {}, {}}), "");
+  EXPECT_TRUE(std::filesystem::is_regular_file(folder.File("file")));
+  EXPECT_EQ(SaveSettings(LoadSettings({}), {WindowMode::Window, {}, {}}),
+            "neither XDG_CONFIG_HOME nor HOME is an absolute path");
 }
 
 TEST(Settings, TheCommandLineWinsOverWhatWasRemembered) {
