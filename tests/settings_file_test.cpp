@@ -305,7 +305,7 @@ TEST_F(RealGame, NeverWritesAFileItCouldNotRead) {
                                   "; the settings are not used and the file is left as it is"),
               std::string::npos)
         << c.what << ": " << outcome.errors;
-    EXPECT_EQ(Settings(), c.text) << c.what;
+    EXPECT_TRUE(Settings() == c.text) << c.what << ": the file was written";
   }
   // Not a regular file: left as it is, and the game still ends well.
   fs::remove(settings());
