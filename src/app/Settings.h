@@ -6,7 +6,7 @@
 // own keys, and only those whose value the run changed; comments, blank lines and keys it does
 // not know stay as they are, in their order.
 //
-// A new setting: its field in Choices and one row in kKeys (Settings.cpp).
+// A new setting: its field in Choices, its line in Merge, and one row in kKeys (Settings.cpp).
 
 #include <filesystem>
 #include <string>
