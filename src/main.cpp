@@ -56,10 +56,14 @@ int main(int argc, char** argv) {
   tw::app::Choices choices =
       tw::app::Merge(tw::app::Merge(settings.choices, FromEnvironment()), line.choices);
   // Before the usage, which is translated too.
-  tw::platform::UseLanguage(
-      tw::platform::ChooseLanguage(
-          choices.language ? tw::platform::LanguageCode(*choices.language) : "", "", std::getenv),
-      tw::platform::LocaleFolder(ExecutableFolder()));
+  if (const std::string unusable = tw::platform::UseLanguage(
+          tw::platform::ChooseLanguage(
+              choices.language ? tw::platform::LanguageCode(*choices.language) : "", "",
+              std::getenv),
+          tw::platform::LocaleFolder(ExecutableFolder()));
+      !unusable.empty()) {
+    std::cerr << "tidewolf: " << unusable << "\n";
+  }
   switch (line.action) {
     case tw::app::CommandLine::Help:
       std::cout << tw::app::Usage();
@@ -68,7 +72,7 @@ int main(int argc, char** argv) {
       std::cout << "tidewolf " TIDEWOLF_VERSION "\n";
       return 0;
     case tw::app::CommandLine::Bad:
-      std::cerr << "tidewolf: " << line.error << "\n" << tw::app::Usage();
+      std::cerr << "tidewolf: " << tw::app::FaultMessage(line) << "\n" << tw::app::Usage();
       return kBadCommandLine;
     case tw::app::CommandLine::Play:
       break;
@@ -99,7 +103,8 @@ int main(int argc, char** argv) {
   }
   tw::platform::ReleaseFontLibraries();
   if (const auto error = tw::app::SaveSettings(settings, choices); !error.empty()) {
-    std::cerr << "tidewolf: the settings were not saved: " << error << "\n";
+    std::cerr << "tidewolf: " << tw::_("les réglages n'ont pas été enregistrés : ") << error
+              << "\n";
   }
   return status;
 }

@@ -8,6 +8,7 @@
 #include "TestGame.h"
 #include "app/CommandLine.h"
 #include "app/Settings.h"
+#include "run_program.h"
 
 namespace tw::app {
 namespace {
@@ -25,7 +26,8 @@ TEST_P(CommandLines, Parse) {
   const LineCase& c = GetParam();
   const CommandLine line = ParseCommandLine(c.args);
   EXPECT_EQ(line.action, c.action);
-  EXPECT_EQ(line.error, c.error);
+  EXPECT_EQ(FaultMessage(line), c.error);
+  EXPECT_EQ(line.choices.language, c.choices.language);
   if (c.action == CommandLine::Bad) return;
   EXPECT_EQ(line.choices.windowMode, c.choices.windowMode);
   EXPECT_EQ(line.choices.scaling, c.choices.scaling);
@@ -48,13 +50,18 @@ INSTANTIATE_TEST_SUITE_P(
                  CommandLine::Play,
                  {std::nullopt, Scaling::Smooth, Language::French},
                  ""},
-        LineCase{{"--scale"}, CommandLine::Bad, {}, "--scale takes sharp, nearest or smooth"},
+        LineCase{{"--scale"}, CommandLine::Bad, {}, "--scale prend sharp, nearest ou smooth"},
         LineCase{
-            {"--scale", "big"}, CommandLine::Bad, {}, "--scale takes sharp, nearest or smooth"},
-        LineCase{{"--lang=de"}, CommandLine::Bad, {}, "--lang takes fr or en"},
-        LineCase{{"--scales"}, CommandLine::Bad, {}, "unknown option '--scales'"},
-        LineCase{{"-x"}, CommandLine::Bad, {}, "unknown option '-x'"},
-        LineCase{{"--help", "game.txt"}, CommandLine::Bad, {}, "unknown option 'game.txt'"}));
+            {"--scale", "big"}, CommandLine::Bad, {}, "--scale prend sharp, nearest ou smooth"},
+        LineCase{{"--lang=de"}, CommandLine::Bad, {}, "--lang prend fr ou en"},
+        LineCase{{"--scales"}, CommandLine::Bad, {}, "option inconnue '--scales'"},
+        LineCase{{"-x"}, CommandLine::Bad, {}, "option inconnue '-x'"},
+        LineCase{{"--help", "game.txt"}, CommandLine::Bad, {}, "option inconnue 'game.txt'"},
+        // The first fault is told, and the options after it still count.
+        LineCase{{"-x", "--help", "--lang=de", "--lang", "en"},
+                 CommandLine::Bad,
+                 {std::nullopt, std::nullopt, Language::English},
+                 "option inconnue '-x'"}));
 
 TEST(Usage, NamesEveryOptionTheFilesAndTheControls) {
   const std::string usage = Usage();
@@ -62,6 +69,37 @@ TEST(Usage, NamesEveryOptionTheFilesAndTheControls) {
                            "settings.conf", "MeilleurScore.txt", "Partie.txt", "manette"}) {
     EXPECT_NE(usage.find(part), std::string::npos) << part;
   }
+}
+
+// The program's own lines on stderr: the fault and the usage after it, both in the language
+// chosen, wherever --lang stands.
+TEST(Usage, FaultsAndUsageInTheLanguageChosen) {
+  test::TempFolder home;
+  const std::vector<std::pair<std::string, std::string>> environment = {
+      {"HOME", home.path().string()},
+      {"XDG_CONFIG_HOME", ""},
+      {"LANGUAGE", ""},
+      {"LC_ALL", ""},
+      {"LC_MESSAGES", ""},
+      {"LANG", "C.UTF-8"}};
+  const struct {
+    std::vector<std::string> args;
+    const char* errors;
+  } cases[] = {
+      {{"--bogus"}, "tidewolf: option inconnue '--bogus'\nUsage : tidewolf "},
+      {{"--scale", "big"}, "tidewolf: --scale prend sharp, nearest ou smooth\nUsage : tidewolf "},
+      {{"--lang", "en", "--bogus"}, "tidewolf: unknown option '--bogus'\nUsage: tidewolf "},
+      {{"--bogus", "--lang=en"}, "tidewolf: unknown option '--bogus'\nUsage: tidewolf "},
+      {{"--lang", "en", "--lang", "de"}, "tidewolf: --lang takes fr or en\nUsage: tidewolf "},
+  };
+  for (const auto& c : cases) {
+    const test::Outcome run = test::RunProgram(TW_BUILD_DIR "/tidewolf", c.args, environment);
+    EXPECT_EQ(run.status, 2) << c.errors;
+    EXPECT_EQ(run.errors.rfind(c.errors, 0), 0u) << run.errors;
+  }
+  const test::Outcome help =
+      test::RunProgram(TW_BUILD_DIR "/tidewolf", {"--help", "--lang", "en"}, environment);
+  EXPECT_EQ(help.output.rfind("Usage: tidewolf ", 0), 0u) << help.output;
 }
 
 TEST(Settings, PathFollowsXdgThenHome) {
