@@ -150,6 +150,11 @@ void Sdl::SetSFXMasterVolume(int volume) {
   for (int channel = 0; channel < channels_; ++channel) applyVolume(channel);
 }
 
+int Sdl::Volume(int channel) const {
+  if (channel < 0 || channel >= channels_) return kFullVolume;
+  return channelVolumes_[static_cast<size_t>(channel)];
+}
+
 int Sdl::MixerVolume(int channel) const {
   if (!audioOpen_ || channel < 0 || channel >= channels_) return 0;
   return (Mix_Volume(channel, -1) * kFullVolume + MIX_MAX_VOLUME / 2) / MIX_MAX_VOLUME;
