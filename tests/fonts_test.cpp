@@ -123,7 +123,9 @@ constexpr const char* kUrwFolder = "/usr/share/fonts/opentype/urw-base35";
 class GameFaces : public ::testing::Test {
  protected:
   void TearDown() override {
-    platform::UseLanguage(platform::Language::French, platform::LocaleFolder(TW_BUILD_DIR));
+    EXPECT_EQ(
+        platform::UseLanguage(platform::Language::French, platform::LocaleFolder(TW_BUILD_DIR)),
+        "");
     platform::ReleaseFontLibraries();
     unsetenv("FONTCONFIG_FILE");
   }
@@ -140,7 +142,7 @@ TEST_F(GameFaces, EveryScreenHasTheSameWidthsWithAndWithoutTheUrwFonts) {
       << "this machine's own \"Times\" must be Nimbus Roman for the test to mean anything";
 
   for (auto language : {platform::Language::French, platform::Language::English}) {
-    platform::UseLanguage(language, platform::LocaleFolder(TW_BUILD_DIR));
+    EXPECT_EQ(platform::UseLanguage(language, platform::LocaleFolder(TW_BUILD_DIR)), "");
     without.Use();
     const std::vector<DrawnText> plain = EveryScreensTexts();
     with.Use();

@@ -129,7 +129,7 @@ TEST(Pause, TheHintNamesTheButtonsOfTheDeviceInUse) {
       {"pad, English", Language::English, false, true, true},
   };
   for (const HintCase& c : cases) {
-    platform::UseLanguage(c.language, platform::LocaleFolder(TW_BUILD_DIR));
+    ASSERT_EQ(platform::UseLanguage(c.language, platform::LocaleFolder(TW_BUILD_DIR)), "");
     PlayTest t;
     t.NoSpawns();
     auto& h = t.game.h;
@@ -160,7 +160,7 @@ TEST(Pause, TheHintNamesTheButtonsOfTheDeviceInUse) {
     EXPECT_EQ(hint->text, expected) << c.what;
     EXPECT_EQ(hint->text.starts_with("Appuie"), c.language == Language::French) << c.what;
   }
-  platform::UseLanguage(Language::French, platform::LocaleFolder(TW_BUILD_DIR));
+  ASSERT_EQ(platform::UseLanguage(Language::French, platform::LocaleFolder(TW_BUILD_DIR)), "");
 }
 
 // Play is not cleared before its frame: the background paints every pixel, and where it is
