@@ -129,7 +129,15 @@ bool PadControls::WaitEvent(platform::Event& event) {
   return device_.WaitEvent(event) && translate(event);
 }
 
+platform::PadReading PadControls::ReadPad() {
+  PadReading pad = device_.ReadPad();
+  pad.inUse = pad.connected && padPressedLast_;
+  return pad;
+}
+
 bool PadControls::translate(platform::Event& event) {
+  if (event.kind == platform::Event::KeyPress) padPressedLast_ = false;
+  if (event.kind == platform::Event::PadDown) padPressedLast_ = true;
   if (event.kind != platform::Event::PadDown && event.kind != platform::Event::PadUp) {
     return true;
   }

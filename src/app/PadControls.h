@@ -63,7 +63,7 @@ class PadControls final : public platform::Input {
   bool KeyDown(int virtualKey) override;
   uint32_t KeyPresses(int virtualKey) override;
   platform::JoyReading ReadJoystick() override;
-  platform::PadReading ReadPad() override { return device_.ReadPad(); }
+  platform::PadReading ReadPad() override;
   bool PollEvent(platform::Event& event) override;
   bool WaitEvent(platform::Event& event) override;
 
@@ -87,6 +87,7 @@ class PadControls final : public platform::Input {
   std::array<int, platform::kPadButtons> heldAs_{};  // the key each held button went down as
   std::array<uint32_t, 256> presses_{};              // by virtual key: the pad's presses of it
   int restX_ = 0, restY_ = 0;                        // fractions of a pixel not moved yet
+  bool padPressedLast_ = false;  // the last press was the pad's, not the keyboard's
 };
 
 }  // namespace tw::app

@@ -8,6 +8,7 @@
 #include <fontconfig/fontconfig.h>
 
 #include <algorithm>
+#include <iostream>
 #include <map>
 #include <stdexcept>
 #include <string>
@@ -32,14 +33,85 @@ uint8_t NearestColor(const PaletteEntries& palette, Rgb color) {
 }
 
 namespace {
+
 // Enough for every text of every screen many times over; a few megabytes at most.
 constexpr size_t kTextCacheBudget = 4 << 20;
+
+std::string PathOf(const FaceRow& row, const FaceCut& cut) {
+  return std::string(row.folder) + "/" + std::string(cut.file);
+}
+
+// A font file as fontconfig found it: where, which face in the file, and the cut it holds.
+struct Found {
+  std::string file;
+  int index = 0;
+  bool bold = false, italic = false;
+};
+
+// fontconfig's best match for the pattern in `config` (nullptr: the machine's own).
+Found Match(FcConfig* config, FcPattern* pattern) {
+  FcResult result;
+  FcPattern* match = FcFontMatch(config, pattern, &result);
+  Found found;
+  if (!match) return found;
+  FcChar8* path = nullptr;
+  if (FcPatternGetString(match, FC_FILE, 0, &path) == FcResultMatch) {
+    found.file = reinterpret_cast<const char*>(path);
+  }
+  int weight = FC_WEIGHT_REGULAR, slant = FC_SLANT_ROMAN;
+  FcPatternGetInteger(match, FC_WEIGHT, 0, &weight);
+  FcPatternGetInteger(match, FC_SLANT, 0, &slant);
+  FcPatternGetInteger(match, FC_INDEX, 0, &found.index);
+  FcPatternDestroy(match);
+  found.bold = weight >= FC_WEIGHT_DEMIBOLD;
+  found.italic = slant != FC_SLANT_ROMAN;
+  return found;
+}
+
+FcPattern* StylePattern(FcPattern* pattern, FontStyle style) {
+  FcPatternAddInteger(pattern, FC_WEIGHT,
+                      style != FontStyle::Regular ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
+  FcPatternAddInteger(pattern, FC_SLANT,
+                      style == FontStyle::BoldItalic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
+  return pattern;
+}
+
 }  // namespace
+
+struct Fonts::Open {
+  TTF_Font* font;
+  DrawnText shown;  // the face, size, style and file; the text's fields unset
+};
 
 struct Fonts::Impl {
   using Key = std::tuple<std::string, int, FontStyle>;
-  std::map<Key, TTF_Font*> open;
+  std::span<const FaceRow> table;
+  // The table's files and nothing else: whatever else the machine holds never draws a face
+  // the table names.
+  FcConfig* own = FcConfigCreate();
+  std::vector<std::string> missing;  // the table's files that are not there, with their packages
+  bool fallbackSaid = false;
+  std::map<Key, Open> open;
   TextCache texts{kTextCacheBudget};
+  std::vector<DrawnText>* drawn = nullptr;
+
+  explicit Impl(std::span<const FaceRow> faces) : table(faces) {
+    for (const FaceRow& row : table) {
+      for (const FaceCut* cut : {&row.regular, &row.bold, &row.boldItalic}) {
+        const std::string path = PathOf(row, *cut);
+        const std::string named = path + " (" + std::string(row.package) + ")";
+        if (std::find(missing.begin(), missing.end(), named) != missing.end()) continue;
+        if (!FcConfigAppFontAddFile(own, reinterpret_cast<const FcChar8*>(path.c_str()))) {
+          missing.push_back(named);
+        }
+      }
+    }
+  }
+
+  ~Impl() {
+    for (auto& [key, opened] : open) TTF_CloseFont(opened.font);
+    FcConfigDestroy(own);
+  }
 
   TextCache::Entry& Measured(TTF_Font* font, std::string_view text) {
     TextCache::Entry& entry = texts.Get(font, text);
@@ -76,59 +148,82 @@ struct Fonts::Impl {
     return entry;
   }
 
-  TTF_Font* Get(std::string_view face, int points, FontStyle style) {
+  Open& Get(std::string_view face, int points, FontStyle style) {
     Key key{std::string(face), points, style};
     if (auto it = open.find(key); it != open.end()) return it->second;
-    TTF_Font* font = OpenMatch(std::string(face), points, style);
-    open.emplace(std::move(key), font);
-    return font;
+    const Found found = Resolve(std::string(face), style);
+    Open opened{OpenFile(found, points, style),
+                {std::string(face), points, style, {}, 0, 0, 0, found.file}};
+    return open.emplace(std::move(key), std::move(opened)).first->second;
   }
 
-  // Asks fontconfig for the face; where it has no bold or italic cut, the style is synthesised.
-  static TTF_Font* OpenMatch(const std::string& face, int points, FontStyle style) {
-    FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(face.c_str()));
-    const bool bold = style != FontStyle::Regular;
-    const bool italic = style == FontStyle::BoldItalic;
-    FcPatternAddInteger(pattern, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
-    FcPatternAddInteger(pattern, FC_SLANT, italic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
+  // The table's file for the face, as the game's own configuration holds it; the machine's
+  // match when the file is not there.
+  Found Resolve(const std::string& face, FontStyle style) {
+    const auto named = std::find_if(table.begin(), table.end(),
+                                    [&face](const FaceRow& r) { return r.face == face; });
+    const FaceRow* row = named == table.end() ? nullptr : &*named;
+    if (row) {
+      const std::string path = PathOf(*row, row->Cut(style));
+      FcPattern* pattern = StylePattern(FcPatternCreate(), style);
+      FcPatternAddString(pattern, FC_FILE, reinterpret_cast<const FcChar8*>(path.c_str()));
+      FcDefaultSubstitute(pattern);
+      Found found = Match(own, pattern);
+      FcPatternDestroy(pattern);
+      if (found.file == path) return found;
+    }
+    SayFallback(face, row != nullptr);
+    FcPattern* pattern =
+        StylePattern(FcNameParse(reinterpret_cast<const FcChar8*>(face.c_str())), style);
     FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
     FcDefaultSubstitute(pattern);
-    FcResult result;
-    FcPattern* match = FcFontMatch(nullptr, pattern, &result);
+    Found found = Match(nullptr, pattern);
     FcPatternDestroy(pattern);
-    std::string file;
-    int weight = FC_WEIGHT_REGULAR, slant = FC_SLANT_ROMAN, index = 0;
-    if (match) {
-      FcChar8* path = nullptr;
-      if (FcPatternGetString(match, FC_FILE, 0, &path) == FcResultMatch) {
-        file = reinterpret_cast<const char*>(path);
-      }
-      FcPatternGetInteger(match, FC_WEIGHT, 0, &weight);
-      FcPatternGetInteger(match, FC_SLANT, 0, &slant);
-      FcPatternGetInteger(match, FC_INDEX, 0, &index);
-      FcPatternDestroy(match);
+    if (found.file.empty()) throw std::runtime_error(_("Police introuvable : ") + face);
+    return found;
+  }
+
+  // Once per run: the texts will not have the widths the screens were laid out with.
+  void SayFallback(const std::string& face, bool inTable) {
+    if (fallbackSaid) return;
+    fallbackSaid = true;
+    std::string what = face;
+    if (inTable) {
+      what.clear();
+      for (const std::string& file : missing) what += (what.empty() ? "" : ", ") + file;
     }
-    if (file.empty()) throw std::runtime_error(_("Police introuvable : ") + std::string(face));
-    TTF_Font* font = TTF_OpenFontIndexDPI(file.c_str(), points, index, 96, 96);
-    if (!font) throw std::runtime_error(_("Police illisible : ") + file);
+    std::string line =
+        inTable ? _("polices du jeu absentes : %s ; les textes sont écrits avec celles du système")
+                : _("aucune police du jeu pour « %s » ; les textes sont écrits avec celle du "
+                    "système");
+    line.replace(line.find("%s"), 2, what);
+    std::cerr << "tidewolf: " << line << std::endl;
+  }
+
+  // Where the file has no bold or italic cut, the style is synthesised.
+  static TTF_Font* OpenFile(const Found& found, int points, FontStyle style) {
+    TTF_Font* font = TTF_OpenFontIndexDPI(found.file.c_str(), points, found.index, 96, 96);
+    if (!font) throw std::runtime_error(_("Police illisible : ") + found.file);
     int synthetic = TTF_STYLE_NORMAL;
-    if (bold && weight < FC_WEIGHT_DEMIBOLD) synthetic |= TTF_STYLE_BOLD;
-    if (italic && slant == FC_SLANT_ROMAN) synthetic |= TTF_STYLE_ITALIC;
+    if (style != FontStyle::Regular && !found.bold) synthetic |= TTF_STYLE_BOLD;
+    if (style == FontStyle::BoldItalic && !found.italic) synthetic |= TTF_STYLE_ITALIC;
     TTF_SetFontStyle(font, synthetic);
     TTF_SetFontHinting(font, TTF_HINTING_MONO);
     return font;
   }
 };
 
-Fonts::Fonts() : impl_(std::make_unique<Impl>()) {
+Fonts::Fonts(std::span<const FaceRow> table) {
   if (!TTF_WasInit() && TTF_Init() != 0) {
     throw std::runtime_error(std::string("SDL_ttf : ") + TTF_GetError());
   }
+  impl_ = std::make_unique<Impl>(table);
 }
 
-Fonts::~Fonts() {
-  for (auto& [key, font] : impl_->open) TTF_CloseFont(font);
-  impl_->open.clear();
+Fonts::~Fonts() = default;
+
+void Fonts::RecordDrawnTexts(std::vector<DrawnText>* log) {
+  impl_->drawn = log;
 }
 
 void ReleaseFontLibraries() {
@@ -140,13 +235,21 @@ Canvas::Canvas(Surface& target, const PaletteEntries& palette, Fonts& fonts)
     : target_(target), palette_(palette), fonts_(fonts) {}
 
 void Canvas::SetFont(std::string_view face, int points, FontStyle style, Rgb color) {
-  font_ = fonts_.impl().Get(face, points, style);
+  font_ = &fonts_.impl().Get(face, points, style);
   color_ = NearestColor(palette_, color);
 }
 
 void Canvas::TextOut(int x, int y, std::string_view utf8) {
   if (!font_ || utf8.empty() || target_.lost) return;
-  const TextCache::Entry& text = fonts_.impl().Rendered(static_cast<TTF_Font*>(font_), utf8);
+  const TextCache::Entry& text = fonts_.impl().Rendered(font_->font, utf8);
+  if (std::vector<DrawnText>* log = fonts_.impl().drawn) {
+    DrawnText drawn = font_->shown;
+    drawn.text = utf8;
+    drawn.x = x;
+    drawn.y = y;
+    drawn.width = text.width;
+    log->push_back(std::move(drawn));
+  }
   // Rows and columns outside the surface are cut off, as text on a window is.
   const int firstRow = std::max(0, -y), lastRow = std::min(text.maskHeight, target_.height - y);
   const int firstCol = std::max(0, -x), lastCol = std::min(text.maskWidth, target_.width - x);
@@ -161,13 +264,13 @@ void Canvas::TextOut(int x, int y, std::string_view utf8) {
 
 int Canvas::TextWidth(std::string_view utf8) {
   if (!font_ || utf8.empty()) return 0;
-  return fonts_.impl().Measured(static_cast<TTF_Font*>(font_), utf8).width;
+  return fonts_.impl().Measured(font_->font, utf8).width;
 }
 
 int Canvas::TextHeight(std::string_view utf8) {
   if (!font_) return 0;
-  if (utf8.empty()) return TTF_FontHeight(static_cast<TTF_Font*>(font_));
-  return fonts_.impl().Measured(static_cast<TTF_Font*>(font_), utf8).height;
+  if (utf8.empty()) return TTF_FontHeight(font_->font);
+  return fonts_.impl().Measured(font_->font, utf8).height;
 }
 
 }  // namespace tw::platform

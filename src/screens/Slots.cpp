@@ -15,6 +15,7 @@
 #include "screens/Screens.h"
 #include "shell/IconRow.h"
 #include "shell/SheetMap.h"
+#include "shell/TypedText.h"
 
 namespace tw::screens {
 
@@ -36,6 +37,10 @@ constexpr Heading kHeadings[] = {
 // Centres of the number, title, difficulty, level, score and money cells.
 constexpr int kCellXs[] = {75, 195, 340, 420, 495, 575};
 constexpr int kSelectedCellXs[] = {75, 190, 340, 420, 495, 575};
+// The title stays between the number (to x 83) and the difficulty (from x 310): a longer one
+// is cut to this width on the screen, and kept whole in the file.
+constexpr size_t kTitleCell = 1;
+constexpr int kTitleWidth = 200;
 
 constexpr int kIconsX = 635, kIconsStep = 32;
 
@@ -85,6 +90,15 @@ void DrawLivesIcons(Form& f) {
   }
 }
 
+// The title being typed: its last letters that fit, then the caret where the next one goes.
+void DrawTypedTitle(Form& f, platform::Canvas& canvas, int x, int y) {
+  const std::string_view shown =
+      shell::FittedEnd(canvas, LastCharacters(f.Keys.PlayerName), kTitleWidth);
+  const int width = canvas.TextWidth(shown);
+  canvas.TextOut(x - width / 2, y, shown);
+  if (shell::CaretShown(f.Cx.Ticks())) shell::DrawCaret(canvas, x - width / 2, width, y);
+}
+
 void DrawTexts(Form& f) {
   const auto& g = f.G;
   auto canvas = f.Cx.TextCanvas();
@@ -103,7 +117,13 @@ void DrawTexts(Form& f) {
     const int y = selected ? 80 + 22 * r : 85 + 22 * r;
     for (size_t cell = 0; cell < std::size(kCellXs); ++cell) {
       const int x = selected ? kSelectedCellXs[cell] : kCellXs[cell];
-      shell::TextCentred(canvas, x, y, ShownFileText(row.texts[cell]));
+      std::string_view text = ShownFileText(row.texts[cell]);
+      if (cell == kTitleCell && selected && g.GameInProgress) {
+        DrawTypedTitle(f, canvas, x, y);
+        continue;
+      }
+      if (cell == kTitleCell) text = shell::FittedStart(canvas, text, kTitleWidth);
+      shell::TextCentred(canvas, x, y, text);
     }
     if (selected) canvas.SetFont("Times", 10, FontStyle::Bold, color::White);
   }

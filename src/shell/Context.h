@@ -36,12 +36,17 @@ struct Context {
   void Sleep(uint32_t ms) { pf.clock.Sleep(ms); }
   void StopChannel(int channel) { pf.audio.StopSound(channel); }
   platform::JoyReading ReadJoystick() { return pf.input.ReadJoystick(); }
+  // Whether the player plays with the pad rather than the keyboard, for the hints that name
+  // buttons.
+  bool PadInUse() { return pf.input.ReadPad().inUse; }
   // At most one typed character (see persist::ReadTypedKey).
   std::string ReadTypedKey(persist::TypedTexts& texts) {
     return persist::ReadTypedKey(texts, pf.input, pf.clock);
   }
   void SetEffectsVolume(int volume) { pf.audio.SetSFXMasterVolume(volume); }
   void SetMusicVolume(int volume) { pf.audio.SetVolume(MusicChannel, volume); }
+  int EffectsVolume() { return pf.audio.SFXMasterVolume(); }
+  int MusicVolume() { return pf.audio.Volume(MusicChannel); }
   void MessageBox(std::string_view caption, std::string_view text) {
     pf.dialogs.MessageBox(caption, text);
   }
