@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/Text.h"
 
+#include "platform/FaceLookup.h"
 #include "platform/TextCache.h"
 #include "platform/Translate.h"
 
 #include <SDL_ttf.h>
-#include <fontconfig/fontconfig.h>
 
 #include <algorithm>
 #include <map>
@@ -84,36 +84,18 @@ struct Fonts::Impl {
     return font;
   }
 
-  // Asks fontconfig for the face; where it has no bold or italic cut, the style is synthesised.
+  // Where the file has no bold or italic cut, the style is synthesised.
   static TTF_Font* OpenMatch(const std::string& face, int points, FontStyle style) {
-    FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(face.c_str()));
     const bool bold = style != FontStyle::Regular;
     const bool italic = style == FontStyle::BoldItalic;
-    FcPatternAddInteger(pattern, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
-    FcPatternAddInteger(pattern, FC_SLANT, italic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
-    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
-    FcDefaultSubstitute(pattern);
-    FcResult result;
-    FcPattern* match = FcFontMatch(nullptr, pattern, &result);
-    FcPatternDestroy(pattern);
-    std::string file;
-    int weight = FC_WEIGHT_REGULAR, slant = FC_SLANT_ROMAN, index = 0;
-    if (match) {
-      FcChar8* path = nullptr;
-      if (FcPatternGetString(match, FC_FILE, 0, &path) == FcResultMatch) {
-        file = reinterpret_cast<const char*>(path);
-      }
-      FcPatternGetInteger(match, FC_WEIGHT, 0, &weight);
-      FcPatternGetInteger(match, FC_SLANT, 0, &slant);
-      FcPatternGetInteger(match, FC_INDEX, 0, &index);
-      FcPatternDestroy(match);
-    }
+    const FaceFile found = FindFace(face, bold, italic);
+    const std::string& file = found.path;
     if (file.empty()) throw std::runtime_error(_("Police introuvable : ") + std::string(face));
-    TTF_Font* font = TTF_OpenFontIndexDPI(file.c_str(), points, index, 96, 96);
+    TTF_Font* font = TTF_OpenFontIndexDPI(file.c_str(), points, found.index, 96, 96);
     if (!font) throw std::runtime_error(_("Police illisible : ") + file);
     int synthetic = TTF_STYLE_NORMAL;
-    if (bold && weight < FC_WEIGHT_DEMIBOLD) synthetic |= TTF_STYLE_BOLD;
-    if (italic && slant == FC_SLANT_ROMAN) synthetic |= TTF_STYLE_ITALIC;
+    if (bold && !found.bold) synthetic |= TTF_STYLE_BOLD;
+    if (italic && !found.italic) synthetic |= TTF_STYLE_ITALIC;
     TTF_SetFontStyle(font, synthetic);
     TTF_SetFontHinting(font, TTF_HINTING_MONO);
     return font;
@@ -133,7 +115,7 @@ Fonts::~Fonts() {
 
 void ReleaseFontLibraries() {
   if (TTF_WasInit()) TTF_Quit();
-  FcFini();
+  ReleaseFaceLookup();
 }
 
 Canvas::Canvas(Surface& target, const PaletteEntries& palette, Fonts& fonts)

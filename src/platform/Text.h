@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// Text on 8-bit surfaces: fontconfig faces at 96 DPI, glyphs unsmoothed in the nearest
-// palette colour, as text drawn on a paletted surface looks.
+// Text on 8-bit surfaces: the faces of platform/FaceLookup.h at 96 DPI, glyphs unsmoothed in the
+// nearest palette colour, as text drawn on a paletted surface looks.
 
 #include <cstdint>
 #include <memory>
