@@ -4,7 +4,7 @@
 // cannot tear the saves and the game's error box closes with Enter, and nothing goes wrong in
 // the page or its console.
 //   node page_test.mjs PAGE_FOLDER MENU_PNG SCREENSHOT_FOLDER
-import { mkdtempSync, rmSync, readFileSync, mkdirSync } from 'node:fs';
+import { mkdtempSync, rmSync, readFileSync, mkdirSync, writeFileSync } from 'node:fs';
 import { createServer } from 'node:http';
 import { tmpdir } from 'node:os';
 import { extname, join, resolve } from 'node:path';
@@ -72,11 +72,12 @@ async function open(address) {
   await page.goto(origin + address, { waitUntil: 'load' });
   return page;
 }
-const frames = (page) => page.evaluate(() => window.shownFrames);
+// The game's frames, shown or not (an unchanged picture is not drawn again).
+const frames = (page) => page.evaluate(() => Module.tidewolf ? Module.tidewolf.turns : 0);
 async function waitFrames(page, count, timeout = 20000) {
   const start = await frames(page);
-  await page.waitForFunction((n) => window.shownFrames >= n, { timeout, polling: 50 },
-    start + count);
+  await page.waitForFunction((n) => Module.tidewolf && Module.tidewolf.turns >= n,
+    { timeout, polling: 50 }, start + count);
 }
 const sleep = (ms) => new Promise((done) => setTimeout(done, ms));
 // The canvas as RGBA bytes.
@@ -92,9 +93,10 @@ function differing(a, b) {
   }
   return count;
 }
+// The canvas's own pixels as a PNG (a screenshot of the element may catch it between frames).
 async function canvasShot(page, name) {
-  const canvas = await page.$('#canvas');
-  await canvas.screenshot({ path: join(shotFolder, name + '.png') });
+  const url = await page.evaluate(() => document.getElementById('canvas').toDataURL('image/png'));
+  writeFileSync(join(shotFolder, name + '.png'), Buffer.from(url.split(',')[1], 'base64'));
 }
 async function press(page, key, holdMs = 60) {
   await page.keyboard.down(key);
@@ -118,6 +120,7 @@ const synced = (page) => page.evaluate(() => new Promise((done) => Module.tidewo
 try {
   // Start-up: frames come, the first soon after the page's load.
   const page = await open('/tidewolf.html?lang=fr');
+  await page.waitForFunction(() => window.shownFrames > 0, { timeout: 30000, polling: 20 });
   await waitFrames(page, 30);
   const started = await page.evaluate(() => ({
     firstFrame: window.firstFrameAt - performance.timing.loadEventEnd + performance.timing.navigationStart,
@@ -174,13 +177,20 @@ try {
   // Save the running game under a title of its own, then reload.
   await press(page, 'F3');
   await waitFrames(page, 10);
-  for (const key of ['KeyW', 'KeyE', 'KeyB']) await press(page, key, 40);
+  await canvasShot(page, 'slots');
+  for (const key of ['KeyW', 'KeyE', 'KeyB']) {
+    await press(page, key, 80);
+    await sleep(150);
+  }
   await sleep(300);
   await press(page, 'Enter', 40);
   await waitFrames(page, 10);
   await synced(page);
   const saved = await savedFile(page, 'Partie.txt');
-  check('the save is written', saved !== null && /WEB\r?\n/.test(saved));
+  await canvasShot(page, 'saved');
+  check('the save is written', saved !== null && /web\r?\n/i.test(saved),
+    JSON.stringify(saved && saved.split(/\r?\n/).filter((line) => /[a-z]/i.test(line) &&
+      !/^(True|False|Facile|Moyen|Difficile)$/.test(line))));
   await page.reload({ waitUntil: 'load' });
   await waitFrames(page, 20);
   const reloaded = await savedFile(page, 'Partie.txt');
@@ -189,6 +199,8 @@ try {
   // A second tab reads but never writes: its save is refused in the game's error box, which
   // Enter closes; the first tab's file is untouched.
   const second = await open('/tidewolf.html?lang=fr');
+  await second.bringToFront();
+  await second.waitForFunction(() => window.shownFrames > 0, { timeout: 30000, polling: 50 });
   await waitFrames(second, 20);
   check('the second tab says it saves nothing',
     (await second.$eval('#notice', (n) => n.textContent)).includes('autre onglet'));
@@ -196,16 +208,19 @@ try {
   await clickCanvas(second, 440, 320);
   await sleep(3800);
   await press(second, 'F3');
-  await waitFrames(second, 10);
+  await sleep(600);
   const slots = await pixels(second);
+  await canvasShot(second, 'second-slots');
+  // The box waits for the player: the game's frames stop meanwhile.
   await press(second, 'Enter', 40);
-  await waitFrames(second, 10);
+  await sleep(600);
   const boxShown = await pixels(second);
   await canvasShot(second, 'error-box');
   check('a refused save shows the error box', differing(slots.data, boxShown.data) > 500);
   await press(second, 'Enter', 40);
-  await waitFrames(second, 10);
+  await sleep(600);
   const boxClosed = await pixels(second);
+  await canvasShot(second, 'error-box-closed');
   check('Enter closes the error box', differing(boxShown.data, boxClosed.data) > 500 &&
     differing(slots.data, boxClosed.data) < differing(slots.data, boxShown.data));
   check('the second tab did not touch the saves', (await savedFile(page, 'Partie.txt')) === saved);

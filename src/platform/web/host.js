@@ -17,6 +17,8 @@
     saves: home + '/.local/share/tidewolf',
     // This tab may write the player's files: it holds the Web Lock that only one tab has.
     owner: false,
+    // The game's waits for its next frame so far (web/Pacing.cpp).
+    turns: 0,
     // Writes made safe in IndexedDB, for the page and its tests.
     synced: 0,
     syncing: false,
@@ -58,29 +60,22 @@
   // Takes the player's files from IndexedDB again (a tab that becomes the owner late may hold
   // copies older than what another tab wrote).
   function pull(done) {
-    host.pulling = true;
     FS.syncfs(true, (error) => {
-      host.pulling = false;
       if (error) console.error('Tidewolf: the saved files could not be read', error);
       done();
     });
   }
 
+  // The game replaces a file by renaming its finished twin over it: that is when the new
+  // content is safe to keep, and the one step a tab without the lock is refused (the game says
+  // so in its own error box, and leaves the old file whole).
   function guardFileSystem() {
-    // The game replaces a file by renaming its finished twin over it: that is when it is safe.
     const rename = FS.rename;
     FS.rename = function (from, to) {
+      if (!inHome(to)) return rename(from, to);
+      if (!host.owner) throw new FS.ErrnoError(kAccessRefused);
       rename(from, to);
-      if (inHome(to)) host.sync();
-    };
-    // A tab without the lock refuses writes; the game says so in its own error box.
-    const open = FS.open;
-    FS.open = function (path, flags, mode, fdStart, fdEnd) {
-      const writes = typeof flags === 'string' ? flags !== 'r' : (flags & 3) !== 0 || (flags & 64) !== 0;
-      if (writes && !host.owner && !host.pulling && inHome(path)) {
-        throw new FS.ErrnoError(kAccessRefused);
-      }
-      return open(path, flags, mode, fdStart, fdEnd);
+      host.sync();
     };
   }
 
