@@ -123,11 +123,13 @@ try {
   await page.waitForFunction(() => window.shownFrames > 0, { timeout: 30000, polling: 20 });
   await waitFrames(page, 30);
   const started = await page.evaluate(() => ({
-    firstFrame: window.firstFrameAt - performance.timing.loadEventEnd + performance.timing.navigationStart,
-    fromNavigation: window.firstFrameAt,
+    load: performance.timing.loadEventEnd - performance.timing.navigationStart,
+    files: Module.tidewolf.filesReadyAt,
+    frame: window.firstFrameAt,
   }));
-  console.log(`first frame ${Math.round(started.fromNavigation)} ms after navigation, ` +
-    `${Math.round(started.firstFrame)} ms after load`);
+  console.log(`start-up: page loaded at ${Math.round(started.load)} ms, data and wasm ready at ` +
+    `${Math.round(started.files)} ms, first frame at ${Math.round(started.frame)} ms ` +
+    `(${Math.round(started.frame - started.load)} ms after load)`);
   check('frames are shown', (await frames(page)) >= 30);
   const rateStart = await frames(page);
   await sleep(2000);

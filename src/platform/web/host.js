@@ -121,6 +121,9 @@
   Module.arguments = ['--window'].concat(languageArguments());
   Module.preRun = Module.preRun || [];
   Module.preRun.push(function () {
+    // When the page's files were all there (the data fetched, the wasm compiled), for the
+    // start-up's measure.
+    host.filesReadyAt = performance.now();
     ENV.HOME = home;
     ENV.LANG = browserLocale();
     // The game finds its data as an installed game does, beside /usr/games.
