@@ -3,14 +3,14 @@
 // simulator's, a quick start plays with the keys, a saved game outlives a reload, a second tab
 // cannot tear the saves and the game's error box closes with Enter, and nothing goes wrong in
 // the page or its console.
-//   node page_test.mjs PAGE_FOLDER MENU_PNG SCREENSHOT_FOLDER
+//   node page_test.mjs PAGE_FOLDER MENU_PNG ENGLISH_MENU_PNG SCREENSHOT_FOLDER
 import { mkdtempSync, rmSync, readFileSync, mkdirSync, writeFileSync } from 'node:fs';
 import { createServer } from 'node:http';
 import { tmpdir } from 'node:os';
 import { extname, join, resolve } from 'node:path';
 import puppeteer from 'puppeteer-core';
 
-const [pageFolder, menuPng, shotFolder] = process.argv.slice(2).map((p) => resolve(p));
+const [pageFolder, menuPng, englishMenuPng, shotFolder] = process.argv.slice(2).map((p) => resolve(p));
 mkdirSync(shotFolder, { recursive: true });
 let passed = 0;
 let failed = 0;
@@ -25,7 +25,8 @@ const types = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'applic
   '.png': 'image/png' };
 const server = createServer((request, response) => {
   const path = new URL(request.url, 'http://x').pathname;
-  const file = path === '/menu.png' ? menuPng : join(pageFolder, path);
+  const pictures = { '/menu.png': menuPng, '/menu-en.png': englishMenuPng };
+  const file = pictures[path] || join(pageFolder, path);
   try {
     const body = readFileSync(file);
     response.writeHead(200, { 'Content-Type': types[extname(file)] || 'application/octet-stream' });
@@ -111,6 +112,16 @@ async function clickCanvas(page, x, y) {
   await sleep(40);
   await page.mouse.up();
 }
+// A picture of the simulator's, as RGBA bytes.
+const simulatorPicture = (page, address) => page.evaluate(async (source) => {
+  const image = new Image();
+  image.src = source;
+  await image.decode();
+  const canvas = new OffscreenCanvas(image.width, image.height);
+  const context = canvas.getContext('2d');
+  context.drawImage(image, 0, 0);
+  return Array.from(context.getImageData(0, 0, image.width, image.height).data);
+}, address);
 const savedFile = (page, name) => page.evaluate((file) => {
   const path = Module.tidewolf.saves + '/' + file;
   return FS.analyzePath(path).exists ? FS.readFile(path, { encoding: 'utf8' }) : null;
@@ -143,15 +154,7 @@ try {
   await waitFrames(page, 10);
   check('the overlay is gone after a click', await page.$eval('#overlay', (o) => o.hidden));
   const menu = await pixels(page);
-  const expected = await page.evaluate(async () => {
-    const image = new Image();
-    image.src = '/menu.png';
-    await image.decode();
-    const canvas = new OffscreenCanvas(image.width, image.height);
-    const context = canvas.getContext('2d');
-    context.drawImage(image, 0, 0);
-    return Array.from(context.getImageData(0, 0, image.width, image.height).data);
-  });
+  const expected = await simulatorPicture(page, '/menu.png');
   const menuDifference = differing(menu.data, expected);
   check('the main menu is the simulator\'s', menu.width === 800 && menu.height === 600 &&
     menuDifference === 0, `${menuDifference} pixels differ`);
@@ -235,6 +238,10 @@ try {
   await waitFrames(english, 10);
   check('the English page says so', await english.$eval('#fullscreen',
     (b) => b.textContent.startsWith('Full screen')));
+  const englishDifference = differing((await pixels(english)).data,
+    await simulatorPicture(english, '/menu-en.png'));
+  check('the English main menu is the simulator\'s', englishDifference === 0,
+    `${englishDifference} pixels differ`);
   await canvasShot(english, 'menu-en');
 
   for (const [, list] of problems) {
