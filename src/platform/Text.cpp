@@ -1,14 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/Text.h"
 
+#include "platform/FaceLookup.h"
 #include "platform/TextCache.h"
 #include "platform/Translate.h"
 
 #include <SDL_ttf.h>
-#include <fontconfig/fontconfig.h>
 
 #include <algorithm>
-#include <iostream>
 #include <map>
 #include <stdexcept>
 #include <string>
@@ -37,45 +36,6 @@ namespace {
 // Enough for every text of every screen many times over; a few megabytes at most.
 constexpr size_t kTextCacheBudget = 4 << 20;
 
-std::string PathOf(const FaceRow& row, const FaceCut& cut) {
-  return std::string(row.folder) + "/" + std::string(cut.file);
-}
-
-// A font file as fontconfig found it: where, which face in the file, and the cut it holds.
-struct Found {
-  std::string file;
-  int index = 0;
-  bool bold = false, italic = false;
-};
-
-// fontconfig's best match for the pattern in `config` (nullptr: the machine's own).
-Found Match(FcConfig* config, FcPattern* pattern) {
-  FcResult result;
-  FcPattern* match = FcFontMatch(config, pattern, &result);
-  Found found;
-  if (!match) return found;
-  FcChar8* path = nullptr;
-  if (FcPatternGetString(match, FC_FILE, 0, &path) == FcResultMatch) {
-    found.file = reinterpret_cast<const char*>(path);
-  }
-  int weight = FC_WEIGHT_REGULAR, slant = FC_SLANT_ROMAN;
-  FcPatternGetInteger(match, FC_WEIGHT, 0, &weight);
-  FcPatternGetInteger(match, FC_SLANT, 0, &slant);
-  FcPatternGetInteger(match, FC_INDEX, 0, &found.index);
-  FcPatternDestroy(match);
-  found.bold = weight >= FC_WEIGHT_DEMIBOLD;
-  found.italic = slant != FC_SLANT_ROMAN;
-  return found;
-}
-
-FcPattern* StylePattern(FcPattern* pattern, FontStyle style) {
-  FcPatternAddInteger(pattern, FC_WEIGHT,
-                      style != FontStyle::Regular ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
-  FcPatternAddInteger(pattern, FC_SLANT,
-                      style == FontStyle::BoldItalic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
-  return pattern;
-}
-
 }  // namespace
 
 struct Fonts::Open {
@@ -85,32 +45,15 @@ struct Fonts::Open {
 
 struct Fonts::Impl {
   using Key = std::tuple<std::string, int, FontStyle>;
-  std::span<const FaceRow> table;
-  // The table's files and nothing else: whatever else the machine holds never draws a face
-  // the table names.
-  FcConfig* own = FcConfigCreate();
-  std::vector<std::string> missing;  // the table's files that are not there, with their packages
-  bool fallbackSaid = false;
+  FaceLookup faces;
   std::map<Key, Open> open;
   TextCache texts{kTextCacheBudget};
   std::vector<DrawnText>* drawn = nullptr;
 
-  explicit Impl(std::span<const FaceRow> faces) : table(faces) {
-    for (const FaceRow& row : table) {
-      for (const FaceCut* cut : {&row.regular, &row.bold, &row.boldItalic}) {
-        const std::string path = PathOf(row, *cut);
-        const std::string named = path + " (" + std::string(row.package) + ")";
-        if (std::find(missing.begin(), missing.end(), named) != missing.end()) continue;
-        if (!FcConfigAppFontAddFile(own, reinterpret_cast<const FcChar8*>(path.c_str()))) {
-          missing.push_back(named);
-        }
-      }
-    }
-  }
+  explicit Impl(std::span<const FaceRow> table) : faces(table) {}
 
   ~Impl() {
     for (auto& [key, opened] : open) TTF_CloseFont(opened.font);
-    FcConfigDestroy(own);
   }
 
   TextCache::Entry& Measured(TTF_Font* font, std::string_view text) {
@@ -151,59 +94,19 @@ struct Fonts::Impl {
   Open& Get(std::string_view face, int points, FontStyle style) {
     Key key{std::string(face), points, style};
     if (auto it = open.find(key); it != open.end()) return it->second;
-    const Found found = Resolve(std::string(face), style);
+    const FaceFile found = faces.Find(std::string(face), style);
+    if (found.path.empty()) {
+      throw std::runtime_error(_("Police introuvable : ") + std::string(face));
+    }
     Open opened{OpenFile(found, points, style),
-                {std::string(face), points, style, {}, 0, 0, 0, found.file}};
+                {std::string(face), points, style, {}, 0, 0, 0, found.path}};
     return open.emplace(std::move(key), std::move(opened)).first->second;
   }
 
-  // The table's file for the face, as the game's own configuration holds it; the machine's
-  // match when the file is not there.
-  Found Resolve(const std::string& face, FontStyle style) {
-    const auto named = std::find_if(table.begin(), table.end(),
-                                    [&face](const FaceRow& r) { return r.face == face; });
-    const FaceRow* row = named == table.end() ? nullptr : &*named;
-    if (row) {
-      const std::string path = PathOf(*row, row->Cut(style));
-      FcPattern* pattern = StylePattern(FcPatternCreate(), style);
-      FcPatternAddString(pattern, FC_FILE, reinterpret_cast<const FcChar8*>(path.c_str()));
-      FcDefaultSubstitute(pattern);
-      Found found = Match(own, pattern);
-      FcPatternDestroy(pattern);
-      if (found.file == path) return found;
-    }
-    SayFallback(face, row != nullptr);
-    FcPattern* pattern =
-        StylePattern(FcNameParse(reinterpret_cast<const FcChar8*>(face.c_str())), style);
-    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
-    FcDefaultSubstitute(pattern);
-    Found found = Match(nullptr, pattern);
-    FcPatternDestroy(pattern);
-    if (found.file.empty()) throw std::runtime_error(_("Police introuvable : ") + face);
-    return found;
-  }
-
-  // Once per run: the texts will not have the widths the screens were laid out with.
-  void SayFallback(const std::string& face, bool inTable) {
-    if (fallbackSaid) return;
-    fallbackSaid = true;
-    std::string what = face;
-    if (inTable) {
-      what.clear();
-      for (const std::string& file : missing) what += (what.empty() ? "" : ", ") + file;
-    }
-    std::string line =
-        inTable ? _("polices du jeu absentes : %s ; les textes sont écrits avec celles du système")
-                : _("aucune police du jeu pour « %s » ; les textes sont écrits avec celle du "
-                    "système");
-    line.replace(line.find("%s"), 2, what);
-    std::cerr << "tidewolf: " << line << std::endl;
-  }
-
   // Where the file has no bold or italic cut, the style is synthesised.
-  static TTF_Font* OpenFile(const Found& found, int points, FontStyle style) {
-    TTF_Font* font = TTF_OpenFontIndexDPI(found.file.c_str(), points, found.index, 96, 96);
-    if (!font) throw std::runtime_error(_("Police illisible : ") + found.file);
+  static TTF_Font* OpenFile(const FaceFile& found, int points, FontStyle style) {
+    TTF_Font* font = TTF_OpenFontIndexDPI(found.path.c_str(), points, found.index, 96, 96);
+    if (!font) throw std::runtime_error(_("Police illisible : ") + found.path);
     int synthetic = TTF_STYLE_NORMAL;
     if (style != FontStyle::Regular && !found.bold) synthetic |= TTF_STYLE_BOLD;
     if (style == FontStyle::BoldItalic && !found.italic) synthetic |= TTF_STYLE_ITALIC;
@@ -228,7 +131,7 @@ void Fonts::RecordDrawnTexts(std::vector<DrawnText>* log) {
 
 void ReleaseFontLibraries() {
   if (TTF_WasInit()) TTF_Quit();
-  FcFini();
+  ReleaseFaceLookup();
 }
 
 Canvas::Canvas(Surface& target, const PaletteEntries& palette, Fonts& fonts)
