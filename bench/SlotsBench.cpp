@@ -4,10 +4,12 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <thread>
 
 #include "BenchGame.h"
 #include "Spread.h"
@@ -50,7 +52,9 @@ void WriteScores(const std::string& path) {
   for (int row = 0; row < 10; ++row) out << "Vide\r\n0\r\n-\r\n";
 }
 
-// One frame of the slots screen in load mode: the file is there, unchanged since the last frame.
+// One frame of the slots screen in load mode: the file is there, unchanged since the last frame
+// and for longer than the file system's clock may step (a file changed just now is read on
+// every frame for that long).
 void SlotsFrameLargestFile(benchmark::State& state) {
   UserFolder folder;
   if (!folder.Made()) {
@@ -59,6 +63,8 @@ void SlotsFrameLargestFile(benchmark::State& state) {
   }
   WriteScores(folder.Dir() + "MeilleurScore.txt");
   WriteLargestSlotsFile(folder.Dir() + "Partie.txt");
+  std::this_thread::sleep_for(std::chrono::nanoseconds(platform::kSettleNs) +
+                              std::chrono::milliseconds(100));
   BenchGame game(TW_DATA_DIR, 1, folder.Dir());
   game.g().GameScreen = game::gsSlots;
   game.f().DrawFrame();
