@@ -5,9 +5,9 @@
 
 namespace tw::bench {
 
-BenchGame::BenchGame(const std::string& dataDir, uint32_t seed)
+BenchGame::BenchGame(const std::string& dataDir, uint32_t seed, const std::string& userDir)
     : fonts(std::make_unique<platform::Fonts>()),
-      shell(std::make_unique<app::AppShell>(h.platform(), *fonts, dataDir, seed)) {
+      shell(std::make_unique<app::AppShell>(h.platform(), *fonts, dataDir, seed, userDir)) {
   shell->Start();
 }
 

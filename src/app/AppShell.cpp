@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/Translate.h"
+#include "screens/Question.h"
 #include "shell/Display.h"
 
 namespace tw::app {
@@ -97,6 +98,7 @@ void AppShell::PumpEvents() {
 
 app::PadContext AppShell::PadContextNow() const {
   const auto& g = form_->G;
+  if (screens::Asking(*form_)) return app::PadContext::Question;
   if (g.GameScreen != game::gsPlay) return app::PadContext::Menus;
   return g.UseJoystick ? app::PadContext::PlayJoystick : app::PadContext::PlayKeyboard;
 }

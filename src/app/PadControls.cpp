@@ -22,6 +22,8 @@ const PadAction& actionIn(const PadBinding& binding, PadContext context) {
       return binding.playKeyboard;
     case PadContext::PlayJoystick:
       return binding.playJoystick;
+    case PadContext::Question:
+      return binding.question;
     case PadContext::Menus:
       break;
   }
@@ -172,7 +174,7 @@ PadControls::Shift PadControls::PointerShift() {
   if (!pad.connected) return {};
   double vx = PointerSpeed(pad.Axis(PadAxis::RightX));
   double vy = PointerSpeed(pad.Axis(PadAxis::RightY));
-  if (context_() == PadContext::Menus) {
+  if (context_() == PadContext::Menus || context_() == PadContext::Question) {
     vx = faster(faster(vx, PointerSpeed(pad.Axis(PadAxis::LeftX))),
                 dpadSpeed(pad, PadButton::DpLeft, PadButton::DpRight));
     vy = faster(faster(vy, PointerSpeed(pad.Axis(PadAxis::LeftY))),

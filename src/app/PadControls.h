@@ -13,9 +13,9 @@
 
 namespace tw::app {
 
-// What the pad drives at the moment: the menus (pointer and clicks), or play with the control
-// device the options screen chose.
-enum class PadContext { Menus, PlayKeyboard, PlayJoystick };
+// What the pad drives at the moment: the menus (pointer and clicks), play with the control
+// device the options screen chose, or the question of a reset (south yes, east no).
+enum class PadContext { Menus, PlayKeyboard, PlayJoystick, Question };
 
 struct PadAction {
   enum Kind { None, Key, Click } kind = None;
@@ -24,7 +24,7 @@ struct PadAction {
 
 struct PadBinding {
   platform::PadButton button;
-  PadAction menus, playKeyboard, playJoystick;
+  PadAction menus, playKeyboard, playJoystick, question;
 };
 
 // Buttons not listed do nothing; in play with "Manette" south and east are the joystick's
@@ -33,20 +33,28 @@ inline constexpr PadBinding kPadBindings[] = {
     {platform::PadButton::South,
      {PadAction::Click},
      {PadAction::Key, platform::vk::Letter('W')},
-     {}},
-    {platform::PadButton::East, {}, {PadAction::Key, platform::vk::Letter('X')}, {}},
+     {},
+     {PadAction::Key, platform::vk::Return}},
+    {platform::PadButton::East,
+     {},
+     {PadAction::Key, platform::vk::Letter('X')},
+     {},
+     {PadAction::Key, platform::vk::Escape}},
     {platform::PadButton::RightShoulder,
+     {PadAction::Click},
      {PadAction::Click},
      {PadAction::Click},
      {PadAction::Click}},
     {platform::PadButton::Start,
      {PadAction::Key, platform::vk::Return},
      {PadAction::Key, platform::vk::Letter('P')},
-     {PadAction::Key, platform::vk::Letter('P')}},
+     {PadAction::Key, platform::vk::Letter('P')},
+     {PadAction::Key, platform::vk::Return}},
     {platform::PadButton::Back,
      {},
      {PadAction::Key, platform::vk::F3},
-     {PadAction::Key, platform::vk::F3}},
+     {PadAction::Key, platform::vk::F3},
+     {}},
 };
 
 // The pointer's speed for one stick axis, in pixels a frame: nothing inside the dead zone,

@@ -96,8 +96,9 @@ std::string ToWindows1252(std::string_view utf8) {
   return out;
 }
 
-std::vector<std::string> ReadLines(const std::string& path) {
-  platform::FileRead file = platform::ReadRegularFile(path, kLargestTextFile);
+namespace {
+
+std::vector<std::string> LinesRead(const std::string& path, const platform::FileRead& file) {
   if (file.error == EFBIG) {
     throw EInOutError(_("Fichier trop volumineux : ") + ShownInBox(path), EFBIG);
   }
@@ -116,6 +117,21 @@ std::vector<std::string> ReadLines(const std::string& path) {
     }
   }
   return lines;
+}
+
+}  // namespace
+
+std::vector<std::string> ReadLines(const std::string& path) {
+  return LinesRead(path, platform::ReadRegularFile(path, kLargestTextFile));
+}
+
+std::optional<std::vector<std::string>> ReadLinesIfChanged(
+    const std::string& path, std::optional<platform::FileStamp>& stamp) {
+  const platform::StampedRead file =
+      platform::ReadRegularFileIfChanged(path, kLargestTextFile, stamp);
+  stamp = file.stamp;
+  if (file.unchanged) return std::nullopt;
+  return LinesRead(path, file);
 }
 
 void WriteLines(const std::string& path, const std::vector<std::string>& lines) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "persist/FileReplace.h"
+#include "platform/RegularFile.h"
 
 namespace tw::persist {
 
@@ -21,6 +22,12 @@ std::string ToWindows1252(std::string_view utf8);
 // ("Fichier introuvable", "Accès au fichier refusé" also for anything but a regular file,
 // "Fichier trop volumineux : PATH" past 4 MiB, "Erreur E/S %d") when the file cannot be read.
 std::vector<std::string> ReadLines(const std::string& path);
+
+// ReadLines, unless the file still has the stamp `stamp` holds: then nothing. `stamp` becomes
+// the stamp of the lines read, when it can be trusted (see platform::StampedRead), and is
+// emptied when the read fails.
+std::optional<std::vector<std::string>> ReadLinesIfChanged(
+    const std::string& path, std::optional<platform::FileStamp>& stamp);
 
 // Writes the lines, each followed by CR LF, replacing the file at once (see ReplaceFile).
 // Throws EInOutError ("Accès au fichier refusé", "Disque plein", "Erreur E/S %d"); the old

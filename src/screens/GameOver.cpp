@@ -78,6 +78,9 @@ void ServeNameEntry(Form& f, platform::Canvas& canvas) {
 }  // namespace
 
 void GameOverFrame(Form& f) {
+  // The game has ended, lost or won, as the main menu ends it: nothing can resume it, save it
+  // or record its score a second time.
+  f.G.GameInProgress = false;
   for (const Picture& p : kPictures) f.Cx.BlitKey(p.source, p.x, p.y);
   const bool qualifies = Qualifies(f);
   auto canvas = f.Cx.TextCanvas();

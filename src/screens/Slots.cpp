@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The game-slots screen: loads a slot into a new game, or saves the running game (reached by
-// F3 from play). The file is read on every frame; its faults are shown once, not on every
-// frame, and the screen keeps drawing what it can.
+// F3 from play). Every frame looks at the file and reads it again when it has changed, so
+// another copy's saves show at once; its faults are shown once, not on every frame, and the
+// screen keeps drawing what it can.
 
 #include <algorithm>
 #include <exception>
@@ -12,6 +13,7 @@
 #include "screens/FileTexts.h"
 #include "screens/Form.h"
 #include "screens/MenuButtons.h"
+#include "screens/Question.h"
 #include "screens/Screens.h"
 #include "shell/IconRow.h"
 #include "shell/SheetMap.h"
@@ -212,10 +214,14 @@ class FrameFaults {
   std::vector<std::exception_ptr> writeFaults_;
 };
 
-void ServeKeys(Form& f, FrameFaults& faults) {
+void ServeKeys(Form& f) {
   auto& g = f.G;
-  // Ctrl rewrites the defaults on every frame it is held, without a question.
-  if (f.Cx.KeyDown(platform::vk::Control)) faults.AttemptWrite([&] { f.Slots.ResetSlots(); });
+  // Ctrl erases every slot once the player says yes; from then on the screen stands still
+  // until the answer. A Ctrl held through the question asks again only when pressed again.
+  if (KeyDownSinceQuestion(f, platform::vk::Control)) {
+    Ask(f, Question::ResetSlots);
+    return;
+  }
   if (f.Cx.KeyDown(platform::vk::Up)) {
     --g.SlotIndex;
     f.Cx.Sleep(kSelectPause);
@@ -248,14 +254,15 @@ void SlotsFrame(Form& f) {
     faults.Report();
     return;
   }
-  if (f.Cx.KeyDown(platform::vk::Return)) {
+  // An Enter that answered a question is not taken for a start or a save too.
+  if (KeyDownSinceQuestion(f, platform::vk::Return)) {
     if (g.GameInProgress) {
       faults.AttemptWrite([&] { f.Slots.SaveSlot(g.SlotIndex, RunningGameValues(f)); });
     } else {
       faults.Attempt([&] { StartSlot(f); });
     }
   }
-  ServeKeys(f, faults);
+  ServeKeys(f);
   faults.Report();
 }
 

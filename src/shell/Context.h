@@ -30,6 +30,8 @@ struct Context {
   void StreamPlay(int channel, Sound s) { pf.audio.StreamPlay(channel, sounds.handles[s]); }
   void StreamStop(Sound s) { pf.audio.StreamStop(sounds.handles[s]); }
   bool KeyDown(int virtualKey) { return pf.input.KeyDown(virtualKey); }
+  // How many times the key went down since the start: tells a new press from a held key.
+  uint32_t KeyPresses(int virtualKey) { return pf.input.KeyPresses(virtualKey); }
   int64_t Now() { return static_cast<int64_t>(pf.clock.Now()); }
   // The millisecond clock as it wraps: the sprites' animation times.
   uint32_t Ticks() { return pf.clock.Now(); }
