@@ -101,7 +101,7 @@ std::vector<std::string> ReadLines(const std::string& path) {
   if (file.error == EFBIG) {
     throw EInOutError(_("Fichier trop volumineux : ") + ShownInBox(path), EFBIG);
   }
-  if (file.error != 0) throw FileError(file.error);
+  if (file.error != 0) throw FileError(file.error, path);
   const std::string& bytes = file.bytes;
   // CR LF, LF alone and CR alone each end a line: the files may have been edited anywhere.
   std::vector<std::string> lines;
@@ -169,6 +169,14 @@ int StrToInt(std::string_view text) {
     message.replace(at, 2, ShownInBox(quoted));
   }
   throw EConvertError(message);
+}
+
+EConvertError InFile(const EConvertError& error, std::string_view path, size_t line) {
+  std::string where = _("%s, ligne %s");
+  for (const std::string& part : {ShownInBox(path), std::to_string(line)}) {
+    if (const size_t at = where.find("%s"); at != std::string::npos) where.replace(at, 2, part);
+  }
+  return EConvertError(error.what() + std::string(" : ") + where);
 }
 
 }  // namespace tw::persist

@@ -36,6 +36,10 @@ int StrToInt(std::string_view text);
 // garble the box, so each shows as '?'.
 std::string ShownInBox(std::string_view text);
 
+// A conversion error of a value read at `line` (counted from 1) of the file `path`, naming
+// both, so the player knows what to mend.
+EConvertError InFile(const EConvertError& error, std::string_view path, size_t line);
+
 // The same conversion without the error, for screens that draw what they can.
 std::optional<int> TryStrToInt(std::string_view text);
 

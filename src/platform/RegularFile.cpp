@@ -6,6 +6,10 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <new>
+
+#include "platform/Errors.h"
+#include "platform/Translate.h"
 
 namespace tw::platform {
 
@@ -59,6 +63,13 @@ FileRead ReadRegularFile(const std::string& path, size_t limit) {
   ::close(fd);
   if (result.error != 0) result.bytes = std::string();
   return result;
+}
+
+void RaiseShortage(int error, const std::string& path) {
+  if (error == ENOMEM) throw std::bad_alloc();
+  if (error == EMFILE || error == ENFILE) {
+    throw EInOutError(_("Trop de fichiers ouverts : ") + path, error);
+  }
 }
 
 }  // namespace tw::platform

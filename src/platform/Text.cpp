@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/Text.h"
 
+#include "platform/RegularFile.h"
 #include "platform/TextCache.h"
 #include "platform/Translate.h"
 
@@ -8,6 +9,7 @@
 #include <fontconfig/fontconfig.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <map>
 #include <stdexcept>
 #include <string>
@@ -109,8 +111,12 @@ struct Fonts::Impl {
       FcPatternDestroy(match);
     }
     if (file.empty()) throw std::runtime_error(_("Police introuvable : ") + std::string(face));
+    errno = 0;
     TTF_Font* font = TTF_OpenFontIndexDPI(file.c_str(), points, index, 96, 96);
-    if (!font) throw std::runtime_error(_("Police illisible : ") + file);
+    if (!font) {
+      RaiseShortage(errno, file);
+      throw std::runtime_error(_("Police illisible : ") + file);
+    }
     int synthetic = TTF_STYLE_NORMAL;
     if (bold && weight < FC_WEIGHT_DEMIBOLD) synthetic |= TTF_STYLE_BOLD;
     if (italic && slant == FC_SLANT_ROMAN) synthetic |= TTF_STYLE_ITALIC;
