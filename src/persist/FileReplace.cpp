@@ -96,11 +96,10 @@ void RemoveStaleTwins(const std::string& target) {
 
 // Another copy of the game keeps the file's lock: the player can close it, or wait.
 EInOutError LockedByAnotherCopy(const std::string& target) {
-  std::string message = _("Une autre copie du jeu utilise le fichier %s : fermez-la, puis réessayez.");
-  if (const size_t at = message.find("%s"); at != std::string::npos) {
-    message.replace(at, 2, ShownInBox(target));
-  }
-  return EInOutError(message, EWOULDBLOCK);
+  return EInOutError(
+      FillIn(_("Une autre copie du jeu utilise le fichier %s : fermez-la, puis réessayez."),
+             {ShownInBox(target)}),
+      EWOULDBLOCK);
 }
 
 }  // namespace
@@ -163,11 +162,11 @@ std::string FileReason(int error) {
 
 EInOutError FileError(int error, std::string_view path) {
   const EInOutError plain = FileError(error);
-  std::string message = plain.what() + std::string(" : ") + ShownInBox(path);
-  if (const std::string reason = FileReason(error); !reason.empty()) {
-    message += " (" + reason + ")";
-  }
-  return EInOutError(message, plain.code);
+  const std::string reason = FileReason(error);
+  return EInOutError(reason.empty()
+                         ? FillIn(_("%s : %s"), {plain.what(), ShownInBox(path)})
+                         : FillIn(_("%s : %s (%s)"), {plain.what(), ShownInBox(path), reason}),
+                     plain.code);
 }
 
 std::string WriteTarget(const std::string& path) {

@@ -171,12 +171,20 @@ int StrToInt(std::string_view text) {
   throw EConvertError(message);
 }
 
-EConvertError InFile(const EConvertError& error, std::string_view path, size_t line) {
-  std::string where = _("%s, ligne %s");
-  for (const std::string& part : {ShownInBox(path), std::to_string(line)}) {
-    if (const size_t at = where.find("%s"); at != std::string::npos) where.replace(at, 2, part);
+std::string FillIn(std::string pattern, std::initializer_list<std::string_view> parts) {
+  size_t from = 0;
+  for (const std::string_view part : parts) {
+    const size_t at = pattern.find("%s", from);
+    if (at == std::string::npos) break;
+    pattern.replace(at, 2, part);
+    from = at + part.size();
   }
-  return EConvertError(error.what() + std::string(" : ") + where);
+  return pattern;
+}
+
+EConvertError InFile(const EConvertError& error, std::string_view path, size_t line) {
+  return EConvertError(
+      FillIn(_("%s : %s, ligne %s"), {error.what(), ShownInBox(path), std::to_string(line)}));
 }
 
 }  // namespace tw::persist
