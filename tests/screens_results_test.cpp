@@ -82,7 +82,7 @@ TEST(GameOver, AFailedWriteIsShownOnceAndTheTableKeepsTheRow) {
   GameOver(game, 300);
   Press(game, platform::vk::Return, 5);
   ASSERT_EQ(game.h.messageBoxes.size(), 1u);
-  EXPECT_EQ(game.h.messageBoxes[0].text, "Accès au fichier refusé");
+  EXPECT_EQ(Opening(game.h.messageBoxes[0].text), "Accès au fichier refusé");
   EXPECT_EQ(game.g().GameScreen, gsBestScores);
   EXPECT_EQ(game.f().Scores.BestScores[0].BestName, "marin");
   EXPECT_EQ(game.f().Scores.BestScores[1].BestName, "Vide") << "a held Enter records it once";

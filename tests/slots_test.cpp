@@ -266,7 +266,7 @@ TEST(SlotsFile, WhileTheReadFailsNoKeyAndNoButtonActs) {
               if (game.h.messageBoxes.size() != 1) {
                 return std::to_string(game.h.messageBoxes.size()) + " boxes";
               }
-              if (game.h.messageBoxes[0].text != "Accès au fichier refusé") {
+              if (Opening(game.h.messageBoxes[0].text) != "Accès au fichier refusé") {
                 return game.h.messageBoxes[0].text;
               }
               // Readable again: the keys act again.
@@ -293,7 +293,7 @@ TEST(SlotsFile, AMissingFileInAFolderThatRefusesWritesIsReportedOnce) {
   game.g().GameScreen = gsSlots;
   game.Frames(10);
   ASSERT_EQ(game.h.messageBoxes.size(), 1u);
-  EXPECT_EQ(game.h.messageBoxes[0].text, "Accès au fichier refusé");
+  EXPECT_EQ(Opening(game.h.messageBoxes[0].text), "Accès au fichier refusé");
   EXPECT_FALSE(std::filesystem::exists(SlotsPath(game)));
 
   // The defaults held in memory can still be played.
@@ -322,7 +322,9 @@ TEST(SlotsFile, EveryFailedSaveHasItsOwnBox) {
   game.Release(platform::vk::Return);
   Press(game, platform::vk::Return);
   EXPECT_EQ(game.h.messageBoxes.size(), 10u) << "a save and, once asked, a reset: two boxes";
-  for (const auto& box : game.h.messageBoxes) EXPECT_EQ(box.text, "Accès au fichier refusé");
+  for (const auto& box : game.h.messageBoxes) {
+    EXPECT_EQ(Opening(box.text), "Accès au fichier refusé");
+  }
   EXPECT_EQ(ReadBytes(SlotsPath(game)), before);
   EXPECT_EQ(game.g().GameScreen, gsSlots);
 }
@@ -346,7 +348,7 @@ TEST(SlotsFile, StartingASlotWithABadNumberTellsOncePerPress) {
   game.g().SlotIndex = 5;
   Press(game, platform::vk::Return, 5);
   ASSERT_EQ(game.h.messageBoxes.size(), 1u);
-  EXPECT_EQ(game.h.messageBoxes[0].text, "'abc' n'est pas une valeur entière correcte");
+  EXPECT_EQ(Opening(game.h.messageBoxes[0].text), "'abc' n'est pas une valeur entière correcte");
   EXPECT_EQ(game.g().GameScreen, gsSlots) << "no game starts";
   game.ClickAt(420, 320);  // the play button
   EXPECT_EQ(game.h.messageBoxes.size(), 2u);

@@ -102,7 +102,7 @@ std::vector<std::string> LinesRead(const std::string& path, const platform::File
   if (file.error == EFBIG) {
     throw EInOutError(_("Fichier trop volumineux : ") + ShownInBox(path), EFBIG);
   }
-  if (file.error != 0) throw FileError(file.error);
+  if (file.error != 0) throw FileError(file.error, path);
   const std::string& bytes = file.bytes;
   // CR LF, LF alone and CR alone each end a line: the files may have been edited anywhere.
   std::vector<std::string> lines;
@@ -185,6 +185,22 @@ int StrToInt(std::string_view text) {
     message.replace(at, 2, ShownInBox(quoted));
   }
   throw EConvertError(message);
+}
+
+std::string FillIn(std::string pattern, std::initializer_list<std::string_view> parts) {
+  size_t from = 0;
+  for (const std::string_view part : parts) {
+    const size_t at = pattern.find("%s", from);
+    if (at == std::string::npos) break;
+    pattern.replace(at, 2, part);
+    from = at + part.size();
+  }
+  return pattern;
+}
+
+EConvertError InFile(const EConvertError& error, std::string_view path, size_t line) {
+  return EConvertError(
+      FillIn(_("%s : %s, ligne %s"), {error.what(), ShownInBox(path), std::to_string(line)}));
 }
 
 }  // namespace tw::persist

@@ -4,6 +4,7 @@
 // A file is rewritten whole through a temporary file beside it, so an interrupted or failed
 // write never leaves a truncated file behind.
 
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -42,6 +43,14 @@ int StrToInt(std::string_view text);
 // A text for an error box: control bytes (a NUL from a UTF-16 file, an escape) would cut or
 // garble the box, so each shows as '?'.
 std::string ShownInBox(std::string_view text);
+
+// `pattern` with each "%s" replaced in turn by the next of `parts` (a translated text's
+// placeholders, in the order the translation keeps).
+std::string FillIn(std::string pattern, std::initializer_list<std::string_view> parts);
+
+// A conversion error of a value read at `line` (counted from 1) of the file `path`, naming
+// both, so the player knows what to mend.
+EConvertError InFile(const EConvertError& error, std::string_view path, size_t line);
 
 // The same conversion without the error, for screens that draw what they can.
 std::optional<int> TryStrToInt(std::string_view text);

@@ -8,6 +8,10 @@
 #include <algorithm>
 #include <cerrno>
 #include <ctime>
+#include <new>
+
+#include "platform/Errors.h"
+#include "platform/Translate.h"
 
 namespace tw::platform {
 
@@ -105,6 +109,13 @@ StampedRead ReadRegularFileIfChanged(const std::string& path, size_t limit,
   const int64_t latest = std::max(stamp.modifiedNs, stamp.changedNs);
   if (result.error == 0 && Nanoseconds(now) - latest > kSettleNs) result.stamp = stamp;
   return result;
+}
+
+void RaiseShortage(int error, const std::string& path) {
+  if (error == ENOMEM) throw std::bad_alloc();
+  if (error == EMFILE || error == ENFILE) {
+    throw EInOutError(_("Trop de fichiers ouverts : ") + path, error);
+  }
 }
 
 }  // namespace tw::platform

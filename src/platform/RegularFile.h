@@ -56,4 +56,9 @@ constexpr int64_t kSettleNs = 2'000'000'000;
 StampedRead ReadRegularFileIfChanged(const std::string& path, size_t limit,
                                      const std::optional<FileStamp>& known);
 
+// Running short of memory or of open files is the machine's state, not the file's: for ENOMEM
+// this throws std::bad_alloc, for EMFILE and ENFILE an EInOutError "Trop de fichiers ouverts"
+// naming the file, so neither is ever reported as a damaged file. Other errors return.
+void RaiseShortage(int error, const std::string& path);
+
 }  // namespace tw::platform

@@ -2,12 +2,14 @@
 #include "platform/Text.h"
 
 #include "platform/FaceLookup.h"
+#include "platform/RegularFile.h"
 #include "platform/TextCache.h"
 #include "platform/Translate.h"
 
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <map>
 #include <stdexcept>
 #include <string>
@@ -105,8 +107,12 @@ struct Fonts::Impl {
 
   // Where the file has no bold or italic cut, the style is synthesised.
   static TTF_Font* OpenFile(const FaceFile& found, int points, FontStyle style) {
+    errno = 0;
     TTF_Font* font = TTF_OpenFontIndexDPI(found.path.c_str(), points, found.index, 96, 96);
-    if (!font) throw std::runtime_error(_("Police illisible : ") + found.path);
+    if (!font) {
+      RaiseShortage(errno, found.path);
+      throw std::runtime_error(_("Police illisible : ") + found.path);
+    }
     int synthetic = TTF_STYLE_NORMAL;
     if (style != FontStyle::Regular && !found.bold) synthetic |= TTF_STYLE_BOLD;
     if (style == FontStyle::BoldItalic && !found.italic) synthetic |= TTF_STYLE_ITALIC;
