@@ -14,8 +14,9 @@ class TMainForm : public screens::Form {
 
   // Opens the sound table, seeds the random generator, shows the main menu.
   void FormCreate(uint32_t seed);
-  // Escape, on any screen: fade to black, then the window closes.
-  void FormKeyDown(int key);
+  // Escape, on any screen: fade to black, then the window closes. On the keys screen, any
+  // other key (by its place on the keyboard) goes to the action that waits for one.
+  void FormKeyDown(int key, int place = 0);
   void FormMouseMove(int x, int y);
   // Every click runs the blocks of every screen, in a fixed order.
   void FormClick();

@@ -1,9 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/Settings.h"
 
+#include <algorithm>
+#include <array>
+#include <charconv>
 #include <sstream>
 
 #include "persist/FileReplace.h"
+#include "platform/KeyPlaces.h"
 #include "platform/RegularFile.h"
 
 namespace tw::app {
@@ -18,6 +22,23 @@ std::string_view trim(std::string_view text) {
   if (first == std::string_view::npos) return {};
   const auto last = text.find_last_not_of(" \t\r");
   return text.substr(first, last - first + 1);
+}
+
+// "key.fire" and the like: the action's index.
+std::optional<size_t> ActionOfSetting(std::string_view key) {
+  for (size_t a = 0; a < shell::kActions; ++a) {
+    if (key == shell::kActionNames[a].setting) return a;
+  }
+  return std::nullopt;
+}
+
+// A key's place, as a decimal number (the keyboard's scancode).
+std::optional<int> PlaceNamed(std::string_view value) {
+  int place = 0;
+  const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), place);
+  if (error != std::errc() || end != value.data() + value.size()) return std::nullopt;
+  if (place <= 0 || place >= platform::place::Count) return std::nullopt;
+  return place;
 }
 
 }  // namespace
@@ -36,6 +57,8 @@ std::filesystem::path SettingsPath(const char* xdgConfigHome, const char* home) 
 
 Choices ParseSettings(std::string_view text) {
   Choices choices;
+  shell::Bindings bindings;
+  std::array<bool, shell::kActions> bound{};
   std::istringstream lines{std::string(text)};
   for (std::string raw; std::getline(lines, raw);) {
     const std::string_view line = trim(raw);
@@ -50,7 +73,15 @@ Choices ParseSettings(std::string_view text) {
       if (const auto scaling = ScalingNamed(value)) choices.scaling = scaling;
     } else if (key == "lang") {
       if (const auto language = platform::LanguageNamed(value)) choices.language = language;
+    } else if (const auto action = ActionOfSetting(key)) {
+      if (const auto place = PlaceNamed(value)) {
+        bindings.places[*action] = *place;
+        bound[*action] = true;
+      }
     }
+  }
+  if (std::all_of(bound.begin(), bound.end(), [](bool b) { return b; })) {
+    choices.bindings = bindings;
   }
   return choices;
 }
@@ -61,6 +92,12 @@ std::string FormatSettings(const Choices& choices) {
   if (choices.scaling) text += "scale=" + std::string(NameOf(*choices.scaling)) + "\n";
   if (choices.language)
     text += "lang=" + std::string(platform::LanguageCode(*choices.language)) + "\n";
+  if (choices.bindings) {
+    for (size_t a = 0; a < shell::kActions; ++a) {
+      text += std::string(shell::kActionNames[a].setting) + "=" +
+              std::to_string(choices.bindings->places[a]) + "\n";
+    }
+  }
   return text;
 }
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// What the game remembers from one run to the next: the window mode, the scaling and the
-// language, as "key=value" lines. Never the volumes or the control device: nothing of the
-// options screen is kept.
+// What the game remembers from one run to the next: the window mode, the scaling, the
+// language and the keys of the play actions (by their places, "key.fire=26"), as "key=value"
+// lines. Never the volumes or the control device.
 
 #include <filesystem>
 #include <string>

@@ -17,8 +17,6 @@ namespace tw::game {
 
 namespace {
 
-namespace vk = platform::vk;
-
 // Samples that land on this channel are cut off by every play frame.
 constexpr int kSilencedChannel = 13;
 constexpr uint32_t kPauseSleepMs = 200;
@@ -125,15 +123,15 @@ void PlayFrame(GameState& g, shell::Context& cx) {
     DrawBars(g, cx);
     capBars(g);
     AirAndFuel(g, cx);
-    if (cx.KeyDown(vk::F2)) g.GameScreen = gsMainMenu;
+    if (cx.ActionHeld(shell::Action::Abandon)) g.GameScreen = gsMainMenu;
     Deaths(g, cx);
     g.GameInProgress = true;
   }
   if (g.GameWon) celebrateWin(g, cx);
   decideWin(g);
   DrawStatusTexts(g, cx);
-  if (cx.KeyDown(vk::Letter('P'))) togglePause(g, cx);
-  if (cx.KeyDown(vk::F3)) g.GameScreen = gsSlots;
+  if (cx.ActionHeld(shell::Action::Pause)) togglePause(g, cx);
+  if (cx.ActionHeld(shell::Action::Save)) g.GameScreen = gsSlots;
 }
 
 }  // namespace tw::game

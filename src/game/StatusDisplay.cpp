@@ -103,8 +103,9 @@ void DrawStatusTexts(GameState& g, shell::Context& cx) {
     canvas.SetFont("Times", 92, style, color::Red);
     shell::TextCentred(canvas, 400, 150, _("PAUSE"));
     canvas.SetFont("Times", 15, style, color::Red);
-    shell::TextCentred(canvas, 400, 350,
-                       _("Appuie sur 'P' pour reprendre la partie ou F3 pour la sauvegarder"));
+    shell::TextCentred(
+        canvas, 400, 350,
+        cx.TellBoundKeys(_("Appuie sur 'P' pour reprendre la partie ou F3 pour la sauvegarder")));
   }
   if (g.Level >= kLastLevel) {
     canvas.SetFont("Times", 72, style, color::Black);

@@ -40,6 +40,7 @@ void Sdl::MessageBox(std::string_view caption, std::string_view text) {
   }
   // The box took the key releases made while it was open: no key stays held behind it.
   heldKeys_.fill(0);
+  heldPlaces_.reset();
 }
 
 // Modal: no frame of the game runs until the player closes the box with a click on OK, Enter,
@@ -47,16 +48,17 @@ void Sdl::MessageBox(std::string_view caption, std::string_view text) {
 void Sdl::showBoxInWindow(const std::string& caption, const std::string& text) {
   const Surface under = shown_.Frame();
   const PaletteEntries colors = shown_.Colors();
+  const PaletteEntries boxColors = BoxColours(colors);
   Surface picture = under;
   Rect ok;
   try {
     Fonts fonts;
-    ok = DrawMessageBox(picture, colors, fonts, caption, text);
+    ok = DrawMessageBox(picture, boxColors, fonts, caption, text);
   } catch (const std::exception&) {
     SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, caption.c_str(), text.c_str(), window_);
     return;
   }
-  shown_.Update(picture, colors);
+  shown_.Update(picture, boxColors);
   upload();
   show();
   // The box needs the pointer, even over a screen that hides it.
