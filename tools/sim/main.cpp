@@ -19,7 +19,12 @@
 
 namespace {
 
+// The exit statuses: 0 when the script ran, kBadScript for bad options or a bad script,
+// kShotFailed when a `shot` could not be written (the script runs to its end all the same),
+// kNotStarted when the game could not start (its data folder missing, for one).
 constexpr int kBadScript = 2;
+constexpr int kShotFailed = 3;
+constexpr int kNotStarted = 4;
 constexpr size_t kLargestScript = 16 * tw::platform::kMiB;
 
 constexpr const char* kUsage =
@@ -49,6 +54,8 @@ class Runner {
  public:
   Runner(tw::platform::Headless& headless, tw::app::AppShell& shell, std::string outDir)
       : headless_(headless), shell_(shell), outDir_(std::move(outDir)) {}
+
+  bool ShotFailed() const { return shotFailed_; }
 
   // Prints the boxes shown since the last call.
   void ReportBoxes() {
@@ -107,8 +114,11 @@ class Runner {
         break;
       case Command::Shot: {
         const std::string path = (std::filesystem::path(outDir_) / (c.name + ".png")).string();
-        if (!tw::sim::WritePng(path, headless_.LastFrame(), headless_.LastColors())) {
-          std::cerr << "line " << c.line << ": cannot write " << path << "\n";
+        const std::string why =
+            tw::sim::WritePng(path, headless_.LastFrame(), headless_.LastColors());
+        if (!why.empty()) {
+          std::cerr << "line " << c.line << ": cannot write " << path << ": " << why << "\n";
+          shotFailed_ = true;
         }
         break;
       }
@@ -135,6 +145,7 @@ class Runner {
   tw::app::AppShell& shell_;
   std::string outDir_;
   size_t boxesShown_ = 0;
+  bool shotFailed_ = false;
 };
 
 // A seed is a plain decimal number that random() can take: no sign, no blank, nothing after.
@@ -207,17 +218,25 @@ int main(int argc, char** argv) {
   }
   if (!dataDir.empty() && dataDir.back() != '/') dataDir += '/';
 
-  tw::platform::UseLanguage(language, tw::platform::LocaleFolder(executableFolder.string()));
+  if (const std::string unusable = tw::platform::UseLanguage(
+          language, tw::platform::LocaleFolder(executableFolder.string()));
+      !unusable.empty()) {
+    std::cerr << "tidewolf-sim: " << unusable << "\n";
+  }
   tw::platform::Headless headless;
   tw::platform::Fonts fonts;
   tw::app::AppShell shell(headless.platform(), fonts, dataDir, seed);
   Runner runner(headless, shell, outDir);
-  shell.Start();
+  const bool started = shell.Start();
   runner.ReportBoxes();
+  if (!started) {
+    std::cout << "Exit\n";
+    return kNotStarted;
+  }
   for (const auto& command : parsed.commands) {
     if (shell.Ended()) break;
     if (!runner.Run(command)) return kBadScript;
   }
   if (shell.Ended()) std::cout << "Exit\n";
-  return 0;
+  return runner.ShotFailed() ? kShotFailed : 0;
 }
