@@ -99,7 +99,9 @@ int main(int argc, char** argv) try {
         sdl.platform(), fonts, folders.data,
         static_cast<uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count()),
         folders.user);
+    if (choices.bindings) shell.UseBindings(*choices.bindings);
     status = shell.Run();
+    choices.bindings = shell.BindingsToKeep();
     choices.windowMode =
         sdl.Fullscreen() ? tw::app::WindowMode::Fullscreen : tw::app::WindowMode::Window;
   }

@@ -144,6 +144,33 @@ TEST(Settings, RoundTripThroughTheFileAndMissingMeansDefaults) {
   EXPECT_EQ(read.language, saved.language);
 }
 
+TEST(Settings, TheKeysAreKeptByPlaceAllNineOrNone) {
+  shell::Bindings chosen;
+  for (int a = 0; a < shell::kActions; ++a) chosen.places[a] = 4 + a;
+  Choices saved;
+  saved.bindings = chosen;
+  const std::string text = UpdateSettings("", {}, saved);
+  EXPECT_NE(text.find("key.up=4\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("key.abandon=12\n"), std::string::npos) << text;
+  EXPECT_EQ(ParseSettings(text).bindings, chosen);
+  EXPECT_EQ(UpdateSettings("", {}, Choices{}), "");
+
+  struct Case {
+    const char* what;
+    std::string from, to;
+  };
+  for (const Case& c : {Case{"a line missing", "key.fire=8\n", ""},
+                        Case{"not a number", "key.fire=8", "key.fire=W"},
+                        Case{"no such place", "key.fire=8", "key.fire=512"},
+                        Case{"a number and more", "key.fire=8", "key.fire=8x"},
+                        Case{"two actions on one key", "key.fire=8", "key.fire=9"},
+                        Case{"Escape, which the game keeps", "key.fire=8", "key.fire=41"}}) {
+    std::string broken = text;
+    broken.replace(broken.find(c.from), c.from.size(), c.to);
+    EXPECT_FALSE(ParseSettings(broken).bindings) << c.what;
+  }
+}
+
 TEST(Settings, APathThatCannotHoldTheFileIsReportedNotThrown) {
   test::TempFolder folder;
   std::ofstream(folder.File("file")) << "x";

@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "TestGame.h"
+#include "platform/MessageBoxPicture.h"
 #include "shell/Display.h"
 
 namespace tw::test {
@@ -53,14 +54,50 @@ TEST(StartUp, FadesInOverTheFirstFrameThenRunsTheLoop) {
   EXPECT_EQ(game.g().GameScreen, game::gsMainMenu);
 }
 
-TEST(StartUp, MissingBestScoresFileEndsBeforeTheWindow) {
-  TestGame game(1, false);
-  fs::remove(game.data.File("MeilleurScore.txt"));
-  EXPECT_FALSE(game.shell->Start());
-  EXPECT_TRUE(game.shell->Ended());
-  ASSERT_EQ(game.h.messageBoxes.size(), 1u);
-  EXPECT_NE(game.h.messageBoxes[0].text.find("Fichier introuvable"), std::string::npos);
-  EXPECT_FALSE(game.h.IsOpen());
+TEST(StartUp, AnUnreadableBestScoresFileIsToldInTheGamesWindowThenTheGameEnds) {
+  struct Case {
+    const char* what;
+    bool folderInItsPlace;
+    bool display;
+    const char* text;
+  };
+  for (const Case& c : {Case{"missing", false, true, "Fichier introuvable"},
+                        Case{"a folder in its place", true, true, "Accès au fichier refusé"},
+                        Case{"missing, no display", false, false, "Fichier introuvable"}}) {
+    TestGame game(1, false);
+    game.h.displayAvailable = c.display;
+    fs::remove(game.data.File("MeilleurScore.txt"));
+    if (c.folderInItsPlace) fs::create_directory(game.data.File("MeilleurScore.txt"));
+    EXPECT_FALSE(game.shell->Start()) << c.what;
+    EXPECT_TRUE(game.shell->Ended()) << c.what;
+    ASSERT_EQ(game.h.messageBoxes.size(), 1u) << c.what;
+    EXPECT_EQ(game.h.messageBoxes[0].text, c.text) << c.what;
+    EXPECT_EQ(game.h.messageBoxes[0].inWindow, c.display)
+        << c.what << ": the game's own box when a window can open, the system's otherwise";
+    EXPECT_FALSE(game.h.IsOpen()) << c.what << ": the window closes with the game";
+  }
+}
+
+TEST(StartUp, TheBoxShownBeforeAnyFrameCanBeRead) {
+  // Nothing shown yet: a black frame through an all-black palette.
+  const platform::PaletteEntries colours = platform::BoxColours(platform::PaletteEntries{});
+  platform::Surface frame(shell::kScreenWidth, shell::kScreenHeight);
+  platform::Fonts fonts;
+  const platform::Rect ok =
+      platform::DrawMessageBox(frame, colours, fonts, "Erreur", "Accès au fichier refusé");
+  const auto shade = [&](int x, int y) {
+    const platform::PaletteEntry& e = colours[frame.Row(y)[x]];
+    return platform::Rgb{e.red, e.green, e.blue};
+  };
+  EXPECT_EQ(shade(ok.left - 20, ok.top + 5), platform::color::Silver) << "the panel";
+  EXPECT_EQ(shade(ok.left, ok.top), platform::color::Black) << "the OK button's frame";
+  EXPECT_EQ(shade(5, 5), platform::color::Black) << "the frame around the box";
+  const platform::PaletteEntries game = [] {
+    platform::PaletteEntries p{};
+    p[7] = {10, 20, 30, 0};
+    return p;
+  }();
+  EXPECT_EQ(platform::BoxColours(game), game) << "a shown palette is kept";
 }
 
 TEST(StartUp, NoDisplayModeGivesItsBoxAndEnds) {
@@ -102,9 +139,9 @@ TEST(FrameLoop, NoFramesWithoutFocusAndAResumeOnItsReturn) {
   EXPECT_EQ(game.h.Presents(), 4);
 }
 
-TEST(FrameLoop, ScreenValuesAboveNineDrawAnEmptyFrame) {
+TEST(FrameLoop, ScreenValuesPastTheLastScreenDrawAnEmptyFrame) {
   TestGame game;
-  game.g().GameScreen = 10;
+  game.g().GameScreen = game::kScreenCount;
   game.Frames(1);
   const auto& frame = game.h.LastFrame();
   EXPECT_TRUE(std::all_of(frame.pixels.begin(), frame.pixels.end(), [](uint8_t p) { return !p; }));

@@ -7,6 +7,7 @@
 
 #include "app/PadControls.h"
 #include "platform/Headless.h"
+#include "platform/KeyPlaces.h"
 
 namespace tw::app {
 namespace {
@@ -48,7 +49,12 @@ TEST_P(PadButtons, BecomeTheKeyOrClickOfTheTable) {
   if (!event) return;
   EXPECT_EQ(event->kind, *c.kind);
   if (event->kind == Event::KeyPress) {
-    EXPECT_EQ(event->key, c.key);
+    // A play button is its action's key, by its place; a menu button a fixed key.
+    if (c.key >= vk::kPlaceCodes) {
+      EXPECT_EQ(event->place, c.key - vk::kPlaceCodes);
+    } else {
+      EXPECT_EQ(event->key, c.key);
+    }
     EXPECT_TRUE(p.pad.KeyDown(c.key)) << "held while the button is";
     p.device.PressPad(c.button, false);
     EXPECT_FALSE(p.pad.KeyDown(c.key));
@@ -58,6 +64,11 @@ TEST_P(PadButtons, BecomeTheKeyOrClickOfTheTable) {
 constexpr auto kMenus = PadContext::Menus;
 constexpr auto kKeys = PadContext::PlayKeyboard;
 constexpr auto kJoy = PadContext::PlayJoystick;
+// The default keys of fire, bomb, pause and save, by their places.
+constexpr int kW = vk::Place(platform::place::Letter('W'));
+constexpr int kX = vk::Place(platform::place::Letter('X'));
+constexpr int kP = vk::Place(platform::place::Letter('P'));
+constexpr int kF3 = vk::Place(platform::place::F3);
 
 INSTANTIATE_TEST_SUITE_P(
     Table, PadButtons,
@@ -67,23 +78,23 @@ INSTANTIATE_TEST_SUITE_P(
                     ButtonCase{kMenus, PadButton::Start, Event::KeyPress, vk::Return},
                     ButtonCase{kMenus, PadButton::Back, std::nullopt, 0},
                     ButtonCase{kMenus, PadButton::North, std::nullopt, 0},
-                    ButtonCase{kKeys, PadButton::South, Event::KeyPress, 'W'},
-                    ButtonCase{kKeys, PadButton::East, Event::KeyPress, 'X'},
+                    ButtonCase{kKeys, PadButton::South, Event::KeyPress, kW},
+                    ButtonCase{kKeys, PadButton::East, Event::KeyPress, kX},
                     ButtonCase{kKeys, PadButton::RightShoulder, Event::Click, 0},
-                    ButtonCase{kKeys, PadButton::Start, Event::KeyPress, 'P'},
-                    ButtonCase{kKeys, PadButton::Back, Event::KeyPress, vk::F3},
+                    ButtonCase{kKeys, PadButton::Start, Event::KeyPress, kP},
+                    ButtonCase{kKeys, PadButton::Back, Event::KeyPress, kF3},
                     ButtonCase{kJoy, PadButton::South, std::nullopt, 0},
                     ButtonCase{kJoy, PadButton::East, std::nullopt, 0},
                     ButtonCase{kJoy, PadButton::RightShoulder, Event::Click, 0},
-                    ButtonCase{kJoy, PadButton::Start, Event::KeyPress, 'P'},
-                    ButtonCase{kJoy, PadButton::Back, Event::KeyPress, vk::F3}));
+                    ButtonCase{kJoy, PadButton::Start, Event::KeyPress, kP},
+                    ButtonCase{kJoy, PadButton::Back, Event::KeyPress, kF3}));
 
 TEST(PadControls, AButtonStaysTheKeyItWentDownAsUntilReleased) {
   Pad p;
   ASSERT_TRUE(p.Press(PadButton::Start));
   p.context = kKeys;  // play began while start was held
   EXPECT_TRUE(p.pad.KeyDown(vk::Return));
-  EXPECT_FALSE(p.pad.KeyDown('P'));
+  EXPECT_FALSE(p.pad.KeyDown(kP));
 }
 
 TEST(PadControls, AReleaseABoxTookLeavesNoKeyHeld) {
@@ -95,18 +106,22 @@ TEST(PadControls, AReleaseABoxTookLeavesNoKeyHeld) {
 
 TEST(PadControls, SticksAndDpadAreTheArrowsOnlyInPlayWithTheKeyboard) {
   Pad p;
+  // The arrows' places: the keys of the moves by default.
+  constexpr int kLeft = vk::Place(platform::place::Left),
+                kRight = vk::Place(platform::place::Right);
+  constexpr int kUp = vk::Place(platform::place::Up), kDown = vk::Place(platform::place::Down);
   p.device.TiltPad(PadAxis::LeftX, -20000);
   p.device.PressPad(PadButton::DpDown, true);
-  EXPECT_FALSE(p.pad.KeyDown(vk::Left));
+  EXPECT_FALSE(p.pad.KeyDown(kLeft));
   p.context = kKeys;
-  EXPECT_TRUE(p.pad.KeyDown(vk::Left));
-  EXPECT_TRUE(p.pad.KeyDown(vk::Down));
-  EXPECT_FALSE(p.pad.KeyDown(vk::Right));
-  EXPECT_FALSE(p.pad.KeyDown(vk::Up));
+  EXPECT_TRUE(p.pad.KeyDown(kLeft));
+  EXPECT_TRUE(p.pad.KeyDown(kDown));
+  EXPECT_FALSE(p.pad.KeyDown(kRight));
+  EXPECT_FALSE(p.pad.KeyDown(kUp));
   p.device.TiltPad(PadAxis::LeftX, -8000);  // inside the dead zone
-  EXPECT_FALSE(p.pad.KeyDown(vk::Left));
+  EXPECT_FALSE(p.pad.KeyDown(kLeft));
   p.context = kJoy;
-  EXPECT_FALSE(p.pad.KeyDown(vk::Down));
+  EXPECT_FALSE(p.pad.KeyDown(kDown));
 }
 
 // Each side of each stick axis: a quarter of the full deflection is still the dead zone, one

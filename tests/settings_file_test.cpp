@@ -85,6 +85,43 @@ TEST(SettingsLines, TheRunsChangesGoInPlaceAndEveryOtherLineStays) {
   }
 }
 
+// The nine play keys go together: written when the player chose keys of their own, taken out
+// when they went back to the layout's defaults, left alone when the run did not change them.
+TEST(SettingsLines, ThePlayKeysAreWrittenAllNineAndTakenOutForTheDefaults) {
+  shell::Bindings mine;
+  for (int a = 0; a < shell::kActions; ++a) mine.places[a] = 4 + a;
+  shell::Bindings other = mine;
+  shell::Bind(other, shell::Action::Fire, 30);
+  const std::string nine =
+      "key.up=4\nkey.down=5\nkey.left=6\nkey.right=7\nkey.fire=8\nkey.bomb=9\nkey.pause=10\n"
+      "key.save=11\nkey.abandon=12\n";
+  const auto chose = [](const shell::Bindings& b) {
+    Choices c;
+    c.bindings = b;
+    return c;
+  };
+  const UpdateCase cases[] = {
+      {"keys of the player's own: the nine lines after the others",
+       "# mine\nwindow=window\n",
+       {},
+       chose(mine),
+       "# mine\nwindow=window\n" + nine},
+      {"back to the defaults: the nine lines go, every other line stays",
+       "# mine\n" + nine + "volume=3\nkey.fire=8\n",
+       chose(mine),
+       {},
+       "# mine\nvolume=3\n"},
+      {"one key changed: its line changes in place", "lang=fr\n" + nine, chose(mine), chose(other),
+       "lang=fr\n" + std::string(nine).replace(nine.find("fire=8"), 6, "fire=30")},
+      {"keys the run did not change stay as written", "key.up = 4\n" + nine.substr(9), chose(mine),
+       chose(mine), "key.up = 4\n" + nine.substr(9)},
+      {"defaults throughout: no key line", "window=window\n", {}, {}, "window=window\n"},
+  };
+  for (const UpdateCase& c : cases) {
+    EXPECT_EQ(UpdateSettings(c.text, c.remembered, c.run), c.expected) << c.what;
+  }
+}
+
 TEST(SettingsLines, EntriesSkipCommentsBlankLinesAndLinesWithoutEquals) {
   const persist::KeyValueLines lines("# a=b\n\nplain\r\n k = v \r\n=x\nlast=");
   const auto entries = lines.Entries();

@@ -11,7 +11,7 @@ namespace {
 
 void ExpectSane(TestGame& game, const char* what) {
   const auto& g = game.g();
-  EXPECT_LE(g.GameScreen, game::gsSlots) << what;
+  EXPECT_LT(g.GameScreen, game::kScreenCount) << what;
   EXPECT_GE(g.SlotIndex, 0) << what;
   EXPECT_LE(g.SlotIndex, 9) << what;
   EXPECT_LE(g.Explosions.Count(), game::kExplosionSlots) << what;

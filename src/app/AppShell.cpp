@@ -27,7 +27,8 @@ const char* ShownText(const std::exception& error) {
 
 AppShell::AppShell(platform::Platform& pf, platform::Fonts& fonts, const std::string& dataDir,
                    uint32_t seed, const std::string& userDir)
-    : pad_(pf.input, [this] { return PadContextNow(); }),
+    : pad_(
+          pf.input, [this] { return PadContextNow(); }, [this] { return form_->Cx.bindings; }),
       pf_{pf.screen, pf.audio, pad_, pf.clock, pf.dialogs},
       seed_(seed),
       form_(std::make_unique<TMainForm>(pf_, fonts, dataDir, userDir.empty() ? dataDir : userDir)) {
@@ -39,12 +40,15 @@ AppShell::~AppShell() {
 
 bool AppShell::Start() {
   auto& f = *form_;
-  // The game does not start without a readable best-scores file.
+  // The game does not start without a readable best-scores file. The window opens first, so
+  // that the player reads why in the game's own box, which every way of closing a box closes;
+  // the system's box is for when no window can open.
   try {
     f.Scores.LoadBestScores();
   } catch (const std::exception& error) {
+    pf_.screen.Open();
     pf_.dialogs.MessageBox(_(kErrorCaption), ShownText(error));
-    ended_ = true;
+    Shutdown();
     return false;
   }
   f.FormCreate(seed_);
@@ -54,6 +58,9 @@ bool AppShell::Start() {
       Shutdown();
       return false;
     }
+    // The layout is known once the display is up.
+    layoutDefaults_ = f.Cx.LayoutBindings();
+    f.Cx.bindings = chosen_ && shell::Usable(*chosen_) ? *chosen_ : *layoutDefaults_;
     f.DrawFrame();
     shell::FadeScreen(f.Cx.dd, pf_, true, 100);
     Resume();
@@ -64,6 +71,12 @@ bool AppShell::Start() {
     return false;
   }
   return !ended_;
+}
+
+std::optional<shell::Bindings> AppShell::BindingsToKeep() const {
+  if (!layoutDefaults_) return chosen_;
+  if (form_->Cx.bindings == *layoutDefaults_) return std::nullopt;
+  return form_->Cx.bindings;
 }
 
 void AppShell::Resume() {
@@ -135,7 +148,7 @@ void AppShell::HandleEvent(const platform::Event& event) {
   }
   switch (event.kind) {
     case platform::Event::KeyPress:
-      f.FormKeyDown(event.key);
+      f.FormKeyDown(event.key, event.place);
       break;
     case platform::Event::MouseMove:
       f.FormMouseMove(event.x, event.y);

@@ -4,12 +4,14 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/MainForm.h"
 #include "app/PadControls.h"
 #include "platform/Platform.h"
 #include "platform/Text.h"
+#include "shell/Bindings.h"
 
 namespace tw::app {
 
@@ -34,6 +36,13 @@ class AppShell {
 
   TMainForm& Form() { return *form_; }
 
+  // The keys of the play actions the player chose before (the settings file), or that a
+  // recorded run was played with; without them, Start binds the layout's defaults. Called
+  // before Start; bindings that give two actions one key, or bind Escape or Enter, are not used.
+  void UseBindings(const shell::Bindings& bindings) { chosen_ = bindings; }
+  // What to remember of the bindings at the end: none while they are the layout's defaults.
+  std::optional<shell::Bindings> BindingsToKeep() const;
+
  private:
   void HandleEvent(const platform::Event& event);
   app::PadContext PadContextNow() const;
@@ -47,6 +56,8 @@ class AppShell {
   platform::Platform pf_;
   uint32_t seed_;
   std::unique_ptr<TMainForm> form_;
+  std::optional<shell::Bindings> chosen_;
+  std::optional<shell::Bindings> layoutDefaults_;  // known once the display is up
   bool idleAttached_ = false;
   bool focused_ = true;
   bool ended_ = false;

@@ -9,6 +9,7 @@
 
 #include "platform/Language.h"
 #include "platform/Scaling.h"
+#include "shell/Bindings.h"
 
 namespace tw::app {
 
@@ -21,6 +22,8 @@ struct Choices {
   std::optional<WindowMode> windowMode;
   std::optional<Scaling> scaling;
   std::optional<Language> language;
+  // The keys of the play actions (settings file only): all nine, or none.
+  std::optional<shell::Bindings> bindings = std::nullopt;
 };
 
 struct CommandLine {

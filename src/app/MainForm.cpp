@@ -14,6 +14,7 @@ namespace {
 using game::gsBestScores;
 using game::gsCredits;
 using game::gsHelp;
+using game::gsKeys;
 using game::gsMainMenu;
 using game::gsOptions;
 using game::gsPlay;
@@ -41,9 +42,10 @@ bool MenuScreen(uint8_t screen) {
 }
 
 // Back on a menu screen returns to the main menu, except on the main menu itself (it asks
-// whether to quit) and on the slots screen (it may return to the game).
+// whether to quit), on the slots screen (it may return to the game) and on the keys screen
+// (it returns to the options).
 bool BackToMainMenu(uint8_t screen) {
-  return MenuScreen(screen) && screen != gsMainMenu && screen != gsSlots;
+  return MenuScreen(screen) && screen != gsMainMenu && screen != gsSlots && screen != gsKeys;
 }
 
 }  // namespace
@@ -54,12 +56,16 @@ void TMainForm::FormCreate(uint32_t seed) {
   G.GameScreen = gsMainMenu;
 }
 
-void TMainForm::FormKeyDown(int key) {
+void TMainForm::FormKeyDown(int key, int place) {
   if (screens::Asking(*this)) {
     question_.KeyPress(*this, key);
     return;
   }
-  if (key == platform::vk::Escape) CloseWithFade();
+  if (key == platform::vk::Escape) {
+    CloseWithFade();
+    return;
+  }
+  screens::KeysScreenKey(*this, place);
 }
 
 void TMainForm::FormMouseMove(int x, int y) {
@@ -106,6 +112,7 @@ void TMainForm::FormClick() {
   if (G.GameScreen == gsSlots && kBackZone.Holds(x, y)) {
     G.GameScreen = G.GameInProgress ? gsPlay : gsMainMenu;
   }
+  if (G.GameScreen == gsKeys && kBackZone.Holds(x, y)) G.GameScreen = gsOptions;
   // The resets ask first. While the file cannot be read, its tables are not the file: nothing
   // is written from them, and nothing is asked.
   if (G.GameScreen == gsSlots && kSlotsResetZone.Holds(x, y) && !Slots.ReadFailed) {
@@ -117,6 +124,7 @@ void TMainForm::FormClick() {
   if (screens::Asking(*this)) return;
   if (G.GameScreen == gsPlay) screens::WeaponsPanelClick(*this);
   if (G.GameScreen == gsOptions) screens::OptionsClick(*this);
+  if (G.GameScreen == gsKeys) screens::KeysClick(*this);
   if (G.GameScreen == game::gsShop) screens::ShopClick(*this);
   if (G.GameScreen == gsSlots) screens::SlotsListClick(*this);
   if (G.GameScreen == gsHelp) screens::HelpPageClick(*this);

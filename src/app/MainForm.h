@@ -16,8 +16,9 @@ class TMainForm : public screens::Form {
   // Opens the sound table, seeds the random generator, shows the main menu.
   void FormCreate(uint32_t seed);
   // Escape, on any screen: fade to black, then the window closes. While a reset asks its
-  // question, Enter says yes and Escape no.
-  void FormKeyDown(int key);
+  // question, Enter says yes and Escape no. On the keys screen, any other key (by its place on
+  // the keyboard) goes to the action that waits for one.
+  void FormKeyDown(int key, int place = 0);
   void FormMouseMove(int x, int y);
   // Every click runs the blocks of every screen, in a fixed order; while a reset asks its
   // question, a click can only answer it.

@@ -96,20 +96,18 @@ uint32_t PadControls::KeyPresses(int virtualKey) {
   return device_.KeyPresses(virtualKey) + pad;
 }
 
-bool PadControls::arrowHeld(int virtualKey, const PadReading& pad) const {
+shell::Bindings PadControls::bindingsNow() {
+  return bindings_ ? bindings_() : shell::DefaultBindings(device_);
+}
+
+bool PadControls::arrowHeld(int virtualKey, const PadReading& pad) {
+  if (virtualKey < vk::kPlaceCodes) return false;
   const int x = direction(pad, PadAxis::LeftX, PadButton::DpLeft, PadButton::DpRight);
   const int y = direction(pad, PadAxis::LeftY, PadButton::DpUp, PadButton::DpDown);
-  switch (virtualKey) {
-    case vk::Left:
-      return x < 0;
-    case vk::Right:
-      return x > 0;
-    case vk::Up:
-      return y < 0;
-    case vk::Down:
-      return y > 0;
-  }
-  return false;
+  const shell::Bindings keys = bindingsNow();
+  const auto is = [&](shell::Action action) { return virtualKey == vk::Place(keys[action]); };
+  return (is(shell::Action::MoveLeft) && x < 0) || (is(shell::Action::MoveRight) && x > 0) ||
+         (is(shell::Action::MoveUp) && y < 0) || (is(shell::Action::MoveDown) && y > 0);
 }
 
 platform::JoyReading PadControls::ReadJoystick() {
@@ -159,6 +157,13 @@ bool PadControls::translate(platform::Event& event) {
         ++presses_[static_cast<size_t>(action.key) % presses_.size()];
         event = platform::Event{platform::Event::KeyPress, action.key};
         return true;
+      case PadAction::Play: {
+        // The key the action is bound to now, held as that key until the button is released.
+        const int place = bindingsNow()[action.play];
+        heldAs_[button] = vk::Place(place);
+        event = platform::Event{platform::Event::KeyPress, 0, 0, 0, place};
+        return true;
+      }
       case PadAction::Click:
         event = platform::Event{platform::Event::Click};
         return true;

@@ -10,6 +10,7 @@
 #include <functional>
 
 #include "platform/Platform.h"
+#include "shell/Bindings.h"
 
 namespace tw::app {
 
@@ -18,8 +19,9 @@ namespace tw::app {
 enum class PadContext { Menus, PlayKeyboard, PlayJoystick, Question };
 
 struct PadAction {
-  enum Kind { None, Key, Click } kind = None;
-  int key = 0;  // Key: the virtual-key code
+  enum Kind { None, Key, Play, Click } kind = None;
+  int key = 0;                               // Key: the virtual-key code
+  shell::Action play = shell::Action::Fire;  // Play: the action, whatever key it is bound to
 };
 
 struct PadBinding {
@@ -32,12 +34,12 @@ struct PadBinding {
 inline constexpr PadBinding kPadBindings[] = {
     {platform::PadButton::South,
      {PadAction::Click},
-     {PadAction::Key, platform::vk::Letter('W')},
+     {PadAction::Play, 0, shell::Action::Fire},
      {},
      {PadAction::Key, platform::vk::Return}},
     {platform::PadButton::East,
      {},
-     {PadAction::Key, platform::vk::Letter('X')},
+     {PadAction::Play, 0, shell::Action::Bomb},
      {},
      {PadAction::Key, platform::vk::Escape}},
     {platform::PadButton::RightShoulder,
@@ -47,13 +49,13 @@ inline constexpr PadBinding kPadBindings[] = {
      {PadAction::Click}},
     {platform::PadButton::Start,
      {PadAction::Key, platform::vk::Return},
-     {PadAction::Key, platform::vk::Letter('P')},
-     {PadAction::Key, platform::vk::Letter('P')},
+     {PadAction::Play, 0, shell::Action::Pause},
+     {PadAction::Play, 0, shell::Action::Pause},
      {PadAction::Key, platform::vk::Return}},
     {platform::PadButton::Back,
      {},
-     {PadAction::Key, platform::vk::F3},
-     {PadAction::Key, platform::vk::F3},
+     {PadAction::Play, 0, shell::Action::Save},
+     {PadAction::Play, 0, shell::Action::Save},
      {}},
 };
 
@@ -65,13 +67,18 @@ double PointerSpeed(int16_t axis);
 
 class PadControls final : public platform::Input {
  public:
-  PadControls(platform::Input& device, std::function<PadContext()> context)
-      : device_(device), context_(std::move(context)) {}
+  // `bindings`: the keys of the play actions, which the pad's play buttons and the arrows of
+  // its sticks hold; the layout's defaults when not given.
+  PadControls(platform::Input& device, std::function<PadContext()> context,
+              std::function<shell::Bindings()> bindings = {})
+      : device_(device), context_(std::move(context)), bindings_(std::move(bindings)) {}
 
   bool KeyDown(int virtualKey) override;
   uint32_t KeyPresses(int virtualKey) override;
   platform::JoyReading ReadJoystick() override;
   platform::PadReading ReadPad() override;
+  int PlaceOf(int virtualKey) override { return device_.PlaceOf(virtualKey); }
+  std::string KeyName(int place) override { return device_.KeyName(place); }
   bool PollEvent(platform::Event& event) override;
   bool WaitEvent(platform::Event& event) override;
 
@@ -88,14 +95,17 @@ class PadControls final : public platform::Input {
  private:
   // A pad button's event as the game's event; false when it means nothing here.
   bool translate(platform::Event& event);
-  bool arrowHeld(int virtualKey, const platform::PadReading& pad) const;
+  bool arrowHeld(int virtualKey, const platform::PadReading& pad);
+  shell::Bindings bindingsNow();
 
   platform::Input& device_;
   std::function<PadContext()> context_;
-  std::array<int, platform::kPadButtons> heldAs_{};  // the key each held button went down as
-  std::array<uint32_t, 256> presses_{};              // by virtual key: the pad's presses of it
-  int restX_ = 0, restY_ = 0;                        // fractions of a pixel not moved yet
-  bool padPressedLast_ = false;  // the last press was the pad's, not the keyboard's
+  std::function<shell::Bindings()> bindings_;
+  // The key each held button went down as: a virtual key, or the place of an action's key.
+  std::array<int, platform::kPadButtons> heldAs_{};
+  std::array<uint32_t, 256> presses_{};  // by virtual key: the pad's presses of it
+  int restX_ = 0, restY_ = 0;            // fractions of a pixel not moved yet
+  bool padPressedLast_ = false;          // the last press was the pad's, not the keyboard's
 };
 
 }  // namespace tw::app

@@ -1,7 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/Settings.h"
 
+#include <algorithm>
+#include <array>
+#include <charconv>
+
 #include "persist/KeyValueLines.h"
+#include "platform/KeyPlaces.h"
 #include "shell/BaseFolders.h"
 
 namespace tw::app {
@@ -20,6 +25,23 @@ struct SettingKey {
 template <typename T>
 void take(std::optional<T>& field, std::optional<T> value) {
   if (value) field = value;
+}
+
+// "key.fire" and the like: the action's index.
+std::optional<size_t> ActionOfSetting(std::string_view key) {
+  for (size_t a = 0; a < shell::kActions; ++a) {
+    if (key == shell::kActionNames[a].setting) return a;
+  }
+  return std::nullopt;
+}
+
+// A key's place, as a decimal number (the keyboard's scancode).
+std::optional<int> PlaceNamed(std::string_view value) {
+  int place = 0;
+  const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), place);
+  if (error != std::errc() || end != value.data() + value.size()) return std::nullopt;
+  if (place <= 0 || place >= platform::place::Count) return std::nullopt;
+  return place;
 }
 
 template <typename T, typename Name>
@@ -42,6 +64,20 @@ constexpr SettingKey kKeys[] = {
      [](const Choices& c) { return nameOr(c.language, platform::LanguageCode); }},
 };
 
+// The play keys are one setting of nine lines, all nine or none: a player who goes back to the
+// layout's defaults ("none") has the nine lines taken out, so that the next run follows the
+// layout again.
+void writeKeys(persist::KeyValueLines& lines, const std::optional<shell::Bindings>& bindings) {
+  for (size_t a = 0; a < shell::kActions; ++a) {
+    const std::string_view key = shell::kActionNames[a].setting;
+    if (bindings) {
+      lines.Set(key, std::to_string(bindings->places[a]));
+    } else {
+      lines.Remove(key);
+    }
+  }
+}
+
 constexpr std::string_view kNewFileHeader =
     "# Tidewolf's settings. The game changes its own lines when it ends and keeps the others.\n";
 
@@ -56,10 +92,23 @@ std::filesystem::path SettingsPath(const char* xdgConfigHome, const char* home) 
 Choices ParseSettings(std::string_view text) {
   Choices choices;
   const persist::KeyValueLines lines(text);
+  shell::Bindings bindings;
+  std::array<bool, shell::kActions> bound{};
   for (const auto& [key, value] : lines.Entries()) {
     for (const SettingKey& known : kKeys) {
       if (known.name == key) known.read(value, choices);
     }
+    if (const auto action = ActionOfSetting(key)) {
+      if (const auto place = PlaceNamed(value)) {
+        bindings.places[*action] = *place;
+        bound[*action] = true;
+      }
+    }
+  }
+  // Keys the game could not play with are left in the file, unused and untouched.
+  if (std::all_of(bound.begin(), bound.end(), [](bool b) { return b; }) &&
+      shell::Usable(bindings)) {
+    choices.bindings = bindings;
   }
   return choices;
 }
@@ -74,6 +123,10 @@ std::string UpdateSettings(std::string_view text, const Choices& remembered, con
     lines.Set(key.name, value);
     changed = true;
   }
+  if (run.bindings != remembered.bindings && run.bindings != held.bindings) {
+    writeKeys(lines, run.bindings);
+    changed = true;
+  }
   if (!changed) return std::string(text);
   return (text.empty() ? std::string(kNewFileHeader) : std::string()) + lines.Text();
 }
@@ -83,6 +136,7 @@ Choices Merge(const Choices& remembered, const Choices& commandLine) {
   if (commandLine.windowMode) merged.windowMode = commandLine.windowMode;
   if (commandLine.scaling) merged.scaling = commandLine.scaling;
   if (commandLine.language) merged.language = commandLine.language;
+  if (commandLine.bindings) merged.bindings = commandLine.bindings;
   return merged;
 }
 

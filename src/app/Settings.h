@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// What the game remembers from one run to the next: the window mode, the scaling and the
-// language, as "key=value" lines. Never the volumes or the control device: nothing of the
-// options screen is kept. The file is the player's too: the game changes only the lines of its
-// own keys, and only those whose value the run changed; comments, blank lines and keys it does
-// not know stay as they are, in their order.
+// What the game remembers from one run to the next: the window mode, the scaling, the
+// language and the keys of the play actions (by their places, "key.fire=26"), as "key=value"
+// lines. Never the volumes or the control device: nothing else of the options screen is kept.
+// The file is the player's too: the game changes only the lines of its own keys, and only those
+// whose value the run changed; comments, blank lines and keys it does not know stay as they
+// are, in their order.
 //
 // A new setting: its field in Choices, its line in Merge, and one row in kKeys (Settings.cpp).
+// The play keys are the one setting of several lines: read and written together, beside kKeys.
 
 #include <filesystem>
 #include <string>
@@ -24,7 +26,9 @@ std::filesystem::path SettingsPath(const char* xdgConfigHome, const char* home);
 Choices ParseSettings(std::string_view text);
 
 // `text` with the keys whose value the run changed from `remembered` to `run` written in place
-// (a key the text lacks is added at the end); every other line as it was.
+// (a key the text lacks is added at the end); every other line as it was. Play keys back at
+// the layout's defaults (`run.bindings` empty while `remembered` had some) take their nine
+// lines out.
 std::string UpdateSettings(std::string_view text, const Choices& remembered, const Choices& run);
 
 struct SettingsFile {

@@ -25,6 +25,7 @@ enum TGameScreen : uint8_t {
   gsOptions = 7,
   gsShop = 8,
   gsSlots = 9,
+  gsKeys = 10,  // the keys of the play actions, reached from the options screen
   kScreenCount  // keep last: the screen table has one row for each screen above
 };
 

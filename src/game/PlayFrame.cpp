@@ -17,8 +17,6 @@ namespace tw::game {
 
 namespace {
 
-namespace vk = platform::vk;
-
 // Samples that land on this channel are cut off by every play frame.
 constexpr int kSilencedChannel = 13;
 constexpr uint32_t kPauseSleepMs = 200;
@@ -125,17 +123,19 @@ void PlayFrame(GameState& g, shell::Context& cx) {
     DrawBars(g, cx);
     capBars(g);
     AirAndFuel(g, cx);
-    if (cx.KeyDown(vk::F2)) g.GameScreen = gsMainMenu;
+    if (cx.ActionHeld(shell::Action::Abandon)) g.GameScreen = gsMainMenu;
     Deaths(g, cx);
     g.GameInProgress = true;
   }
   if (g.GameWon) celebrateWin(g, cx);
   decideWin(g);
   DrawStatusTexts(g, cx);
-  if (cx.KeyDown(vk::Letter('P'))) togglePause(g, cx);
+  if (cx.ActionHeld(shell::Action::Pause)) togglePause(g, cx);
   // A game that has just ended, or is won, is not saved: its score has been or will be
   // recorded, and playing its save would record it again.
-  if (cx.KeyDown(vk::F3) && g.GameScreen != gsGameOver && !g.GameWon) g.GameScreen = gsSlots;
+  if (cx.ActionHeld(shell::Action::Save) && g.GameScreen != gsGameOver && !g.GameWon) {
+    g.GameScreen = gsSlots;
+  }
 }
 
 }  // namespace tw::game

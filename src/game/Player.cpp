@@ -10,8 +10,6 @@ namespace tw::game {
 
 namespace {
 
-namespace vk = platform::vk;
-
 constexpr int kDeadLow = 10000;   // an axis below this pushes left or up
 constexpr int kDeadHigh = 60000;  // above this, right or down
 
@@ -39,8 +37,10 @@ void joystickButtons(GameState& g, shell::Context& cx, const TSprite& sub) {
 
 void KeyboardControl(GameState& g, shell::Context& cx) {
   TSprite& sub = *g.Submarine();
-  const bool right = cx.KeyDown(vk::Right), left = cx.KeyDown(vk::Left);
-  const bool up = cx.KeyDown(vk::Up), down = cx.KeyDown(vk::Down);
+  const bool right = cx.ActionHeld(shell::Action::MoveRight);
+  const bool left = cx.ActionHeld(shell::Action::MoveLeft);
+  const bool up = cx.ActionHeld(shell::Action::MoveUp);
+  const bool down = cx.ActionHeld(shell::Action::MoveDown);
   if (right) sub.X += g.Speed;
   if (left) sub.X -= g.Speed;
   if (up) sub.Y -= g.Speed;

@@ -12,9 +12,6 @@ constexpr SpriteKind kPlayerShot{{shell::sheet::kPlayerShot, 1}, {0, 0, 10, 17},
 constexpr SpriteKind kEnemyShot{{shell::sheet::kEnemyShot, 1}, {0, 0, 10, 10}, 10000};
 constexpr SpriteKind kLaserBeam{{shell::sheet::kLaserSegment, 1}, {0, 0, 7, 7}, 10000};
 
-constexpr int kFireKey = platform::vk::Letter('W');
-constexpr int kBombKey = platform::vk::Letter('X');
-
 void firePattern(GameState& g, shell::Context& cx, const TSprite& sub) {
   const bool fast = g.SuperFastActive;
   const int x = MuzzleX(sub);
@@ -63,7 +60,7 @@ int MuzzleX(const TSprite& sub) {
 
 void FireKey(GameState& g, shell::Context& cx) {
   const TSprite& sub = *g.Submarine();
-  const bool held = cx.KeyDown(kFireKey);
+  const bool held = cx.ActionHeld(shell::Action::Fire);
   if (g.LaserActive) {
     // The beam flows while W is held and the submarine stands still.
     if (held && !g.Moving) {
@@ -84,7 +81,7 @@ void FireKey(GameState& g, shell::Context& cx) {
 
 void BombKey(GameState& g, shell::Context& cx) {
   const TSprite& sub = *g.Submarine();
-  const bool held = cx.KeyDown(kBombKey);
+  const bool held = cx.ActionHeld(shell::Action::Bomb);
   if (held && g.CanBomb && g.FireDown && g.Missiles > 0) {
     cx.PlaySound(shell::SndPlayerShot);
     AddClamped(g.Missiles, -1);

@@ -63,6 +63,13 @@ void KeyValueLines::Set(std::string_view key, std::string_view value) {
   lines_.push_back(written + std::string(end));
 }
 
+void KeyValueLines::Remove(std::string_view key) {
+  std::erase_if(lines_, [key](const std::string& line) {
+    const auto entry = entryOf(line);
+    return entry && entry->key == key;
+  });
+}
+
 std::string KeyValueLines::Text() const {
   std::string text;
   for (const std::string& line : lines_) text += line;

@@ -24,6 +24,8 @@ class KeyValueLines {
   // Rewrites the last line of `key` as "key=value" (where a reader that lets the last line win
   // looks), else adds the line at the end.
   void Set(std::string_view key, std::string_view value);
+  // Takes out every line of `key`, so that no older line of it comes back into force.
+  void Remove(std::string_view key);
   std::string Text() const;
 
  private:

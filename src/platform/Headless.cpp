@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "platform/KeyPlaces.h"
 #include "platform/Mixing.h"
 #include "platform/RegularFile.h"
 
@@ -14,7 +15,23 @@ namespace tw::platform {
 void Headless::HoldKey(int virtualKey) {
   // A key already held cannot go down again.
   if (held_.insert(virtualKey).second) ++presses_[virtualKey];
-  events_.push_back(Event{Event::KeyPress, virtualKey});
+  events_.push_back(Event{Event::KeyPress, virtualKey, 0, 0, UsPlaceOf(virtualKey)});
+}
+
+bool Headless::KeyDown(int virtualKey) {
+  if (virtualKey < vk::kPlaceCodes) return held_.count(virtualKey) != 0;
+  return std::any_of(held_.begin(), held_.end(), [virtualKey](int held) {
+    const int place = UsPlaceOf(held);
+    return place != 0 && vk::Place(place) == virtualKey;
+  });
+}
+
+int Headless::PlaceOf(int virtualKey) {
+  return UsPlaceOf(virtualKey);
+}
+
+std::string Headless::KeyName(int place) {
+  return UsKeyName(place);
 }
 
 void Headless::ReleaseKey(int virtualKey) {
@@ -151,7 +168,7 @@ bool Headless::WaitEvent(Event& event) {
 }
 
 void Headless::MessageBox(std::string_view caption, std::string_view text) {
-  messageBoxes.push_back({std::string(caption), std::string(text)});
+  messageBoxes.push_back({std::string(caption), std::string(text), open_});
 }
 
 }  // namespace tw::platform

@@ -36,6 +36,7 @@ class Headless final : public Screen, public Audio, public Input, public Clock, 
   std::vector<std::string> audioLog;  // one line per sound call
   struct Box {
     std::string caption, text;
+    bool inWindow = false;  // drawn in the game's window, which was open
   };
   std::vector<Box> messageBoxes;
   const Surface& LastFrame() const { return shown_; }
@@ -80,10 +81,13 @@ class Headless final : public Screen, public Audio, public Input, public Clock, 
   SoundHandle StreamOn(int channel) const;
 
   // Input
-  bool KeyDown(int virtualKey) override { return held_.count(virtualKey) != 0; }
+  // A key held by its virtual-key code is at its place on a US keyboard.
+  bool KeyDown(int virtualKey) override;
   uint32_t KeyPresses(int virtualKey) override;
   JoyReading ReadJoystick() override { return joystick_; }
   PadReading ReadPad() override { return pad_; }
+  int PlaceOf(int virtualKey) override;
+  std::string KeyName(int place) override;
   bool PollEvent(Event& event) override;
   bool WaitEvent(Event& event) override;
 

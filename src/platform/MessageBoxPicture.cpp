@@ -2,6 +2,7 @@
 #include "platform/MessageBoxPicture.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace tw::platform {
 
@@ -22,6 +23,19 @@ void frameRect(Surface& s, const Rect& r, uint8_t color) {
 }
 
 }  // namespace
+
+PaletteEntries BoxColours(const PaletteEntries& colors) {
+  const bool allBlack = std::all_of(colors.begin(), colors.end(), [](const PaletteEntry& entry) {
+    return entry.red == 0 && entry.green == 0 && entry.blue == 0;
+  });
+  if (!allBlack) return colors;
+  PaletteEntries own{};
+  const Rgb shades[] = {color::White, color::Silver, color::Grey};
+  for (size_t i = 0; i < std::size(shades); ++i) {
+    own[i + 1] = PaletteEntry{shades[i].red, shades[i].green, shades[i].blue, 0};
+  }
+  return own;
+}
 
 Rect DrawMessageBox(Surface& frame, const PaletteEntries& palette, Fonts& fonts,
                     std::string_view caption, std::string_view text) {

@@ -20,6 +20,11 @@ namespace tw::platform {
 template <typename Measure>
 std::vector<std::string> WrapText(std::string_view text, int width, Measure measure);
 
+// The colours to draw the box with over a frame shown through `colors`: those colours, or,
+// while nothing has been shown yet (every entry black, as before the game's palette is loaded),
+// black with the box's own colours, so that a box at start-up can be read.
+PaletteEntries BoxColours(const PaletteEntries& colors);
+
 // Draws the box centred on `frame`, in the palette's nearest colours; the OK button's place.
 Rect DrawMessageBox(Surface& frame, const PaletteEntries& palette, Fonts& fonts,
                     std::string_view caption, std::string_view text);

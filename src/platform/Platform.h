@@ -76,6 +76,12 @@ constexpr int F2 = 113, F3 = 114;
 constexpr int Letter(char upper) {
   return upper;
 }  // 'A'..'Z' = 65..90
+// The key at a place on the keyboard (platform/KeyPlaces.h), whatever the layout prints on it:
+// KeyDown answers for these codes too.
+constexpr int kPlaceCodes = 0x10000;
+constexpr int Place(int place) {
+  return kPlaceCodes + place;
+}
 }  // namespace vk
 
 struct JoyReading {
@@ -125,8 +131,10 @@ struct Event {
     PadDown,
     PadUp
   } kind;
-  int key = 0;       // KeyPress: the virtual-key code; PadDown, PadUp: the PadButton
+  int key = 0;       // KeyPress: the virtual-key code (0 for a key that has none); PadDown,
+                     // PadUp: the PadButton
   int x = 0, y = 0;  // MouseMove: window pixels of the 800 x 600 frame
+  int place = 0;     // KeyPress: the key's place on the keyboard; 0 when it has none
 };
 
 class Input {
@@ -140,6 +148,11 @@ class Input {
   virtual JoyReading ReadJoystick() = 0;
   // The first gamepad as a game controller; not connected when there is none.
   virtual PadReading ReadPad() = 0;
+  // Where the key a virtual-key code names lies in the player's layout (the letters move with
+  // it); 0 for none.
+  virtual int PlaceOf(int virtualKey) = 0;
+  // The name the player's layout gives the key at a place (AZERTY: "Z" where US has W).
+  virtual std::string KeyName(int place) = 0;
   virtual bool PollEvent(Event& event) = 0;
   // Waits for an event while the window has no focus; false when none came.
   virtual bool WaitEvent(Event& event) = 0;

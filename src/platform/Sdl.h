@@ -6,6 +6,7 @@
 // SdlJoystick.cpp, and Sdl.cpp for start-up, clock and dialogs.
 
 #include <array>
+#include <bitset>
 #include <chrono>
 #include <cstdint>
 #include <optional>
@@ -92,6 +93,8 @@ class Sdl final : public Screen, public Audio, public Input, public Clock, publi
   uint32_t KeyPresses(int virtualKey) override;
   JoyReading ReadJoystick() override;
   PadReading ReadPad() override;
+  int PlaceOf(int virtualKey) override;
+  std::string KeyName(int place) override;
   bool PollEvent(Event& event) override;
   bool WaitEvent(Event& event) override;
 
@@ -180,6 +183,7 @@ class Sdl final : public Screen, public Audio, public Input, public Clock, publi
 
   // Input
   std::array<uint8_t, 512> heldKeys_{};     // by SDL scancode: the virtual key it went down as
+  std::bitset<512> heldPlaces_;             // by SDL scancode: held, virtual key or not
   std::array<uint32_t, 256> keyPresses_{};  // by virtual key
   std::optional<Event> pending_;
   int mouseX_ = -1, mouseY_ = -1;

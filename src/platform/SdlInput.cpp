@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "platform/KeyPlaces.h"
+
 namespace tw::platform {
 namespace {
 
@@ -15,6 +17,10 @@ constexpr Uint32 kWaitMs = 100;
 }  // namespace
 
 bool Sdl::KeyDown(int virtualKey) {
+  if (virtualKey >= vk::kPlaceCodes) {
+    const int place = virtualKey - vk::kPlaceCodes;
+    return place > 0 && place < static_cast<int>(heldPlaces_.size()) && heldPlaces_[place];
+  }
   if (virtualKey <= 0) return false;
   return std::find(heldKeys_.begin(), heldKeys_.end(), virtualKey) != heldKeys_.end();
 }
@@ -93,6 +99,7 @@ bool Sdl::translate(const SDL_Event& sdlEvent, Event& event) {
         case SDL_WINDOWEVENT_FOCUS_LOST:
           // The key-up events of keys held now will go to another window.
           heldKeys_.fill(0);
+          heldPlaces_.reset();
           event = Event{Event::FocusLost};
           return true;
         case SDL_WINDOWEVENT_FOCUS_GAINED:
@@ -134,6 +141,7 @@ bool Sdl::translateKey(const SDL_Event& sdlEvent, Event& event) {
   if (scancode >= heldKeys_.size()) return false;
   if (sdlEvent.type == SDL_KEYUP) {
     heldKeys_[scancode] = 0;
+    heldPlaces_[scancode] = false;
     return false;
   }
   if (key.repeat) return false;
@@ -142,11 +150,28 @@ bool Sdl::translateKey(const SDL_Event& sdlEvent, Event& event) {
     ToggleFullscreen();
     return false;
   }
-  if (!virtualKey) return false;
-  heldKeys_[scancode] = static_cast<uint8_t>(virtualKey);
-  ++keyPresses_[static_cast<uint8_t>(virtualKey)];
-  event = Event{Event::KeyPress, virtualKey};
+  // Any key can be bound to an action, one without a virtual key too.
+  heldPlaces_[scancode] = true;
+  if (virtualKey) {
+    heldKeys_[scancode] = static_cast<uint8_t>(virtualKey);
+    ++keyPresses_[static_cast<uint8_t>(virtualKey)];
+  }
+  event = Event{Event::KeyPress, virtualKey, 0, 0, static_cast<int>(scancode)};
   return true;
+}
+
+int Sdl::PlaceOf(int virtualKey) {
+  if (virtualKey >= 'A' && virtualKey <= 'Z') {
+    const SDL_Scancode place = SDL_GetScancodeFromKey(SDLK_a + (virtualKey - 'A'));
+    // A layout without Latin letters: the game's letters stay at their US places.
+    if (place != SDL_SCANCODE_UNKNOWN) return place;
+  }
+  return UsPlaceOf(virtualKey);
+}
+
+std::string Sdl::KeyName(int place) {
+  if (place <= 0 || place >= SDL_NUM_SCANCODES) return {};
+  return SDL_GetKeyName(SDL_GetKeyFromScancode(static_cast<SDL_Scancode>(place)));
 }
 
 }  // namespace tw::platform

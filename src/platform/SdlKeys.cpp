@@ -3,6 +3,8 @@
 
 #include <SDL.h>
 
+#include "platform/KeyPlaces.h"
+
 namespace tw::platform::sdl {
 namespace {
 
@@ -19,6 +21,17 @@ constexpr NamedKey kNamedKeys[] = {
 };
 
 constexpr int kF1 = 112;  // VK_F1; F1..F12 follow each other, as in SDL
+
+// The game's places are SDL's scancodes.
+static_assert(place::A == SDL_SCANCODE_A && place::Letter('Z') == SDL_SCANCODE_Z);
+static_assert(place::Return == SDL_SCANCODE_RETURN && place::Escape == SDL_SCANCODE_ESCAPE);
+static_assert(place::Backspace == SDL_SCANCODE_BACKSPACE && place::Space == SDL_SCANCODE_SPACE);
+static_assert(place::F1 == SDL_SCANCODE_F1 && place::F3 == SDL_SCANCODE_F3);
+static_assert(place::Right == SDL_SCANCODE_RIGHT && place::Left == SDL_SCANCODE_LEFT);
+static_assert(place::Down == SDL_SCANCODE_DOWN && place::Up == SDL_SCANCODE_UP);
+static_assert(place::KeypadEnter == SDL_SCANCODE_KP_ENTER && place::Keypad1 == SDL_SCANCODE_KP_1);
+static_assert(place::Keypad0 == SDL_SCANCODE_KP_0 && place::LeftCtrl == SDL_SCANCODE_LCTRL);
+static_assert(place::Count == SDL_NUM_SCANCODES);
 
 }  // namespace
 

@@ -51,6 +51,7 @@ void Sdl::MessageBox(std::string_view caption, std::string_view text) {
   }
   // The box took the key releases made while it was open: no key stays held behind it.
   heldKeys_.fill(0);
+  heldPlaces_.reset();
 }
 
 // Modal: no frame of the game runs until the player closes the box with a click on OK, Enter,
@@ -58,16 +59,17 @@ void Sdl::MessageBox(std::string_view caption, std::string_view text) {
 void Sdl::showBoxInWindow(const std::string& caption, const std::string& text) {
   std::optional<Surface> under, picture;
   const PaletteEntries colors = shown_.Colors();
+  const PaletteEntries boxColors = BoxColours(colors);
   Rect ok;
   try {
     under.emplace(shown_.Frame());
     picture.emplace(*under);
     Fonts fonts;
-    ok = DrawMessageBox(*picture, colors, fonts, caption, text);
+    ok = DrawMessageBox(*picture, boxColors, fonts, caption, text);
   } catch (const std::exception&) {
     return;  // the terminal has the text
   }
-  shown_.Update(*picture, colors);
+  shown_.Update(*picture, boxColors);
   upload();
   show();
   // The box needs the pointer, even over a screen that hides it.

@@ -4,6 +4,7 @@
 // The program's window (app/) owns one and adds the event handlers on top.
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "game/GameState.h"
@@ -28,6 +29,8 @@ struct Form {
   persist::Score Scores;
   persist::SauvegardePartie Slots;
   PendingQuestion Asking;
+  // The keys screen's action that waits for its key, if any.
+  std::optional<shell::Action> AwaitedAction;
 };
 
 }  // namespace tw::screens

@@ -166,7 +166,8 @@ void HelpFrame(Form& f) {
   canvas.SetFont("Times", 11, FontStyle::Bold, color::Lime);
   const HelpPageLines& page = kPages[g.HelpPage];
   for (size_t i = 0; i < page.count; ++i) {
-    canvas.TextOut(page.lines[i].x, page.lines[i].y, _(page.lines[i].text));
+    // The help names the default keys; the player reads the keys bound now.
+    canvas.TextOut(page.lines[i].x, page.lines[i].y, f.Cx.TellBoundKeys(_(page.lines[i].text)));
   }
 }
 

@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The options screen: the effects and music volumes, four steps each, and keyboard or
-// joystick. Nothing chosen here is kept between runs.
+// The options screen: the effects and music volumes, four steps each, keyboard or joystick,
+// and the way to the keys screen. Nothing chosen here is kept between runs (the keys are).
 
 #include "platform/Translate.h"
 #include "screens/Form.h"
 #include "screens/Screens.h"
+#include "screens/TextButton.h"
 #include "shell/SheetMap.h"
 #include "shell/Zone.h"
 
@@ -61,6 +62,9 @@ void Apply(Form& f, const OptionZone& zone) {
   }
 }
 
+// The way to the keys screen, under the control device.
+constexpr shell::Zone kKeysZone{626, 745, 228, 251};
+
 }  // namespace
 
 void OptionsFrame(Form& f) {
@@ -88,11 +92,16 @@ void OptionsFrame(Form& f) {
   canvas.TextOut(630, 130, _("Commandes"));
   canvas.TextOut(650, 170, _("Clavier"));
   canvas.TextOut(650, 190, _("Manette"));
+  DrawTextButton(f, kKeysZone, _("Touches…"));
 }
 
 void OptionsClick(Form& f) {
   for (const OptionZone& zone : kZones) {
     if (zone.zone.Holds(f.G.MouseX, f.G.MouseY)) Apply(f, zone);
+  }
+  if (kKeysZone.Holds(f.G.MouseX, f.G.MouseY)) {
+    f.AwaitedAction.reset();
+    f.G.GameScreen = game::gsKeys;
   }
 }
 

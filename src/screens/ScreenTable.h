@@ -32,6 +32,7 @@ inline constexpr std::array<ScreenRow, game::kScreenCount> kScreenTable{{
     {game::gsOptions, "gsOptions", OptionsFrame, true},
     {game::gsShop, "gsShop", ShopFrame, false},
     {game::gsSlots, "gsSlots", SlotsFrame, true},
+    {game::gsKeys, "gsKeys", KeysFrame, true},
 }};
 
 constexpr bool RowsInEnumOrder() {

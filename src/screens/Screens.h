@@ -17,6 +17,7 @@ void BestScoresFrame(Form& f);
 void OptionsFrame(Form& f);
 void ShopFrame(Form& f);
 void SlotsFrame(Form& f);
+void KeysFrame(Form& f);
 
 // The highlights of Play, Help and Back under the mouse; `oneLower` draws the Play and Help
 // highlights one pixel lower (the options screen).
@@ -29,5 +30,8 @@ void OptionsClick(Form& f);
 void ShopClick(Form& f);
 void SlotsListClick(Form& f);
 void HelpPageClick(Form& f);
+void KeysClick(Form& f);
+// A key pressed on the keys screen: it is bound to the action that awaits one.
+void KeysScreenKey(Form& f, int place);
 
 }  // namespace tw::screens

@@ -99,6 +99,15 @@ std::vector<std::string> DumpVariables(Form& f) {
   return lines;
 }
 
+std::vector<std::string> DumpBindings(Form& f) {
+  std::vector<std::string> lines;
+  for (size_t a = 0; a < shell::kActions; ++a) {
+    lines.push_back("Binding." + std::string(shell::kActionNames[a].dump) + "=" +
+                    f.Cx.KeyName(f.Cx.bindings.places[a]));
+  }
+  return lines;
+}
+
 bool SetVariable(Form& f, std::string_view name, std::string_view value) {
   bool set = false;
   VisitFields(f, [&](const char* fieldName, auto& field) {

@@ -14,6 +14,9 @@ struct Form;
 // the submarine's position while it exists and the occupied count of each table.
 std::vector<std::string> DumpVariables(Form& f);
 
+// "Binding.Fire=W" and the like: each play action with the name of its key.
+std::vector<std::string> DumpBindings(Form& f);
+
 // Sets a variable from its text (numbers, True/False, a screen name). False when no variable
 // has that name or the text does not fit it.
 bool SetVariable(Form& f, std::string_view name, std::string_view value);

@@ -13,6 +13,7 @@
 #include "platform/Random.h"
 #include "platform/Text.h"
 #include "shell/Audio.h"
+#include "shell/Bindings.h"
 #include "shell/Display.h"
 
 namespace tw::shell {
@@ -24,6 +25,7 @@ struct Context {
   DisplayObjects dd;
   SoundTable sounds;
   platform::Random rnd;
+  Bindings bindings;  // set by the program's top before the first frame
 
   int random(int n) { return rnd.random(n); }
   void PlaySound(Sound s) { pf.audio.PlaySound(sounds.handles[s]); }
@@ -32,6 +34,15 @@ struct Context {
   bool KeyDown(int virtualKey) { return pf.input.KeyDown(virtualKey); }
   // How many times the key went down since the start: tells a new press from a held key.
   uint32_t KeyPresses(int virtualKey) { return pf.input.KeyPresses(virtualKey); }
+  // Whether the key bound to a play action is held.
+  bool ActionHeld(Action action) { return pf.input.KeyDown(platform::vk::Place(bindings[action])); }
+  std::string KeyName(int place) { return pf.input.KeyName(place); }
+  // The key of a play action as the player reads it (see shell::KeyLabel).
+  std::string KeyLabel(Action action) { return shell::KeyLabel(pf.input, bindings[action]); }
+  Bindings LayoutBindings() { return DefaultBindings(pf.input); }
+  std::string TellBoundKeys(std::string text) {
+    return shell::TellBoundKeys(bindings, pf.input, std::move(text));
+  }
   int64_t Now() { return static_cast<int64_t>(pf.clock.Now()); }
   // The millisecond clock as it wraps: the sprites' animation times.
   uint32_t Ticks() { return pf.clock.Now(); }
@@ -73,6 +84,14 @@ struct Context {
   template <class Sprite>
   void DrawSprite(Sprite& sprite) {
     sprite.Draw(dd.BackBuffer, dd.SpriteSurface, pf.clock);
+  }
+  // A one-pixel frame just inside `r` on the back buffer, in the palette's nearest colour.
+  void OutlineRect(const platform::Rect& r, platform::Rgb colour) {
+    const uint8_t c = platform::NearestColor(dd.SavedPalette, colour);
+    platform::FillSurface(dd.BackBuffer, c, {r.left, r.top, r.right, r.top + 1});
+    platform::FillSurface(dd.BackBuffer, c, {r.left, r.bottom - 1, r.right, r.bottom});
+    platform::FillSurface(dd.BackBuffer, c, {r.left, r.top, r.left + 1, r.bottom});
+    platform::FillSurface(dd.BackBuffer, c, {r.right - 1, r.top, r.right, r.bottom});
   }
   // A canvas on the back buffer for one block of text.
   platform::Canvas TextCanvas() { return platform::Canvas(dd.BackBuffer, dd.SavedPalette, fonts); }

@@ -3,7 +3,8 @@
 # The error box inside the game's own picture, under a real window manager (openbox), in a
 # window and in full screen: a slot whose level reads "abc" is started, the box shows over the
 # slots screen, Enter closes it, the pad's south button (SDL's virtual game controller) closes
-# it, and the slots screen is shown again each time.
+# it, and the slots screen is shown again each time. Then a folder in place of the best-scores
+# file: the window opens with the box in it, and Space closes it and ends the game.
 #   box_test.sh BUILD_DIR [SHOTS_DIR]
 set -euo pipefail
 source "$(dirname "$0")/x_session.sh"
@@ -116,3 +117,26 @@ run() {  # MODE: window or fullscreen
 
 run window
 run fullscreen
+
+# At start-up: the error box in the game's window, before any picture is loaded.
+rm "$work/game/data/MeilleurScore.txt"
+mkdir "$work/game/data/MeilleurScore.txt"
+"$work/game/tidewolf-virtual-pad-game" --window < /dev/null > "$work/game.log" 2>&1 &
+game_pid=$!
+window=$(timeout 15 xdotool search --sync --onlyvisible --name '^Tidewolf$' | head -n 1) ||
+  fail "start-up: the box did not come in the game's window"
+xdotool windowactivate --sync "$window" 2>/dev/null || true
+X=$(xwininfo -id "$window" | sed -n 's/.*Absolute upper-left X: *//p')
+Y=$(xwininfo -id "$window" | sed -n 's/.*Absolute upper-left Y: *//p')
+geometry="800x600+$X+$Y"
+box_shown startup_box || fail "start-up: no box in the window"
+grep -q "Accès au fichier refusé" "$work/game.log" || fail "start-up: the box's text is not on stderr"
+echo "start-up: the box shows in the game's window"
+xdotool key space
+for _ in $(seq 50); do kill -0 "$game_pid" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$game_pid" 2>/dev/null && fail "start-up: Space did not close the box"
+status=0
+wait "$game_pid" || status=$?
+game_pid=""
+[ "$status" -eq 1 ] || fail "start-up: exit status $status after the box"
+echo "start-up: Space closed it and the game ended"

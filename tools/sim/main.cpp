@@ -130,6 +130,7 @@ class Runner {
       case Command::Dump:
         for (const auto& line : tw::screens::DumpVariables(f)) std::cout << line << "\n";
         PrintSound(headless_);
+        for (const auto& line : tw::screens::DumpBindings(f)) std::cout << line << "\n";
         break;
     }
     return true;

@@ -45,7 +45,7 @@ constexpr int kKeys[] = {vk::Back,
 // What the game must keep true whatever happens.
 std::string Check(app::TMainForm& f, const std::string& folder) {
   const auto& g = f.G;
-  if (g.GameScreen > game::gsSlots)
+  if (g.GameScreen >= game::kScreenCount)
     return "GameScreen out of range: " + std::to_string(g.GameScreen);
   if (g.Ships.Count() > game::kTableSize || g.PlayerShots.Count() > game::kTableSize ||
       g.LaserBeams.Count() > game::kTableSize || g.EnemyShots.Count() > game::kTableSize ||
