@@ -112,12 +112,14 @@ TEST(FileMessages, AnUnreadableFileSaysPermissionDeniedToANormalUser) {
 }
 
 TEST(FileMessages, InEnglishWithoutASpaceBeforeTheColon) {
-  platform::UseLanguage(platform::Language::English, platform::LocaleFolder(TW_BUILD_DIR));
+  ASSERT_EQ(
+      platform::UseLanguage(platform::Language::English, platform::LocaleFolder(TW_BUILD_DIR)), "");
   TempFolder folder;
   const std::string path = folder.File("Partie.txt");
   fs::create_directory(path);
   const std::string message = ReadMessage(path);
-  platform::UseLanguage(platform::Language::French, platform::LocaleFolder(TW_BUILD_DIR));
+  EXPECT_EQ(platform::UseLanguage(platform::Language::French, platform::LocaleFolder(TW_BUILD_DIR)),
+            "");
   EXPECT_EQ(message, "File access denied: " + path + " (not a regular file)");
 }
 
