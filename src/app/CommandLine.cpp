@@ -92,6 +92,11 @@ CommandLine ParseCommandLine(const std::vector<std::string_view>& args) {
           !(line.choices.language = platform::LanguageNamed(value))) {
         return bad("--lang takes fr or en");
       }
+    } else if (isOption(arg, "--replay")) {
+      if (!valueOf(args, i, "--replay", value) || value.empty()) {
+        return bad("--replay takes the file of a recorded run");
+      }
+      line.replay = value;
     } else {
       return bad("unknown option '" + std::string(arg) + "'");
     }

@@ -21,12 +21,15 @@ struct Choices {
   std::optional<WindowMode> windowMode;
   std::optional<Scaling> scaling;
   std::optional<Language> language;
+  // false: "record=off", no game is recorded. Only the settings file says it.
+  std::optional<bool> record;
 };
 
 struct CommandLine {
   enum Action { Play, Help, Version, Bad } action = Play;
   Choices choices;
-  std::string error;  // Bad: one line naming the fault
+  std::string replay;  // --replay FILE: the recorded run to watch instead of playing
+  std::string error;   // Bad: one line naming the fault
 };
 
 // args: the arguments after the program's name.

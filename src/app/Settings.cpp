@@ -50,6 +50,8 @@ Choices ParseSettings(std::string_view text) {
       if (const auto scaling = ScalingNamed(value)) choices.scaling = scaling;
     } else if (key == "lang") {
       if (const auto language = platform::LanguageNamed(value)) choices.language = language;
+    } else if (key == "record") {
+      if (value == "on" || value == "off") choices.record = value == "on";
     }
   }
   return choices;
@@ -61,6 +63,7 @@ std::string FormatSettings(const Choices& choices) {
   if (choices.scaling) text += "scale=" + std::string(NameOf(*choices.scaling)) + "\n";
   if (choices.language)
     text += "lang=" + std::string(platform::LanguageCode(*choices.language)) + "\n";
+  if (choices.record) text += std::string("record=") + (*choices.record ? "on" : "off") + "\n";
   return text;
 }
 
