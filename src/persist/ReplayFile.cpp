@@ -8,6 +8,8 @@
 #include <regex>
 #include <set>
 
+#include <zlib.h>
+
 #include "persist/FileReplace.h"
 #include "platform/AnswerLog.h"
 #include "platform/ByteCoding.h"
@@ -21,14 +23,42 @@ namespace {
 constexpr char kMagic[8] = {'T', 'W', 'R', 'E', 'P', 'L', 'A', 'Y'};
 constexpr size_t kKeptBest = 10, kKeptLast = 20;
 
-// CRC-32 (the one of zip and PNG), bit by bit: a run is read once.
 uint32_t Crc32(std::span<const uint8_t> bytes) {
-  uint32_t crc = 0xffffffffu;
-  for (uint8_t b : bytes) {
-    crc ^= b;
-    for (int k = 0; k < 8; ++k) crc = (crc >> 1) ^ (0xedb88320u & (0u - (crc & 1)));
+  return static_cast<uint32_t>(crc32(0, bytes.data(), static_cast<uInt>(bytes.size())));
+}
+
+// The slots file, the start state and the answers, one zlib stream.
+std::vector<uint8_t> Pack(const ReplayFile& run, uint64_t& unpacked) {
+  platform::ByteWriter body;
+  body.Block(run.slotsFile);
+  body.Block(run.state);
+  body.Block(run.answers);
+  uLongf size = compressBound(static_cast<uLong>(body.bytes.size()));
+  std::vector<uint8_t> packed(size);
+  compress2(packed.data(), &size, body.bytes.data(), static_cast<uLong>(body.bytes.size()),
+            Z_BEST_COMPRESSION);
+  packed.resize(size);
+  unpacked = body.bytes.size();
+  return packed;
+}
+
+bool Unpack(std::span<const uint8_t> packed, uint64_t size, ReplayFile& run) {
+  if (size > kLargestReplay) return false;
+  std::vector<uint8_t> body(size);
+  uLongf got = static_cast<uLongf>(size);
+  if (uncompress(body.data(), &got, packed.data(), static_cast<uLong>(packed.size())) != Z_OK ||
+      got != size) {
+    return false;
   }
-  return ~crc;
+  platform::ByteReader r(body);
+  const auto slots = r.Block();
+  const auto state = r.Block();
+  const auto answers = r.Block();
+  if (r.failed || !r.AtEnd()) return false;
+  run.slotsFile.assign(slots.begin(), slots.end());
+  run.state.assign(state.begin(), state.end());
+  run.answers.assign(answers.begin(), answers.end());
+  return true;
 }
 
 ReplayRead Refused(const char* french) {
@@ -58,9 +88,10 @@ std::vector<uint8_t> EncodeReplay(const ReplayFile& run) {
   w.Signed(run.endScore);
   w.Varint(run.frames);
   w.Text(run.bindings);
-  w.Block(run.slotsFile);
-  w.Block(run.state);
-  w.Block(run.answers);
+  uint64_t unpacked = 0;
+  const auto packed = Pack(run, unpacked);
+  w.Varint(unpacked);
+  w.Block(packed);
   w.Fixed32(Crc32(w.bytes));
   return w.bytes;
 }
@@ -87,9 +118,8 @@ ReplayRead DecodeReplay(std::span<const uint8_t> bytes, std::string_view ourVers
   const int64_t startLevel = r.Signed(), endLevel = r.Signed(), endScore = r.Signed();
   const uint64_t frames = r.Varint();
   run.bindings = r.Text();
-  const auto slots = r.Block();
-  const auto state = r.Block();
-  const auto answers = r.Block();
+  const uint64_t unpacked = r.Varint();
+  const auto packed = r.Block();
   const size_t summed = r.Position();
   const uint32_t sum = r.Fixed32();
   if (r.failed) return Refused(N_("Cet enregistrement est incomplet : le fichier a été coupé"));
@@ -106,11 +136,9 @@ ReplayRead DecodeReplay(std::span<const uint8_t> bytes, std::string_view ourVers
   run.endLevel = static_cast<int>(endLevel);
   run.endScore = static_cast<int>(endScore);
   run.frames = static_cast<uint32_t>(frames);
-  run.slotsFile.assign(slots.begin(), slots.end());
-  run.state.assign(state.begin(), state.end());
-  run.answers.assign(answers.begin(), answers.end());
   uint32_t logged = 0;
-  if (!platform::CheckLog(run.answers, logged).empty() || logged != run.frames) {
+  if (!Unpack(packed, unpacked, run) || !platform::CheckLog(run.answers, logged).empty() ||
+      logged != run.frames) {
     return Refused(N_("Cet enregistrement est endommagé"));
   }
   read.ok = true;

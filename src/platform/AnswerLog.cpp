@@ -11,6 +11,11 @@ namespace {
 // question of the clock: a frame of steady play costs that byte alone.
 constexpr uint8_t kFrameStepLimit = 192;  // 0..191: the end of a frame, with that step
 constexpr uint8_t kEventsTag = 192;       // the end of a unit of events, then its step
+// Frames of steady play in a row: no answer changed but the clock's, by 16 or 17 ms (a
+// 60 Hz frame in whole milliseconds). Their count, then one bit each (1: 17 ms).
+constexpr uint8_t kSteadyTag = 193;
+constexpr uint32_t kSteadyStep = 16;
+constexpr uint32_t kLongestSteadyRun = 240;
 constexpr uint8_t kEntryTag = 200;        // + Question: an answer that changed
 constexpr uint8_t kCheckTag = 230;
 constexpr uint8_t kEndTag = 231;
@@ -45,11 +50,24 @@ void AnswerRecorder::Begin() {
   on_ = true;
   log_.bytes.clear();
   last_ = Answers{};
-  asked_ = nextEntry_ = firstNowStep_ = 0;
+  asked_ = nextEntry_ = firstNowStep_ = steady_ = 0;
   nowAsked_ = false;
 }
 
+void AnswerRecorder::flushSteady() {
+  if (steady_ == 0) return;
+  log_.Byte(kSteadyTag);
+  log_.Varint(steady_);
+  for (uint32_t k = 0; k < steady_; k += 8) {
+    uint8_t bits = 0;
+    for (uint32_t b = 0; b < 8 && k + b < steady_; ++b) bits |= steadyBits_[k + b] << b;
+    log_.Byte(bits);
+  }
+  steady_ = 0;
+}
+
 void AnswerRecorder::entry(Question question) {
+  flushSteady();
   const uint32_t at = asked_ - 1;
   log_.Byte(static_cast<uint8_t>(kEntryTag + static_cast<uint8_t>(question)));
   log_.Varint(at - nextEntry_);
@@ -58,9 +76,16 @@ void AnswerRecorder::entry(Question question) {
 
 void AnswerRecorder::EndUnit(UnitKind kind) {
   if (!on_) return;
-  if (kind == UnitKind::Frame) {
+  const bool steady = kind == UnitKind::Frame && nextEntry_ == 0 &&
+                      (firstNowStep_ == kSteadyStep || firstNowStep_ == kSteadyStep + 1);
+  if (steady) {
+    steadyBits_[steady_++] = static_cast<uint8_t>(firstNowStep_ - kSteadyStep);
+    if (steady_ == kLongestSteadyRun) flushSteady();
+  } else if (kind == UnitKind::Frame) {
+    flushSteady();
     log_.Byte(static_cast<uint8_t>(firstNowStep_));
   } else {
+    flushSteady();
     log_.Byte(kEventsTag);
     log_.Varint(firstNowStep_);
   }
@@ -70,12 +95,14 @@ void AnswerRecorder::EndUnit(UnitKind kind) {
 
 void AnswerRecorder::AddCheck(std::span<const uint8_t> record) {
   if (!on_) return;
+  flushSteady();
   log_.Byte(kCheckTag);
   log_.Block(record);
 }
 
 void AnswerRecorder::AddEnd(std::span<const uint8_t> record) {
   if (!on_) return;
+  flushSteady();
   log_.Byte(kEndTag);
   log_.Block(record);
   on_ = false;
@@ -252,8 +279,26 @@ AnswerReplayer::Record AnswerReplayer::Next() {
   nextEntry_ = 0;
   asked_ = firstNowStep_ = 0;
   nowAsked_ = false;
+  if (steadyAt_ < steadyBits_.size()) {
+    firstNowStep_ = kSteadyStep + steadyBits_[steadyAt_++];
+    return {Record::Frame, {}};
+  }
   if (ended_ || reader_.AtEnd() || reader_.failed) return {Record::Broken, {}};
   const uint8_t first = reader_.Peek();
+  if (first == kSteadyTag) {
+    reader_.Byte();
+    const uint64_t count = reader_.Varint();
+    if (count == 0 || count > kLongestSteadyRun) return {Record::Broken, {}};
+    steadyBits_.clear();
+    steadyAt_ = 0;
+    for (uint64_t k = 0; k < count; k += 8) {
+      const uint8_t bits = reader_.Byte();
+      for (uint64_t b = 0; b < 8 && k + b < count; ++b) steadyBits_.push_back((bits >> b) & 1);
+    }
+    if (reader_.failed) return {Record::Broken, {}};
+    firstNowStep_ = kSteadyStep + steadyBits_[steadyAt_++];
+    return {Record::Frame, {}};
+  }
   if (first == kCheckTag || first == kEndTag) {
     reader_.Byte();
     const auto data = reader_.Block();

@@ -59,6 +59,7 @@ class AnswerRecorder final : public Input, public Clock {
  private:
   // Starts the entry of the question being answered now.
   void entry(Question question);
+  void flushSteady();
   bool event(bool got, const Event& event, Question question);
 
   Input& input_;
@@ -70,6 +71,9 @@ class AnswerRecorder final : public Input, public Clock {
   uint32_t nextEntry_ = 0;  // the question after the unit's last entry
   bool nowAsked_ = false;   // the clock was asked in this unit
   uint32_t firstNowStep_ = 0;
+  // Frames of steady play not written yet, and their clock steps (0: 16 ms, 1: 17 ms).
+  uint32_t steady_ = 0;
+  std::array<uint8_t, 240> steadyBits_{};
 };
 
 class AnswerReplayer final : public Input, public Clock {
@@ -124,6 +128,8 @@ class AnswerReplayer final : public Input, public Clock {
   uint32_t firstNowStep_ = 0;
   bool nowAsked_ = false;
   bool ended_ = false;
+  std::vector<uint8_t> steadyBits_;
+  size_t steadyAt_ = 0;
   std::string desync_;
 };
 

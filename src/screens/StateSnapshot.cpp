@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "screens/StateSnapshot.h"
 
+#include <charconv>
 #include <limits>
 
 #include "platform/ByteCoding.h"
@@ -160,6 +161,33 @@ bool GetYields(ByteReader& r, persist::TypedTexts& keys) {
   return true;
 }
 
+// The generator's text (its numbers between spaces) as the numbers, four bytes each.
+void PutRandom(ByteWriter& w, const std::string& state) {
+  std::vector<uint32_t> numbers;
+  const char* p = state.data();
+  const char* end = p + state.size();
+  while (p < end) {
+    uint32_t n = 0;
+    const auto [next, error] = std::from_chars(p, end, n);
+    if (error != std::errc()) break;
+    numbers.push_back(n);
+    p = next < end ? next + 1 : next;
+  }
+  w.Varint(numbers.size());
+  for (uint32_t n : numbers) w.Fixed32(n);
+}
+
+bool GetRandom(ByteReader& r, platform::Random& random) {
+  const uint64_t count = r.Varint();
+  if (count > 4096) return false;
+  std::string state;
+  for (uint64_t k = 0; k < count && !r.failed; ++k) {
+    if (k) state += ' ';
+    state += std::to_string(r.Fixed32());
+  }
+  return !r.failed && random.SetState(state);
+}
+
 // Each part's bytes, in the order of StatePartNames.
 std::vector<std::vector<uint8_t>> Parts(const Form& f) {
   std::vector<std::vector<uint8_t>> parts;
@@ -172,7 +200,7 @@ std::vector<std::vector<uint8_t>> Parts(const Form& f) {
   PutYields(yields, f.Keys);
   parts.push_back(std::move(yields.bytes));
   ByteWriter random;
-  random.Text(f.Cx.rnd.State());
+  PutRandom(random, f.Cx.rnd.State());
   parts.push_back(std::move(random.bytes));
   return parts;
 }
@@ -211,7 +239,7 @@ bool LoadState(Form& f, std::span<const uint8_t> bytes) {
   VisitFields(
       f, [&](const char*, auto& field) { part([&](ByteReader& r) { return Get(r, field); }); });
   part([&](ByteReader& r) { return GetYields(r, f.Keys); });
-  part([&](ByteReader& r) { return f.Cx.rnd.SetState(r.Text()) && !r.failed; });
+  part([&](ByteReader& r) { return GetRandom(r, f.Cx.rnd); });
   return ok && all.AtEnd();
 }
 
