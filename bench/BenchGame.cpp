@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "BenchGame.h"
 
+#include <filesystem>
+
 #include "game/GameStart.h"
 
 namespace tw::bench {
@@ -8,6 +10,9 @@ namespace tw::bench {
 BenchGame::BenchGame(const std::string& dataDir, uint32_t seed)
     : fonts(std::make_unique<platform::Fonts>()),
       shell(std::make_unique<app::AppShell>(h.platform(), *fonts, dataDir, seed)) {
+  // The game records every game by default: its frames are timed with the recording on. No
+  // game ends here, so no run is written.
+  shell->RecordGames({std::filesystem::temp_directory_path().string() + "/", "bench", ""});
   shell->Start();
 }
 
