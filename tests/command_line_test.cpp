@@ -36,17 +36,18 @@ INSTANTIATE_TEST_SUITE_P(
     Table, CommandLines,
     testing::Values(
         LineCase{{}, CommandLine::Play, {}, ""}, LineCase{{"--help"}, CommandLine::Help, {}, ""},
-        LineCase{{"-h", "--window"}, CommandLine::Help, {WindowMode::Window, {}, {}}, ""},
+        LineCase{{"-h", "--window"}, CommandLine::Help, {WindowMode::Window, {}, {}, {}}, ""},
         LineCase{{"--version"}, CommandLine::Version, {}, ""},
         LineCase{{"--version", "--help"}, CommandLine::Help, {}, ""},
-        LineCase{{"--fullscreen", "--window"}, CommandLine::Play, {WindowMode::Window, {}, {}}, ""},
+        LineCase{
+            {"--fullscreen", "--window"}, CommandLine::Play, {WindowMode::Window, {}, {}, {}}, ""},
         LineCase{{"--window", "--scale", "nearest", "--lang=en"},
                  CommandLine::Play,
-                 {WindowMode::Window, Scaling::Nearest, Language::English},
+                 {WindowMode::Window, Scaling::Nearest, Language::English, {}},
                  ""},
         LineCase{{"--scale=smooth", "--lang", "fr"},
                  CommandLine::Play,
-                 {std::nullopt, Scaling::Smooth, Language::French},
+                 {std::nullopt, Scaling::Smooth, Language::French, {}},
                  ""},
         LineCase{{"--scale"}, CommandLine::Bad, {}, "--scale takes sharp, nearest or smooth"},
         LineCase{
@@ -94,14 +95,15 @@ TEST(Settings, RoundTripThroughTheFileAndMissingMeansDefaults) {
   test::TempFolder folder;
   const auto path = folder.path() / "config" / "tidewolf" / "settings.conf";
   EXPECT_FALSE(LoadSettings(path).windowMode);
-  const Choices saved{WindowMode::Window, Scaling::Smooth, Language::English};
+  const Choices saved{WindowMode::Window, Scaling::Smooth, Language::English, false};
   ASSERT_EQ(SaveSettings(path, saved), "");
   const Choices read = LoadSettings(path);
   EXPECT_EQ(read.windowMode, saved.windowMode);
   EXPECT_EQ(read.scaling, saved.scaling);
   EXPECT_EQ(read.language, saved.language);
+  EXPECT_EQ(read.record, saved.record);
   // Rewritten whole, leaving no temporary twin behind.
-  ASSERT_EQ(SaveSettings(path, Choices{WindowMode::Fullscreen, {}, {}}), "");
+  ASSERT_EQ(SaveSettings(path, Choices{WindowMode::Fullscreen, {}, {}, {}}), "");
   EXPECT_EQ(LoadSettings(path).windowMode, WindowMode::Fullscreen);
   EXPECT_FALSE(LoadSettings(path).scaling);
   int files = 0;
