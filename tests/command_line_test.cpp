@@ -123,8 +123,8 @@ TEST(Settings, AFolderThatCannotBeMadeIsReportedNotThrown) {
 }
 
 TEST(Settings, TheCommandLineWinsOverWhatWasRemembered) {
-  const Choices merged =
-      Merge({WindowMode::Window, Scaling::Nearest, std::nullopt}, {WindowMode::Fullscreen, {}, {}});
+  const Choices merged = Merge({WindowMode::Window, Scaling::Nearest, std::nullopt, {}},
+                               {WindowMode::Fullscreen, {}, {}, {}});
   EXPECT_EQ(merged.windowMode, WindowMode::Fullscreen);
   EXPECT_EQ(merged.scaling, Scaling::Nearest);
   EXPECT_FALSE(merged.language);
