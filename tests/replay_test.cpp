@@ -182,9 +182,10 @@ TEST(Replay, TheFolderKeepsTheTenBestScoresAndTheLastTwentyRuns) {
     names.push_back(name);
   }
   const auto removed = persist::RunsToRemove(names);
-  // Kept: the last twenty (15..34), and among the rest the best ten: 2, 4, 6 and 8..14.
+  // Kept: the last twenty (15..34) and the ten best scores (2, 4, 6 and 28..34): every other
+  // run goes.
   std::vector<std::string> expected;
-  for (int k : {0, 1, 3, 5, 7}) {
+  for (int k : {0, 1, 3, 5, 7, 8, 9, 10, 11, 12, 13, 14}) {
     char name[64];
     std::snprintf(name, sizeof name, "2026-12-15-21%02d-level-3-%d.twr", k, 100 * k);
     expected.push_back(name);
