@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
+#include <memory>
 
 #include "BenchGame.h"
 #include "Spread.h"
@@ -55,21 +56,27 @@ class NoRepaintScreen final : public platform::Screen {
 
 // From nothing to the first shown frame of the main menu, as main() does it, on the real SDL
 // back end with SDL's dummy video and audio drivers: SDL, the fonts, the best scores, the
-// sounds, the three pictures read and mapped (twice, as the start-up restores them), the first
-// frame drawn and presented. Fontconfig's own start is made once per process and is not in
-// the later iterations.
+// sounds opened and the music started, the three pictures read and mapped (twice, as the
+// start-up restores them), the first frame drawn and presented. The samples decode after that
+// frame, as in the game, and the end of the program is not timed. Fontconfig's own start is
+// made once per process and is not in the later iterations.
 void StartupToFirstFrame(benchmark::State& state) {
   setenv("SDL_VIDEODRIVER", "dummy", 1);
   setenv("SDL_AUDIODRIVER", "dummy", 1);
   for (auto _ : state) {
-    platform::Sdl sdl;
-    NoSleepClock clock(sdl);
-    NoRepaintScreen screen(sdl);
-    platform::Platform pf{screen, sdl, sdl, clock, sdl};
-    platform::Fonts fonts;
-    app::AppShell shell(pf, fonts, TW_DATA_DIR, 1);
-    if (!shell.Start()) state.SkipWithError("the game did not start");
-    shell.Step();
+    auto sdl = std::make_unique<platform::Sdl>();
+    NoSleepClock clock(*sdl);
+    NoRepaintScreen screen(*sdl);
+    platform::Platform pf{screen, *sdl, *sdl, clock, *sdl};
+    auto fonts = std::make_unique<platform::Fonts>();
+    auto shell = std::make_unique<app::AppShell>(pf, *fonts, TW_DATA_DIR, 1);
+    if (!shell->Start()) state.SkipWithError("the game did not start");
+    shell->Step();
+    state.PauseTiming();
+    shell.reset();
+    fonts.reset();
+    sdl.reset();
+    state.ResumeTiming();
   }
 }
 BENCHMARK(StartupToFirstFrame)->Apply(WithSpread);

@@ -15,6 +15,7 @@
 #include "platform/Language.h"
 #include "platform/Sdl.h"
 #include "platform/Translate.h"
+#include "shell/BaseFolders.h"
 #include "shell/Folders.h"
 
 namespace {
@@ -40,15 +41,30 @@ tw::app::Choices FromEnvironment() {
 int main(int argc, char** argv) {
   const std::vector<std::string_view> args(argv + std::min(argc, 1), argv + argc);
   const auto line = tw::app::ParseCommandLine(args);
-  const auto settingsPath =
-      tw::app::SettingsPath(std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME"));
-  tw::app::Choices choices = tw::app::Merge(
-      tw::app::Merge(tw::app::LoadSettings(settingsPath), FromEnvironment()), line.choices);
+  // The saves and the settings read the same variables: a relative one, ignored by both, is
+  // named once.
+  if (const std::string ignored = tw::shell::IgnoredFolderVariables(
+          std::getenv("XDG_CONFIG_HOME"), std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
+      !ignored.empty()) {
+    std::cerr << ignored << "\n";
+  }
+  const tw::app::SettingsFile settings = tw::app::LoadSettings(
+      tw::app::SettingsPath(std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME")));
+  if (!settings.unread.empty()) {
+    std::cerr << "tidewolf: " << settings.path.string() << ": " << settings.unread
+              << "; the settings are not used and the file is left as it is\n";
+  }
+  tw::app::Choices choices =
+      tw::app::Merge(tw::app::Merge(settings.choices, FromEnvironment()), line.choices);
   // Before the usage, which is translated too.
-  tw::platform::UseLanguage(
-      tw::platform::ChooseLanguage(
-          choices.language ? tw::platform::LanguageCode(*choices.language) : "", "", std::getenv),
-      tw::platform::LocaleFolder(ExecutableFolder()));
+  if (const std::string unusable = tw::platform::UseLanguage(
+          tw::platform::ChooseLanguage(
+              choices.language ? tw::platform::LanguageCode(*choices.language) : "", "",
+              std::getenv),
+          tw::platform::LocaleFolder(ExecutableFolder()));
+      !unusable.empty()) {
+    std::cerr << "tidewolf: " << unusable << "\n";
+  }
   switch (line.action) {
     case tw::app::CommandLine::Help:
       std::cout << tw::app::Usage();
@@ -57,7 +73,7 @@ int main(int argc, char** argv) {
       std::cout << "tidewolf " TIDEWOLF_VERSION "\n";
       return 0;
     case tw::app::CommandLine::Bad:
-      std::cerr << "tidewolf: " << line.error << "\n" << tw::app::Usage();
+      std::cerr << "tidewolf: " << tw::app::FaultMessage(line) << "\n" << tw::app::Usage();
       return kBadCommandLine;
     case tw::app::CommandLine::Play:
       break;
@@ -106,8 +122,9 @@ int main(int argc, char** argv) {
         sdl.Fullscreen() ? tw::app::WindowMode::Fullscreen : tw::app::WindowMode::Window;
   }
   tw::platform::ReleaseFontLibraries();
-  if (const auto error = tw::app::SaveSettings(settingsPath, choices); !error.empty()) {
-    std::cerr << "tidewolf: the settings were not saved: " << error << "\n";
+  if (const auto error = tw::app::SaveSettings(settings, choices); !error.empty()) {
+    std::cerr << "tidewolf: " << tw::_("les réglages n'ont pas été enregistrés : ") << error
+              << "\n";
   }
   return status;
 }

@@ -8,6 +8,7 @@
 #include "TestGame.h"
 #include "app/CommandLine.h"
 #include "app/Settings.h"
+#include "run_program.h"
 
 namespace tw::app {
 namespace {
@@ -25,7 +26,8 @@ TEST_P(CommandLines, Parse) {
   const LineCase& c = GetParam();
   const CommandLine line = ParseCommandLine(c.args);
   EXPECT_EQ(line.action, c.action);
-  EXPECT_EQ(line.error, c.error);
+  EXPECT_EQ(FaultMessage(line), c.error);
+  EXPECT_EQ(line.choices.language, c.choices.language);
   if (c.action == CommandLine::Bad) return;
   EXPECT_EQ(line.choices.windowMode, c.choices.windowMode);
   EXPECT_EQ(line.choices.scaling, c.choices.scaling);
@@ -49,13 +51,18 @@ INSTANTIATE_TEST_SUITE_P(
                  CommandLine::Play,
                  {std::nullopt, Scaling::Smooth, Language::French, {}},
                  ""},
-        LineCase{{"--scale"}, CommandLine::Bad, {}, "--scale takes sharp, nearest or smooth"},
+        LineCase{{"--scale"}, CommandLine::Bad, {}, "--scale prend sharp, nearest ou smooth"},
         LineCase{
-            {"--scale", "big"}, CommandLine::Bad, {}, "--scale takes sharp, nearest or smooth"},
-        LineCase{{"--lang=de"}, CommandLine::Bad, {}, "--lang takes fr or en"},
-        LineCase{{"--scales"}, CommandLine::Bad, {}, "unknown option '--scales'"},
-        LineCase{{"-x"}, CommandLine::Bad, {}, "unknown option '-x'"},
-        LineCase{{"--help", "game.txt"}, CommandLine::Bad, {}, "unknown option 'game.txt'"}));
+            {"--scale", "big"}, CommandLine::Bad, {}, "--scale prend sharp, nearest ou smooth"},
+        LineCase{{"--lang=de"}, CommandLine::Bad, {}, "--lang prend fr ou en"},
+        LineCase{{"--scales"}, CommandLine::Bad, {}, "option inconnue '--scales'"},
+        LineCase{{"-x"}, CommandLine::Bad, {}, "option inconnue '-x'"},
+        LineCase{{"--help", "game.txt"}, CommandLine::Bad, {}, "option inconnue 'game.txt'"},
+        // The first fault is told, and the options after it still count.
+        LineCase{{"-x", "--help", "--lang=de", "--lang", "en"},
+                 CommandLine::Bad,
+                 {std::nullopt, std::nullopt, Language::English, {}},
+                 "option inconnue '-x'"}));
 
 TEST(Usage, NamesEveryOptionTheFilesAndTheControls) {
   const std::string usage = Usage();
@@ -65,12 +72,45 @@ TEST(Usage, NamesEveryOptionTheFilesAndTheControls) {
   }
 }
 
+// The program's own lines on stderr: the fault and the usage after it, both in the language
+// chosen, wherever --lang stands.
+TEST(Usage, FaultsAndUsageInTheLanguageChosen) {
+  test::TempFolder home;
+  const std::vector<std::pair<std::string, std::string>> environment = {
+      {"HOME", home.path().string()},
+      {"XDG_CONFIG_HOME", ""},
+      {"LANGUAGE", ""},
+      {"LC_ALL", ""},
+      {"LC_MESSAGES", ""},
+      {"LANG", "C.UTF-8"}};
+  const struct {
+    std::vector<std::string> args;
+    const char* errors;
+  } cases[] = {
+      {{"--bogus"}, "tidewolf: option inconnue '--bogus'\nUsage : tidewolf "},
+      {{"--scale", "big"}, "tidewolf: --scale prend sharp, nearest ou smooth\nUsage : tidewolf "},
+      {{"--lang", "en", "--bogus"}, "tidewolf: unknown option '--bogus'\nUsage: tidewolf "},
+      {{"--bogus", "--lang=en"}, "tidewolf: unknown option '--bogus'\nUsage: tidewolf "},
+      {{"--lang", "en", "--lang", "de"}, "tidewolf: --lang takes fr or en\nUsage: tidewolf "},
+  };
+  for (const auto& c : cases) {
+    const test::Outcome run = test::RunProgram(TW_BUILD_DIR "/tidewolf", c.args, environment);
+    EXPECT_EQ(run.status, 2) << c.errors;
+    EXPECT_EQ(run.errors.rfind(c.errors, 0), 0u) << run.errors;
+  }
+  const test::Outcome help =
+      test::RunProgram(TW_BUILD_DIR "/tidewolf", {"--help", "--lang", "en"}, environment);
+  EXPECT_EQ(help.output.rfind("Usage: tidewolf ", 0), 0u) << help.output;
+}
+
 TEST(Settings, PathFollowsXdgThenHome) {
   EXPECT_EQ(SettingsPath("/cfg", "/home/p"), "/cfg/tidewolf/settings.conf");
   EXPECT_EQ(SettingsPath(nullptr, "/home/p"), "/home/p/.config/tidewolf/settings.conf");
   EXPECT_EQ(SettingsPath("", "/home/p"), "/home/p/.config/tidewolf/settings.conf");
   EXPECT_EQ(SettingsPath("relative", "/home/p"), "/home/p/.config/tidewolf/settings.conf");
   EXPECT_EQ(SettingsPath(nullptr, nullptr), "");
+  EXPECT_EQ(SettingsPath(nullptr, "relative"), "");
+  EXPECT_EQ(SettingsPath("relative", "relative"), "");
 }
 
 TEST(Settings, ReadLenientlyTheLastGoodLineWins) {
@@ -83,43 +123,42 @@ TEST(Settings, ReadLenientlyTheLastGoodLineWins) {
       "volume=255\n"
       "lang=en\n"
       "lang=fr\n"
+      "record=off\n"
+      "record=maybe\n"
       "window=\n");
   EXPECT_EQ(c.windowMode, WindowMode::Window);
   EXPECT_EQ(c.scaling, Scaling::Nearest);
   EXPECT_EQ(c.language, Language::French);
+  EXPECT_EQ(c.record, false);
   const Choices none = ParseSettings("\x01\xff=\nwindow");
-  EXPECT_FALSE(none.windowMode || none.scaling || none.language);
+  EXPECT_FALSE(none.windowMode || none.scaling || none.language || none.record);
 }
 
 TEST(Settings, RoundTripThroughTheFileAndMissingMeansDefaults) {
   test::TempFolder folder;
   const auto path = folder.path() / "config" / "tidewolf" / "settings.conf";
-  EXPECT_FALSE(LoadSettings(path).windowMode);
+  const SettingsFile missing = LoadSettings(path);
+  EXPECT_FALSE(missing.choices.windowMode);
+  EXPECT_EQ(missing.unread, "");
   const Choices saved{WindowMode::Window, Scaling::Smooth, Language::English, false};
-  ASSERT_EQ(SaveSettings(path, saved), "");
-  const Choices read = LoadSettings(path);
+  ASSERT_EQ(SaveSettings(missing, saved), "");
+  const Choices read = LoadSettings(path).choices;
   EXPECT_EQ(read.windowMode, saved.windowMode);
   EXPECT_EQ(read.scaling, saved.scaling);
   EXPECT_EQ(read.language, saved.language);
   EXPECT_EQ(read.record, saved.record);
-  // Rewritten whole, leaving no temporary twin behind.
-  ASSERT_EQ(SaveSettings(path, Choices{WindowMode::Fullscreen, {}, {}, {}}), "");
-  EXPECT_EQ(LoadSettings(path).windowMode, WindowMode::Fullscreen);
-  EXPECT_FALSE(LoadSettings(path).scaling);
-  int files = 0;
-  for ([[maybe_unused]] const auto& entry :
-       std::filesystem::directory_iterator(path.parent_path())) {
-    ++files;
-  }
-  EXPECT_EQ(files, 1);
 }
 
-TEST(Settings, AFolderThatCannotBeMadeIsReportedNotThrown) {
+TEST(Settings, APathThatCannotHoldTheFileIsReportedNotThrown) {
   test::TempFolder folder;
   std::ofstream(folder.File("file")) << "x";
-  const auto error = SaveSettings(folder.path() / "file" / "tidewolf" / "settings.conf", {});
-  EXPECT_NE(error, "");
-  EXPECT_NE(SaveSettings({}, {}), "");
+  const SettingsFile underAFile =
+      LoadSettings(folder.path() / "file" / "tidewolf" / "settings.conf");
+  EXPECT_EQ(underAFile.unread, "Not a directory");
+  EXPECT_EQ(SaveSettings(underAFile, {WindowMode::Window, {}, {}, {}}), "");
+  EXPECT_TRUE(std::filesystem::is_regular_file(folder.File("file")));
+  EXPECT_EQ(SaveSettings(LoadSettings({}), {WindowMode::Window, {}, {}, {}}),
+            "neither XDG_CONFIG_HOME nor HOME is an absolute path");
 }
 
 TEST(Settings, TheCommandLineWinsOverWhatWasRemembered) {

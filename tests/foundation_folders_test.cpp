@@ -7,9 +7,12 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include "TestGame.h"
 #include "normal_user.h"
+#include "shell/BaseFolders.h"
 #include "shell/Folders.h"
 
 namespace tw::shell {
@@ -50,7 +53,35 @@ INSTANTIATE_TEST_SUITE_P(
         InstalledCase{"empty XDG_DATA_HOME", "", "/home/p", "/home/p/.local/share/tidewolf/"},
         InstalledCase{"neither: no folder", nullptr, nullptr, ""},
         InstalledCase{"a relative XDG_DATA_HOME is ignored", "rel", "/home/p",
-                      "/home/p/.local/share/tidewolf/"}));
+                      "/home/p/.local/share/tidewolf/"},
+        InstalledCase{"a relative HOME is ignored", nullptr, "rel", ""},
+        InstalledCase{"a relative HOME after a relative XDG_DATA_HOME", "rel", "./home", ""}));
+
+struct IgnoredCase {
+  const char* xdgConfig;
+  const char* xdgData;
+  const char* home;
+  const char* said;
+};
+
+// The saves and the settings ignore the same variables; the game names them once.
+TEST(Folders, RelativeFolderVariablesAreNamedOnce) {
+  const IgnoredCase cases[] = {
+      {nullptr, nullptr, "/home/p", ""},
+      {"", "", "", ""},
+      {nullptr, nullptr, "home/p",
+       "tidewolf: ignoring HOME=home/p: not an absolute path (the XDG base directory rules)"},
+      {"cfg", "/data", "/home/p",
+       "tidewolf: ignoring XDG_CONFIG_HOME=cfg: not an absolute path (the XDG base directory "
+       "rules)"},
+      {"cfg", "~/data", ".",
+       "tidewolf: ignoring HOME=., XDG_CONFIG_HOME=cfg, XDG_DATA_HOME=~/data: not absolute paths "
+       "(the XDG base directory rules)"},
+  };
+  for (const IgnoredCase& c : cases) {
+    EXPECT_EQ(IgnoredFolderVariables(c.xdgConfig, c.xdgData, c.home), c.said);
+  }
+}
 
 TEST(Folders, FirstStartCopiesTheDeliveredFilesAndNeverReplacesThePlayers) {
   test::TempFolder root;
@@ -84,9 +115,11 @@ TEST(Folders, AUserFolderThatCannotBePreparedIsNamedWithTheReason) {
   const std::string games = (root.path() / "games").string();
 
   EXPECT_EQ(PrepareUserFolder(ResolveFolders(games, nullptr, nullptr)),
-            "Le dossier des parties ne peut être trouvé : ni XDG_DATA_HOME ni HOME n'est défini");
+            "Le dossier des parties ne peut être trouvé : ni XDG_DATA_HOME ni HOME ne donne de "
+            "chemin absolu");
   EXPECT_EQ(PrepareUserFolder(ResolveFolders(games, "", "")),
-            "Le dossier des parties ne peut être trouvé : ni XDG_DATA_HOME ni HOME n'est défini");
+            "Le dossier des parties ne peut être trouvé : ni XDG_DATA_HOME ni HOME ne donne de "
+            "chemin absolu");
   const std::string underAFile = (root.path() / "a-file").string();
   EXPECT_EQ(PrepareUserFolder(ResolveFolders(games, underAFile.c_str(), nullptr)),
             "Le dossier des parties " + underAFile +
@@ -125,29 +158,45 @@ TEST(Folders, AUserFolderThatCannotBePreparedIsNamedWithTheReason) {
 }
 
 // The installed game itself: without a user folder it shows the box (on stderr when there is
-// no display) and ends with status 1, before any window.
+// no display) and ends with status 1, before any window. A relative HOME is no folder either:
+// it is named, and nothing is made under the folder the game was started from.
 TEST(Folders, TheInstalledGameEndsWithStatus1AndSaysWhy) {
   test::TempFolder root;
   fs::create_directories(root.path() / "games");
   fs::create_directories(root.path() / "share/games/tidewolf");
+  fs::create_directories(root.path() / "started-here");
   fs::copy(fs::path(TW_BUILD_DIR) / "tidewolf", root.path() / "games/tidewolf");
   fs::copy(fs::path(TW_BUILD_DIR) / "data", root.path() / "share/games/tidewolf/data",
            fs::copy_options::recursive);
   const std::string program = (root.path() / "games/tidewolf").string();
   const std::string errors = (root.path() / "errors.txt").string();
-  const std::string command =
-      "env -u HOME -u XDG_DATA_HOME -u DISPLAY -u WAYLAND_DISPLAY "
-      "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy timeout 30 '" +
-      program + "' 2>'" + errors + "'";
-  const int status = std::system(command.c_str());
-  ASSERT_TRUE(WIFEXITED(status));
-  EXPECT_EQ(WEXITSTATUS(status), 1);
-  std::ifstream in(errors);
-  std::string line;
-  std::getline(in, line);
-  EXPECT_EQ(line,
-            "Erreur: Le dossier des parties ne peut être trouvé : ni XDG_DATA_HOME ni HOME n'est "
-            "défini");
+  const std::string box =
+      "Erreur: Le dossier des parties ne peut être trouvé : ni XDG_DATA_HOME ni HOME ne donne de "
+      "chemin absolu";
+  const struct {
+    const char* home;
+    std::vector<std::string> said;
+  } cases[] = {
+      {"-u HOME", {box}},
+      {"HOME=player",
+       {"tidewolf: ignoring HOME=player: not an absolute path (the XDG base directory rules)",
+        box}},
+  };
+  for (const auto& c : cases) {
+    const std::string command =
+        "cd '" + (root.path() / "started-here").string() +
+        "' && env -u XDG_DATA_HOME -u XDG_CONFIG_HOME -u DISPLAY -u WAYLAND_DISPLAY " + c.home +
+        " SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy timeout 30 '" + program + "' 2>'" + errors +
+        "'";
+    const int status = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(status)) << c.home;
+    EXPECT_EQ(WEXITSTATUS(status), 1) << c.home;
+    std::ifstream in(errors);
+    std::vector<std::string> said;
+    for (std::string line; std::getline(in, line);) said.push_back(line);
+    EXPECT_EQ(said, c.said) << c.home;
+    EXPECT_TRUE(fs::is_empty(root.path() / "started-here")) << c.home;
+  }
 }
 
 }  // namespace

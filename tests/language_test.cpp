@@ -96,35 +96,39 @@ TEST(Language, ChosenByCommandLineThenSettingsThenLocale) {
 // gettext's state belongs to the whole process: every case ends back in French.
 class SpokenLanguage : public ::testing::Test {
  protected:
-  void TearDown() override { tw::platform::UseLanguage(Language::French, TW_BUILD_DIR "/locale"); }
+  void TearDown() override {
+    EXPECT_EQ(tw::platform::UseLanguage(Language::French, TW_BUILD_DIR "/locale"), "");
+  }
 };
 
 TEST_F(SpokenLanguage, EnglishUnderAnyEnvironmentAndBackToFrench) {
   // What the player's environment says must not matter once the language is chosen.
   setenv("LC_ALL", "C", 1);
   setenv("LANGUAGE", "fr", 1);
-  tw::platform::UseLanguage(Language::English, tw::platform::LocaleFolder(TW_BUILD_DIR));
+  EXPECT_EQ(tw::platform::UseLanguage(Language::English, tw::platform::LocaleFolder(TW_BUILD_DIR)),
+            "");
   EXPECT_STREQ(tw::_("Jouer"), "Play");
   EXPECT_STREQ(tw::_("Fichier introuvable"), "File not found");
   EXPECT_EQ(tw::platform::CatalogueLanguage(), "en");
   EXPECT_STREQ(tw::_(""), "");
 
   setenv("LANGUAGE", "en", 1);
-  tw::platform::UseLanguage(Language::French, tw::platform::LocaleFolder(TW_BUILD_DIR));
+  EXPECT_EQ(tw::platform::UseLanguage(Language::French, tw::platform::LocaleFolder(TW_BUILD_DIR)),
+            "");
   EXPECT_STREQ(tw::_("Jouer"), "Jouer");
   EXPECT_EQ(tw::platform::CatalogueLanguage(), "");
   unsetenv("LC_ALL");
 }
 
 TEST_F(SpokenLanguage, WithoutItsCatalogueTheGameStaysFrench) {
-  tw::platform::UseLanguage(Language::English, TW_BUILD_DIR "/no-such-folder");
+  EXPECT_NE(tw::platform::UseLanguage(Language::English, TW_BUILD_DIR "/no-such-folder"), "");
   EXPECT_STREQ(tw::_("Jouer"), "Jouer");
   EXPECT_EQ(tw::platform::CatalogueLanguage(), "");
 }
 
 // The sheet the game draws its buttons from, after start-up in `language`.
 std::vector<uint8_t> SheetShown(Language language, bool withEnglishPictures) {
-  tw::platform::UseLanguage(language, tw::platform::LocaleFolder(TW_BUILD_DIR));
+  EXPECT_EQ(tw::platform::UseLanguage(language, tw::platform::LocaleFolder(TW_BUILD_DIR)), "");
   tw::test::TestGame game(1, false);
   if (!withEnglishPictures) std::filesystem::remove_all(game.data.File("Images/en"));
   EXPECT_TRUE(game.shell->Start());

@@ -216,7 +216,13 @@ TEST(Replay, RecordOffInTheSettings) {
   EXPECT_EQ(app::ParseSettings("record=off\n").record, false);
   EXPECT_EQ(app::ParseSettings("record=on\n").record, true);
   EXPECT_EQ(app::ParseSettings("record=maybe\n").record, std::nullopt);
-  EXPECT_NE(app::FormatSettings(app::ParseSettings("record=off\n")).find("record=off\n"),
+  // A run that changed other keys keeps the player's record=off line where it was.
+  const app::Choices off = app::ParseSettings("record=off\nscale=sharp\n");
+  app::Choices run = off;
+  run.scaling = app::Scaling::Smooth;
+  EXPECT_EQ(app::UpdateSettings("record=off\nscale=sharp\n", off, run),
+            "record=off\nscale=smooth\n");
+  EXPECT_NE(app::UpdateSettings("", {}, {{}, {}, {}, false}).find("record=off\n"),
             std::string::npos);
 }
 

@@ -206,6 +206,8 @@ TEST(SdlAudio, HandlesAndTheCallsAroundThem) {
   EXPECT_NE(tone, loop);
   EXPECT_EQ(sdl.LoadSample((folder / "missing.wav").string()), 0);
   EXPECT_EQ(sdl.OpenStream((folder / "broken.wav").string()), 0);
+  // A sample that cannot be decoded keeps its handle and stays silent.
+  EXPECT_FALSE(sdl.Playable(sdl.LoadSample((folder / "broken.wav").string())));
 
   // Every call the game makes, with the handles and channels it may pass, including the
   // silent handle 0 and more samples than there are channels.
@@ -256,31 +258,49 @@ TEST(SdlAudio, SoundsThatWouldDecodeTooLargeAreNotLoaded) {
   Sdl sdl;
   sdl.Init(44100, 32);
   for (const char* name : {"low-rate.wav", "low-rate.mp3", "big.wav"}) {
-    EXPECT_EQ(sdl.LoadSample(path(name)), 0) << name;
+    EXPECT_FALSE(sdl.Playable(sdl.LoadSample(path(name)))) << name;
   }
   const SoundHandle kept = sdl.LoadSample(path("long.wav"));
-  EXPECT_GT(kept, 0);
-  EXPECT_EQ(sdl.LoadSample(path("long.wav")), 0) << "20 MiB kept and 50 at once";
-  EXPECT_GT(sdl.LoadSample(path("short.wav")), 0) << "20 MiB kept and 20 at once";
-  EXPECT_GT(sdl.LoadSample(path("tone.wav")), 0);
+  EXPECT_TRUE(sdl.Playable(kept));
+  EXPECT_FALSE(sdl.Playable(sdl.LoadSample(path("long.wav")))) << "20 MiB kept and 50 at once";
+  EXPECT_TRUE(sdl.Playable(sdl.LoadSample(path("short.wav")))) << "20 MiB kept and 20 at once";
+  EXPECT_TRUE(sdl.Playable(sdl.LoadSample(path("tone.wav"))));
   sdl.PlaySound(kept);
+  // A stream decodes whole only to play on an effects channel, within the same ceiling; on
+  // the music channel it is decoded as it plays, whatever its length.
+  const SoundHandle longLoop = sdl.OpenStream(path("long.wav"));
+  EXPECT_GT(longLoop, 0);
+  sdl.StreamPlay(18, longLoop);
+  EXPECT_FALSE(sdl.Playable(longLoop)) << "28 MiB kept and 50 at once";
   sdl.Shutdown();
 
   sdl.Init(44100, 32);
-  EXPECT_GT(sdl.LoadSample(path("long.wav")), 0);
+  EXPECT_TRUE(sdl.Playable(sdl.LoadSample(path("long.wav"))));
   sdl.Shutdown();
   std::filesystem::remove_all(folder);
 }
 
-// Within those limits every sound the game delivers loads, its music included.
-TEST(SdlAudio, TheGamesOwnSoundsAllLoad) {
+// Within those limits every sound the game delivers loads, its music included. None is
+// decoded before the first frame asks for it or one plays, and the music never is: it is
+// decoded as it plays, and what is held decoded is the samples and the weapon loops alone.
+TEST(SdlAudio, TheGamesOwnSoundsAllLoadAndTheMusicIsNeverHeldDecoded) {
   Environment environment;
   environment.Set("SDL_AUDIODRIVER", "dummy");
   Sdl sdl;
   shell::SoundTable sounds;
   shell::StartAudio(sdl, sounds, std::string(TW_BUILD_DIR) + "/data/");
+  EXPECT_EQ(sdl.DecodedSoundBytes(), 0u);
   for (int sound = 0; sound < shell::kSoundCount; ++sound)
     EXPECT_GT(sounds.handles[sound], 0) << sound;
+  for (int sound = shell::SndPlayerShot; sound <= shell::SndMissiles; ++sound)
+    EXPECT_TRUE(sdl.Playable(sounds.handles[sound])) << sound;
+  sdl.StreamPlay(17, sounds.handles[shell::StreamSuperFast]);
+  sdl.StreamPlay(17, sounds.handles[shell::StreamLaser]);
+  sdl.StreamStop(sounds.handles[shell::StreamMusic]);
+  sdl.StreamPlay(18, sounds.handles[shell::StreamMusic]);
+  // The music alone would take 17 MB.
+  EXPECT_GT(sdl.DecodedSoundBytes(), 3u << 20);
+  EXPECT_LT(sdl.DecodedSoundBytes(), 6u << 20);
   sdl.Shutdown();
 }
 
@@ -308,6 +328,17 @@ TEST(SdlAudio, EffectsVolumeScalesEveryChannelButTheMusic) {
     EXPECT_NEAR(sdl.MixerVolume(17), s.loops, 2) << s.effects << " " << s.music;
     EXPECT_NEAR(sdl.MixerVolume(18), s.tune, 2) << s.effects << " " << s.music;
   }
+  // The music's volume holds when it starts again.
+  const auto folder = std::filesystem::temp_directory_path() / "tidewolf-sdl-volume-test";
+  std::filesystem::create_directories(folder);
+  writeWav(folder / "tune.wav");
+  const SoundHandle tune = sdl.OpenStream((folder / "tune.wav").string());
+  sdl.SetVolume(18, 85);
+  sdl.StreamPlay(18, tune);
+  sdl.StreamStop(tune);
+  sdl.StreamPlay(18, tune);
+  EXPECT_NEAR(sdl.MixerVolume(18), 85, 2);
+  std::filesystem::remove_all(folder);
   sdl.Shutdown();
 }
 

@@ -4,6 +4,8 @@
 #include <array>
 #include <utility>
 
+#include "platform/Translate.h"
+
 namespace tw::app {
 
 namespace {
@@ -66,10 +68,10 @@ std::string_view NameOf(Scaling scaling) {
 
 CommandLine ParseCommandLine(const std::vector<std::string_view>& args) {
   CommandLine line;
-  const auto bad = [&line](std::string error) {
-    line.action = CommandLine::Bad;
-    line.error = std::move(error);
-    return line;
+  const auto bad = [&line](const char* fault, std::string_view argument = {}) {
+    if (line.fault) return;
+    line.fault = fault;
+    line.faultyArgument = argument;
   };
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string_view arg = args[i];
@@ -84,24 +86,42 @@ CommandLine ParseCommandLine(const std::vector<std::string_view>& args) {
     } else if (arg == "--fullscreen") {
       line.choices.windowMode = WindowMode::Fullscreen;
     } else if (isOption(arg, "--scale")) {
-      if (!valueOf(args, i, "--scale", value) || !(line.choices.scaling = ScalingNamed(value))) {
-        return bad("--scale takes sharp, nearest or smooth");
+      const auto scaling = valueOf(args, i, "--scale", value) ? ScalingNamed(value) : std::nullopt;
+      if (scaling) {
+        line.choices.scaling = scaling;
+      } else {
+        bad(N_("--scale prend sharp, nearest ou smooth"));
       }
     } else if (isOption(arg, "--lang")) {
-      if (!valueOf(args, i, "--lang", value) ||
-          !(line.choices.language = platform::LanguageNamed(value))) {
-        return bad("--lang takes fr or en");
+      // A bad value leaves the language chosen so far, which the fault is told in.
+      const auto language =
+          valueOf(args, i, "--lang", value) ? platform::LanguageNamed(value) : std::nullopt;
+      if (language) {
+        line.choices.language = language;
+      } else {
+        bad(N_("--lang prend fr ou en"));
       }
     } else if (isOption(arg, "--replay")) {
       if (!valueOf(args, i, "--replay", value) || value.empty()) {
-        return bad("--replay takes the file of a recorded run");
+        bad(N_("--replay prend le fichier d'une partie enregistrée"));
+      } else {
+        line.replay = value;
       }
-      line.replay = value;
     } else {
-      return bad("unknown option '" + std::string(arg) + "'");
+      bad(N_("option inconnue '%s'"), arg);
     }
   }
+  if (line.fault) line.action = CommandLine::Bad;
   return line;
+}
+
+std::string FaultMessage(const CommandLine& line) {
+  if (!line.fault) return "";
+  std::string message = _(line.fault);
+  if (const size_t at = message.find("%s"); at != std::string::npos) {
+    message.replace(at, 2, line.faultyArgument);
+  }
+  return message;
 }
 
 }  // namespace tw::app

@@ -29,11 +29,18 @@ struct CommandLine {
   enum Action { Play, Help, Version, Bad } action = Play;
   Choices choices;
   std::string replay;  // --replay FILE: the recorded run to watch instead of playing
-  std::string error;   // Bad: one line naming the fault
+  // Bad: the first fault, in French as the code writes it (a "%s" stands for `faultyArgument`);
+  // FaultMessage says it in the game's language.
+  const char* fault = nullptr;
+  std::string faultyArgument;
 };
 
-// args: the arguments after the program's name.
+// args: the arguments after the program's name. The arguments after a fault are read too, so
+// that a --lang anywhere chooses the language the fault is told in.
 CommandLine ParseCommandLine(const std::vector<std::string_view>& args);
+
+// The fault of a Bad command line, one line in the language the game speaks.
+std::string FaultMessage(const CommandLine& line);
 
 // The names used on the command line and in the settings file.
 std::optional<WindowMode> WindowModeNamed(std::string_view name);

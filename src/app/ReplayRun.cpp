@@ -54,10 +54,12 @@ bool ReplayRun::Start() {
   if (folder_.empty() || !WriteFile(folder_ + "Partie.txt", run_.slotsFile) ||
       !WriteFile(folder_ + "MeilleurScore.txt", {})) {
     problem_ = "no temporary folder to play the run in";
+    gameFailed_ = true;
     return false;
   }
-  bool restored = false;
+  bool reached = false, restored = false;
   shell_->StartReplay([&](TMainForm& f) {
+    reached = true;
     // The state must come back exactly as it was saved, or the run cannot play the same.
     restored = screens::LoadState(f, run_.state) && screens::SaveState(f) == run_.state;
     if (restored) {
@@ -66,7 +68,12 @@ bool ReplayRun::Start() {
     }
     return restored;
   });
-  if (!restored) problem_ = "the state the run starts from is damaged";
+  if (!reached) {
+    problem_ = "the game could not start";
+    gameFailed_ = true;
+  } else if (!restored) {
+    problem_ = "the state the run starts from is damaged";
+  }
   return restored && !shell_->Ended();
 }
 

@@ -26,6 +26,9 @@ class ReplayRun {
 
   // False, with Problem() set, when the run's start cannot be installed.
   bool Start();
+  // After a failed Start: true when the fault was the game's or the machine's (no data, no
+  // display, no temporary folder), false when it was the run's own.
+  bool GameFailed() const { return gameFailed_; }
 
   enum class Status { Playing, Matched, Mismatch };
   // Plays the run's next frame (and the events handled before it), then its state check if it
@@ -53,6 +56,7 @@ class ReplayRun {
   uint32_t frame_ = 0;
   Status status_ = Status::Playing;
   std::string problem_;
+  bool gameFailed_ = false;
 };
 
 }  // namespace tw::app

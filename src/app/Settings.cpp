@@ -1,89 +1,86 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/Settings.h"
 
-#include <sstream>
-
-#include "persist/FileReplace.h"
-#include "platform/RegularFile.h"
+#include "persist/KeyValueLines.h"
+#include "shell/BaseFolders.h"
 
 namespace tw::app {
 
 namespace {
 
-// A settings file is a few lines; anything bigger is not ours.
-constexpr size_t kMaxSize = 64 * 1024;
+// One setting of the file: how its value is read into the choices and written from them.
+struct SettingKey {
+  std::string_view name;
+  // Leaves `choices` alone for a value the key does not take.
+  void (*read)(std::string_view value, Choices& choices);
+  // "" when the run made no choice for it.
+  std::string (*write)(const Choices& choices);
+};
 
-std::string_view trim(std::string_view text) {
-  const auto first = text.find_first_not_of(" \t\r");
-  if (first == std::string_view::npos) return {};
-  const auto last = text.find_last_not_of(" \t\r");
-  return text.substr(first, last - first + 1);
+template <typename T>
+void take(std::optional<T>& field, std::optional<T> value) {
+  if (value) field = value;
 }
+
+template <typename T, typename Name>
+std::string nameOr(const std::optional<T>& field, Name name) {
+  return field ? std::string(name(*field)) : std::string();
+}
+
+constexpr SettingKey kKeys[] = {
+    {"window",
+     [](std::string_view value, Choices& c) { take(c.windowMode, WindowModeNamed(value)); },
+     [](const Choices& c) {
+       return nameOr(c.windowMode, [](WindowMode mode) { return NameOf(mode); });
+     }},
+    {"scale", [](std::string_view value, Choices& c) { take(c.scaling, ScalingNamed(value)); },
+     [](const Choices& c) {
+       return nameOr(c.scaling, [](Scaling scaling) { return NameOf(scaling); });
+     }},
+    {"lang",
+     [](std::string_view value, Choices& c) { take(c.language, platform::LanguageNamed(value)); },
+     [](const Choices& c) { return nameOr(c.language, platform::LanguageCode); }},
+    {"record",
+     [](std::string_view value, Choices& c) {
+       if (value == "on" || value == "off") c.record = value == "on";
+     },
+     [](const Choices& c) { return nameOr(c.record, [](bool on) { return on ? "on" : "off"; }); }},
+};
+
+constexpr std::string_view kNewFileHeader =
+    "# Tidewolf's settings. The game changes its own lines when it ends and keeps the others.\n";
 
 }  // namespace
 
 std::filesystem::path SettingsPath(const char* xdgConfigHome, const char* home) {
-  std::filesystem::path folder;
-  if (xdgConfigHome && std::filesystem::path(xdgConfigHome).is_absolute()) {
-    folder = xdgConfigHome;
-  } else if (home && std::filesystem::path(home).is_absolute()) {
-    folder = std::filesystem::path(home) / ".config";
-  } else {
-    return {};
-  }
-  return folder / "tidewolf" / "settings.conf";
+  const std::string configHome = shell::BaseFolder(xdgConfigHome, home, ".config");
+  if (configHome.empty()) return {};
+  return std::filesystem::path(configHome) / "tidewolf" / "settings.conf";
 }
 
 Choices ParseSettings(std::string_view text) {
   Choices choices;
-  std::istringstream lines{std::string(text)};
-  for (std::string raw; std::getline(lines, raw);) {
-    const std::string_view line = trim(raw);
-    if (line.empty() || line.front() == '#') continue;
-    const auto equals = line.find('=');
-    if (equals == std::string_view::npos) continue;
-    const std::string_view key = trim(line.substr(0, equals));
-    const std::string_view value = trim(line.substr(equals + 1));
-    if (key == "window") {
-      if (const auto mode = WindowModeNamed(value)) choices.windowMode = mode;
-    } else if (key == "scale") {
-      if (const auto scaling = ScalingNamed(value)) choices.scaling = scaling;
-    } else if (key == "lang") {
-      if (const auto language = platform::LanguageNamed(value)) choices.language = language;
-    } else if (key == "record") {
-      if (value == "on" || value == "off") choices.record = value == "on";
+  const persist::KeyValueLines lines(text);
+  for (const auto& [key, value] : lines.Entries()) {
+    for (const SettingKey& known : kKeys) {
+      if (known.name == key) known.read(value, choices);
     }
   }
   return choices;
 }
 
-std::string FormatSettings(const Choices& choices) {
-  std::string text = "# Tidewolf's settings, rewritten by the game when it ends.\n";
-  if (choices.windowMode) text += "window=" + std::string(NameOf(*choices.windowMode)) + "\n";
-  if (choices.scaling) text += "scale=" + std::string(NameOf(*choices.scaling)) + "\n";
-  if (choices.language)
-    text += "lang=" + std::string(platform::LanguageCode(*choices.language)) + "\n";
-  if (choices.record) text += std::string("record=") + (*choices.record ? "on" : "off") + "\n";
-  return text;
-}
-
-Choices LoadSettings(const std::filesystem::path& path) {
-  if (path.empty()) return {};
-  const auto read = platform::ReadRegularFile(path.string(), kMaxSize);
-  return read.error ? Choices{} : ParseSettings(read.bytes);
-}
-
-std::string SaveSettings(const std::filesystem::path& path, const Choices& choices) {
-  if (path.empty()) return "no folder for the settings (neither XDG_CONFIG_HOME nor HOME)";
-  std::error_code error;
-  std::filesystem::create_directories(path.parent_path(), error);
-  if (error) return path.parent_path().string() + ": " + error.message();
-  try {
-    persist::ReplaceFile(path.string(), FormatSettings(choices));
-  } catch (const std::exception& failure) {
-    return path.string() + ": " + failure.what();
+std::string UpdateSettings(std::string_view text, const Choices& remembered, const Choices& run) {
+  const Choices held = ParseSettings(text);
+  persist::KeyValueLines lines(text);
+  bool changed = false;
+  for (const SettingKey& key : kKeys) {
+    const std::string value = key.write(run);
+    if (value.empty() || value == key.write(remembered) || value == key.write(held)) continue;
+    lines.Set(key.name, value);
+    changed = true;
   }
-  return {};
+  if (!changed) return std::string(text);
+  return (text.empty() ? std::string(kNewFileHeader) : std::string()) + lines.Text();
 }
 
 Choices Merge(const Choices& remembered, const Choices& commandLine) {
@@ -91,6 +88,7 @@ Choices Merge(const Choices& remembered, const Choices& commandLine) {
   if (commandLine.windowMode) merged.windowMode = commandLine.windowMode;
   if (commandLine.scaling) merged.scaling = commandLine.scaling;
   if (commandLine.language) merged.language = commandLine.language;
+  if (commandLine.record) merged.record = commandLine.record;
   return merged;
 }
 

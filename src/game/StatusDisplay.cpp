@@ -74,7 +74,10 @@ void DrawStatusTexts(GameState& g, shell::Context& cx) {
     canvas.TextOut(300, 45, _("Encore"));
     // Placed after the width of the level number, where the count of ships is centred.
     const int gap = canvas.TextWidth(_("Encore") + std::string("  ") + std::to_string(g.Level));
-    canvas.TextOut(300 + gap, 45, _("   vaisseaux à couler"));
+    // TRANSLATORS: follows the count of ships to sink. French writes the plural for every
+    // count, 0 and 1 included, as the game always has.
+    canvas.TextOut(300 + gap, 45,
+                   _n("   vaisseaux à couler", "   vaisseaux à couler", g.ShipsToSink));
   } else {
     canvas.TextOut(340, 33, "________________________");
     canvas.TextOut(250, 45, _("Vie du boss :"));

@@ -75,21 +75,25 @@ void WriteAll(int fd, std::string_view bytes) {
   }
 }
 
-void RemoveStaleTwins(const std::string& target) {
+// Removes the twins of `target` when `remove`, else only looks; whether there were any.
+bool StaleTwins(const std::string& target, bool remove) {
   const std::string folder = FolderOf(target);
   const std::string fileName = fs::path(target).filename().string();
   DIR* dir = ::opendir(folder.c_str());
-  if (!dir) return;
+  if (!dir) return false;
+  bool seen = false;
   while (const dirent* entry = ::readdir(dir)) {
     if (!IsTwinName(entry->d_name, fileName)) continue;
     struct stat info {};
     // Only files: a folder or a link of that name is not one of ours.
     if (::fstatat(::dirfd(dir), entry->d_name, &info, AT_SYMLINK_NOFOLLOW) == 0 &&
         S_ISREG(info.st_mode)) {
-      ::unlinkat(::dirfd(dir), entry->d_name, 0);
+      seen = true;
+      if (remove) ::unlinkat(::dirfd(dir), entry->d_name, 0);
     }
   }
   ::closedir(dir);
+  return seen;
 }
 
 }  // namespace
@@ -178,6 +182,18 @@ void ReplaceFile(const std::string& path, std::string_view bytes) {
   }
 }
 
+bool RemoveLeftoverTwins(const std::string& path) {
+  try {
+    // Another copy may be writing a twin this moment: only under the lock is none of them live.
+    if (StaleTwins(WriteTarget(path), false)) {
+      const FileLock lock(path);  // which removes them
+    }
+    return true;
+  } catch (const EInOutError&) {
+    return false;
+  }
+}
+
 FileLock::FileLock(const std::string& path) {
   const std::string target = WriteTarget(path);
   const std::string lockPath = target + ".lock";
@@ -203,7 +219,7 @@ FileLock::FileLock(const std::string& path) {
     }
     std::this_thread::sleep_for(kLockRetry);
   }
-  RemoveStaleTwins(target);
+  StaleTwins(target, true);
 }
 
 FileLock::~FileLock() {

@@ -30,6 +30,11 @@ bool IsTwinName(std::string_view name, std::string_view fileName);
 // fichier refusé", for root too); a replaced file keeps its permission bits.
 void ReplaceFile(const std::string& path, std::string_view bytes);
 
+// Removes the twins of ours that a killed game left beside `path`'s target, under the file's
+// lock; touches nothing, not even the lock file, while there are none. False when some are left
+// (the lock could not be had).
+bool RemoveLeftoverTwins(const std::string& path);
+
 // Holds the lock of `path` (its target's) while it lives; throws EInOutError when the lock
 // file cannot be opened or another copy keeps the lock for seconds. Twins of ours left by a
 // crash are removed once the lock is held: no other copy can be writing one then.

@@ -97,11 +97,18 @@ void CopyPixels(SDL_Surface* picture, Surface& target, const PaletteEntries& dis
       map[i] = NearestColor(display, Rgb{c.r, c.g, c.b});
     }
     SDL_LockSurface(picture);
+    // The pictures keep their size but for a file replaced by one of another size, which is
+    // stretched: the division per pixel is for that case alone.
+    const bool sameWidth = picture->w == target.width;
     for (int y = 0; y < target.height; ++y) {
       const int sy = y * picture->h / target.height;
       const auto* from = static_cast<const uint8_t*>(picture->pixels) + sy * picture->pitch;
       uint8_t* to = target.Row(y);
-      for (int x = 0; x < target.width; ++x) to[x] = map[from[x * picture->w / target.width]];
+      if (sameWidth) {
+        for (int x = 0; x < target.width; ++x) to[x] = map[from[x]];
+      } else {
+        for (int x = 0; x < target.width; ++x) to[x] = map[from[x * picture->w / target.width]];
+      }
     }
     SDL_UnlockSurface(picture);
     return;

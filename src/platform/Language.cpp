@@ -1,24 +1,52 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/Language.h"
 
-#include <libintl.h>
-
-#include <clocale>
-#include <cstdlib>
 #include <filesystem>
+#include <memory>
+#include <vector>
 
+#include "platform/Catalogue.h"
 #include "platform/Translate.h"
 
 namespace tw::platform {
 
 namespace {
 
+// Which of a text's forms goes with a count: 0 for the singular, 1 for the plural.
+using PluralRule = size_t (*)(long long n);
+
 // The languages the game speaks, by the code of their catalogue; French needs none.
 struct KnownLanguage {
   std::string_view code;
   Language language;
+  PluralRule plural;
 };
-constexpr KnownLanguage kLanguages[] = {{"fr", Language::French}, {"en", Language::English}};
+constexpr KnownLanguage kLanguages[] = {
+    {"fr", Language::French, [](long long n) -> size_t { return n > 1; }},
+    {"en", Language::English, [](long long n) -> size_t { return n != 1; }},
+};
+
+const KnownLanguage& Known(Language language) {
+  for (const KnownLanguage& known : kLanguages) {
+    if (known.language == language) return known;
+  }
+  return kLanguages[0];
+}
+
+// The language the whole process speaks. Like the C library's gettext binding it stands in
+// for, it is the one piece of state every text of the program reads, so it is not passed
+// around: UseLanguage sets it at start-up, before any text is made. A catalogue once read is
+// kept to the end, so a text handed out earlier stays valid if the language changes (tests).
+struct Spoken {
+  Language language = Language::French;
+  const Catalogue* catalogue = nullptr;
+  std::vector<std::unique_ptr<const Catalogue>> read;
+};
+
+Spoken& SpokenNow() {
+  static Spoken spoken;
+  return spoken;
+}
 
 std::string_view Read(const EnvironmentReader& environment, const char* name) {
   const char* value = environment(name);
@@ -40,10 +68,7 @@ std::optional<Language> LanguageNamed(std::string_view code) {
 }
 
 std::string_view LanguageCode(Language language) {
-  for (const KnownLanguage& known : kLanguages) {
-    if (known.language == language) return known.code;
-  }
-  return "fr";
+  return Known(language).code;
 }
 
 Language LanguageOfEnvironment(const EnvironmentReader& environment) {
@@ -79,26 +104,51 @@ std::string LocaleFolder(const std::string& executableFolder) {
   return (exe.parent_path() / "share/locale").string();
 }
 
-void UseLanguage(Language language, const std::string& localeFolder) {
-  bindtextdomain(kTextDomain, localeFolder.c_str());
-  bind_textdomain_codeset(kTextDomain, "UTF-8");
-  // gettext reads LANGUAGE only under a locale other than C; C.UTF-8 is always there and changes
-  // nothing but the messages.
-  setenv("LANGUAGE", std::string(LanguageCode(language)).c_str(), 1);
-  std::setlocale(LC_MESSAGES, "C.UTF-8");
-  // Naming the domain again is gettext's signal that the environment changed: it forgets the
-  // translations it looked up in the language spoken until now.
-  textdomain(kTextDomain);
+std::string CataloguePath(Language language, const std::string& localeFolder) {
+  return localeFolder + "/" + std::string(LanguageCode(language)) + "/LC_MESSAGES/tidewolf.mo";
+}
+
+std::string UseLanguage(Language language, const std::string& localeFolder) {
+  Spoken& spoken = SpokenNow();
+  spoken.language = Language::French;
+  spoken.catalogue = nullptr;
+  if (language == Language::French) return "";
+  const std::string path = CataloguePath(language, localeFolder);
+  std::string why;
+  auto catalogue = ReadCatalogue(path, why);
+  if (!catalogue)
+    return "catalogue " + path + " inutilisable (" + why + ") : le jeu parle français";
+  spoken.read.push_back(std::make_unique<const Catalogue>(std::move(*catalogue)));
+  spoken.catalogue = spoken.read.back().get();
+  spoken.language = language;
+  return "";
 }
 
 std::string CatalogueLanguage() {
-  // The empty message id gives the catalogue's header, or itself when there is no catalogue.
-  const std::string_view header = dgettext(kTextDomain, "");
+  const Catalogue* catalogue = SpokenNow().catalogue;
+  if (!catalogue) return "";
+  const std::string_view header = catalogue->Header();
   constexpr std::string_view kField = "Language: ";
   const size_t at = header.find(kField);
   if (at == std::string_view::npos) return "";
   const auto value = header.substr(at + kField.size());
   return std::string(value.substr(0, value.find('\n')));
+}
+
+const char* Translated(const char* french) {
+  const Catalogue* catalogue = SpokenNow().catalogue;
+  const char* found = catalogue ? catalogue->Find(french) : nullptr;
+  // An empty translation is an entry nobody translated.
+  return found && *found ? found : french;
+}
+
+const char* TranslatedForCount(const char* singular, const char* plural, long long n) {
+  const Spoken& spoken = SpokenNow();
+  if (spoken.catalogue) {
+    const char* found = spoken.catalogue->FindForm(singular, Known(spoken.language).plural(n));
+    if (found && *found) return found;
+  }
+  return Known(Language::French).plural(n) == 0 ? singular : plural;
 }
 
 }  // namespace tw::platform

@@ -31,12 +31,17 @@ Language ChooseLanguage(std::string_view commandLine, std::string_view remembere
 // installed share/locale/ beside the executable's folder.
 std::string LocaleFolder(const std::string& executableFolder);
 
-// Makes gettext speak `language` from now on, whatever the process's locale, with the catalogues
-// under localeFolder (LANG/LC_MESSAGES/tidewolf.mo), in UTF-8.
-void UseLanguage(Language language, const std::string& localeFolder);
+// Where the catalogue of `language` is: localeFolder/LANG/LC_MESSAGES/tidewolf.mo.
+std::string CataloguePath(Language language, const std::string& localeFolder);
 
-// The language of the catalogue gettext speaks from ("en"), as its header names it; "" when the
-// game speaks its own French texts.
+// Makes every text (platform/Translate.h) speak `language` from now on, whatever the process's
+// locale, from its catalogue under localeFolder. When that catalogue cannot be used (missing,
+// not a regular file, too large, damaged), the game speaks French and the returned line says,
+// in French, which catalogue and why; "" otherwise.
+[[nodiscard]] std::string UseLanguage(Language language, const std::string& localeFolder);
+
+// The language of the catalogue the game speaks from ("en"), as its header names it; "" when
+// the game speaks its own French texts.
 std::string CatalogueLanguage();
 
 }  // namespace tw::platform

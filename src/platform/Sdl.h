@@ -16,12 +16,12 @@
 #include "platform/FrameScaler.h"
 #include "platform/Platform.h"
 #include "platform/Scaling.h"
+#include "platform/SdlSounds.h"
 #include "platform/ShownFrame.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
 struct SDL_Texture;
-struct Mix_Chunk;
 union SDL_Event;
 
 namespace tw::platform {
@@ -80,6 +80,10 @@ class Sdl final : public Screen, public Audio, public Input, public Clock, publi
   void Shutdown() override;
   // The loudness the mixer gives a channel now, 0..255 (0 while the device is closed).
   int MixerVolume(int channel) const;
+  // Whether a sound plays on an effects channel, once it is decoded (for the tests).
+  bool Playable(SoundHandle sound) { return sounds_.Whole(sound) != nullptr; }
+  // What the sounds decoded so far take (for the tests).
+  size_t DecodedSoundBytes() { return sounds_.DecodedBytes(); }
 
   // Input
   bool KeyDown(int virtualKey) override;
@@ -129,7 +133,6 @@ class Sdl final : public Screen, public Audio, public Input, public Clock, publi
   void checkVsyncHolds(TimePoint presented);
 
   // Audio helpers (SdlAudio.cpp)
-  Mix_Chunk* chunk(SoundHandle handle) const;
   void applyVolume(int channel);
 
   // Input helpers (SdlInput.cpp, SdlJoystick.cpp)
@@ -168,9 +171,9 @@ class Sdl final : public Screen, public Audio, public Input, public Clock, publi
   // Audio
   bool audioOpen_ = false;
   int channels_ = 0;
-  std::vector<Mix_Chunk*> chunks_{nullptr};  // by handle; handle 0 is "nothing"
-  size_t decodedBytes_ = 0;                  // what the loaded sounds take, decoded
-  std::vector<int> channelVolumes_;          // as the game set them, 0..255
+  SdlSounds sounds_;
+  Mix_Music* music_ = nullptr;       // the stream last started on the music channel
+  std::vector<int> channelVolumes_;  // as the game set them, 0..255
   int effectsVolume_ = 255;
 
   // Input

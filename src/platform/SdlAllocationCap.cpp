@@ -4,9 +4,9 @@
 #include <SDL.h>
 #include <malloc.h>
 
-#include <atomic>
 #include <cstdint>
 #include <limits>
+#include <mutex>
 
 namespace tw::platform {
 namespace {
@@ -14,10 +14,11 @@ namespace {
 constexpr size_t kNoCeiling = std::numeric_limits<size_t>::max();
 
 // SDL on Linux allocates with the C library, whose blocks tell their size: what a block
-// holds is counted when it is taken and when it is given back. The audio thread may
-// allocate while a file decodes, hence the atomics.
-std::atomic<size_t> ceiling{kNoCeiling};
-std::atomic<int64_t> taken{0};
+// holds is counted when it is taken and when it is given back. Only the thread that decodes
+// counts: the audio thread and the game's own go on as they would.
+thread_local size_t ceiling = kNoCeiling;
+thread_local int64_t taken = 0;
+std::once_flag wrapped;
 
 SDL_malloc_func sdlMalloc = nullptr;
 SDL_calloc_func sdlCalloc = nullptr;
@@ -30,14 +31,14 @@ int64_t sizeOf(void* block) {
 
 // Whether `bytes` more, once `released` bytes are given back, stay under the ceiling.
 bool fits(size_t bytes, int64_t released) {
-  const size_t limit = ceiling.load(std::memory_order_relaxed);
+  const size_t limit = ceiling;
   if (limit == kNoCeiling) return true;
-  const int64_t after = taken.load(std::memory_order_relaxed) - released;
+  const int64_t after = taken - released;
   return bytes <= limit && after + static_cast<int64_t>(bytes) <= static_cast<int64_t>(limit);
 }
 
 void count(int64_t bytes) {
-  if (ceiling.load(std::memory_order_relaxed) != kNoCeiling) taken += bytes;
+  if (ceiling != kNoCeiling) taken += bytes;
 }
 
 void* cappedMalloc(size_t bytes) {
@@ -69,10 +70,13 @@ void cappedFree(void* block) {
   sdlFree(block);
 }
 
+// A block taken before the wrapping and given back after goes back through the wrapper to
+// the same C library.
 void wrapOnce() {
-  if (sdlMalloc) return;
-  SDL_GetMemoryFunctions(&sdlMalloc, &sdlCalloc, &sdlRealloc, &sdlFree);
-  SDL_SetMemoryFunctions(cappedMalloc, cappedCalloc, cappedRealloc, cappedFree);
+  std::call_once(wrapped, [] {
+    SDL_GetMemoryFunctions(&sdlMalloc, &sdlCalloc, &sdlRealloc, &sdlFree);
+    SDL_SetMemoryFunctions(cappedMalloc, cappedCalloc, cappedRealloc, cappedFree);
+  });
 }
 
 }  // namespace
@@ -80,11 +84,11 @@ void wrapOnce() {
 SdlAllocationCap::SdlAllocationCap(size_t bytes) {
   wrapOnce();
   taken = 0;
-  ceiling.store(bytes, std::memory_order_relaxed);
+  ceiling = bytes;
 }
 
 SdlAllocationCap::~SdlAllocationCap() {
-  ceiling.store(kNoCeiling, std::memory_order_relaxed);
+  ceiling = kNoCeiling;
 }
 
 }  // namespace tw::platform

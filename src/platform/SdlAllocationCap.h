@@ -10,9 +10,10 @@
 
 namespace tw::platform {
 
-// While an object of this class lives, SDL's allocations fail once what they hold together,
-// net of what SDL freed meanwhile, would pass `bytes`. SDL's own allocation functions are
-// wrapped on first use; the wrappers forward to them, so blocks allocated before stay valid.
+// While an object of this class lives, SDL's allocations on the thread that made it fail once
+// what they hold together, net of what SDL freed meanwhile on that thread, would pass `bytes`.
+// SDL's own allocation functions are wrapped on first use; the wrappers forward to them, so blocks
+// allocated before stay valid.
 class SdlAllocationCap {
  public:
   explicit SdlAllocationCap(size_t bytes);

@@ -4,14 +4,9 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
-#include <unistd.h>
-
 #include <algorithm>
-#include <cstdio>
 
 #include "platform/Mixing.h"
-#include "platform/RegularFile.h"
-#include "platform/SdlAllocationCap.h"
 
 namespace tw::platform {
 namespace {
@@ -21,13 +16,6 @@ namespace {
 constexpr int kSampleGroup = 1;
 constexpr int kOutputChannels = 2;
 constexpr int kBufferFrames = 1024;
-
-// Decoded, the game's own sounds take 21 MB, 17 of them its music, whose decoding takes twice
-// that for a while. The sounds, with what the decoding of the next one takes meanwhile, stay
-// within 64 MiB: a sound the player put in their place that would decode larger (a long
-// recording, or a few megabytes at a low rate) is not loaded, so that whatever the files hold
-// the game stays well under 150 MB.
-constexpr size_t kSoundsBudget = 64 * kMiB;
 
 bool carriesStreams(int channel) {
   return channel == kEffectStreamChannel || channel == kMusicChannel;
@@ -58,58 +46,26 @@ void Sdl::Init(int mixRate, int channels) {
 // on each channel's own.
 void Sdl::applyVolume(int channel) {
   const int own = channelVolumes_[static_cast<size_t>(channel)];
-  Mix_Volume(channel, mixerVolume(HeardVolume(channel, own, effectsVolume_)));
+  const int heard = mixerVolume(HeardVolume(channel, own, effectsVolume_));
+  // The music channel's stream plays as SDL_mixer's music, which has a volume of its own.
+  if (channel == kMusicChannel) Mix_VolumeMusic(heard);
+  Mix_Volume(channel, heard);
 }
 
 SoundHandle Sdl::LoadSample(const std::string& path) {
   if (!audioOpen_) return 0;
-  // Opened as a regular file of bounded size (a FIFO would block the game, a device never
-  // end) and decoded straight from it, under a ceiling on what the decoder may allocate.
-  int error = 0;
-  const int descriptor = OpenRegularFile(path, kLargestSoundFile, error);
-  if (descriptor < 0) return 0;
-  FILE* file = fdopen(descriptor, "rb");
-  if (!file) {
-    close(descriptor);
-    return 0;
-  }
-  SDL_RWops* source = SDL_RWFromFP(file, SDL_TRUE);
-  if (!source) {
-    std::fclose(file);
-    return 0;
-  }
-  Mix_Chunk* loaded = nullptr;
-  {
-    const SdlAllocationCap cap(kSoundsBudget - decodedBytes_);
-    loaded = Mix_LoadWAV_RW(source, 0);
-  }
-  // Closed here: on a file it cannot decode, SDL_mixer 2.6 returns without closing it.
-  SDL_RWclose(source);
-  if (!loaded) return 0;
-  // Converting leaves the samples in a block sized for the conversion (four times as large
-  // for a mono WAV): the rest goes back.
-  if (loaded->allocated && loaded->alen > 0) {
-    if (void* exact = SDL_realloc(loaded->abuf, loaded->alen)) {
-      loaded->abuf = static_cast<Uint8*>(exact);
-    }
-  }
-  decodedBytes_ += loaded->alen;
-  chunks_.push_back(loaded);
-  return static_cast<SoundHandle>(chunks_.size() - 1);
+  SDL_RWops* source = OpenSoundFile(path);
+  return source ? sounds_.AddSample(source) : 0;
 }
 
-// A stream is decoded whole like a sample; it loops because StreamPlay asks it to.
 SoundHandle Sdl::OpenStream(const std::string& path) {
-  return LoadSample(path);
-}
-
-Mix_Chunk* Sdl::chunk(SoundHandle handle) const {
-  if (handle <= 0 || handle >= static_cast<SoundHandle>(chunks_.size())) return nullptr;
-  return chunks_[handle];
+  if (!audioOpen_) return 0;
+  SDL_RWops* source = OpenSoundFile(path);
+  return source ? sounds_.OpenStream(source, path) : 0;
 }
 
 void Sdl::PlaySound(SoundHandle sample) {
-  Mix_Chunk* sound = chunk(sample);
+  Mix_Chunk* sound = sounds_.Whole(sample);
   if (!sound) return;
   int channel = Mix_GroupAvailable(kSampleGroup);
   if (channel < 0) channel = Mix_GroupOldest(kSampleGroup);
@@ -117,19 +73,34 @@ void Sdl::PlaySound(SoundHandle sample) {
 }
 
 void Sdl::StopSound(int channel) {
-  if (audioOpen_ && channel >= 0 && channel < channels_) Mix_HaltChannel(channel);
+  if (!audioOpen_ || channel < 0 || channel >= channels_) return;
+  if (channel == kMusicChannel) Mix_HaltMusic();
+  Mix_HaltChannel(channel);
 }
 
+// Started again on every frame a fire key is held: restarting would stutter.
 void Sdl::StreamPlay(int channel, SoundHandle stream) {
-  Mix_Chunk* sound = chunk(stream);
-  if (!sound || channel < 0 || channel >= channels_) return;
-  // Started again on every frame a fire key is held: restarting would stutter.
-  if (Mix_Playing(channel) && Mix_GetChunk(channel) == sound) return;
+  if (!audioOpen_ || channel < 0 || channel >= channels_) return;
+  if (channel == kMusicChannel) {
+    Mix_Music* music = sounds_.Music(stream);
+    if (!music || (Mix_PlayingMusic() && music_ == music)) return;
+    // Looped by the decoder, which goes on from the last sample of the file to the first.
+    if (Mix_PlayMusic(music, -1) == 0) music_ = music;
+    return;
+  }
+  Mix_Chunk* sound = sounds_.Whole(stream);
+  if (!sound || (Mix_Playing(channel) && Mix_GetChunk(channel) == sound)) return;
   Mix_PlayChannel(channel, sound, -1);
 }
 
 void Sdl::StreamStop(SoundHandle stream) {
-  Mix_Chunk* sound = chunk(stream);
+  if (!audioOpen_) return;
+  if (Mix_Music* music = sounds_.Music(stream); music && music == music_) {
+    Mix_HaltMusic();
+    music_ = nullptr;
+  }
+  // Only a stream that played whole on a channel can be sounding there.
+  Mix_Chunk* sound = sounds_.Decoded(stream);
   if (!sound) return;
   for (int channel = 0; channel < channels_; ++channel) {
     if (Mix_Playing(channel) && Mix_GetChunk(channel) == sound) Mix_HaltChannel(channel);
@@ -152,16 +123,17 @@ void Sdl::SetSFXMasterVolume(int volume) {
 
 int Sdl::MixerVolume(int channel) const {
   if (!audioOpen_ || channel < 0 || channel >= channels_) return 0;
-  return (Mix_Volume(channel, -1) * kFullVolume + MIX_MAX_VOLUME / 2) / MIX_MAX_VOLUME;
+  const int mixer = channel == kMusicChannel ? Mix_VolumeMusic(-1) : Mix_Volume(channel, -1);
+  return (mixer * kFullVolume + MIX_MAX_VOLUME / 2) / MIX_MAX_VOLUME;
 }
 
 void Sdl::Shutdown() {
-  if (audioOpen_) Mix_HaltChannel(-1);
-  for (Mix_Chunk* loaded : chunks_) {
-    if (loaded) Mix_FreeChunk(loaded);
+  if (audioOpen_) {
+    Mix_HaltMusic();
+    Mix_HaltChannel(-1);
   }
-  chunks_.assign(1, nullptr);
-  decodedBytes_ = 0;
+  music_ = nullptr;
+  sounds_.Clear();
   if (audioOpen_) Mix_CloseAudio();
   audioOpen_ = false;
   channels_ = 0;

@@ -202,6 +202,8 @@ void Sdl::Present(const Surface& frame, const PaletteEntries& colors) {
   }
   show();
   checkVsyncHolds(std::chrono::steady_clock::now());
+  // The first frame is out: the sounds it did not wait for decode now.
+  sounds_.StartDecoding();
 }
 
 void Sdl::Repaint(const PaletteEntries& colors) {

@@ -63,10 +63,14 @@ void drawTexts(Form& f) {
   canvas.TextOut(550, 410, _("Score     : ") + std::to_string(g.Score));
   canvas.TextOut(550, 430, _("Missiles : ") + std::to_string(g.Missiles));
   canvas.TextOut(550, 450, _("Argent   : ") + std::to_string(g.Money));
+  // TRANSLATORS: "il y a N vaisseaux à couler"; French writes the plural for every count, 0
+  // and 1 included, as the game always has.
+  const int ships = g.ShipsToSink;
   canvas.TextOut(300, 500,
                  game::BossLevel(g)
                      ? std::string(_("THE BOSS"))
-                     : _("il y a ") + std::to_string(g.ShipsToSink) + _("  vaisseaux à couler"));
+                     : _n("il y a ", "il y a ", ships) + std::to_string(ships) +
+                           _n("  vaisseaux à couler", "  vaisseaux à couler", ships));
   canvas.SetFont("Verdana", 14, FontStyle::BoldItalic, color::White);
   shell::TextCentred(canvas, 400, 300, LevelCode(g.Level));
   canvas.SetFont("Times", 20, FontStyle::BoldItalic, color::Red);

@@ -10,6 +10,7 @@
 #include "persist/TextFile.h"
 #include "platform/RegularFile.h"
 #include "platform/Translate.h"
+#include "shell/BaseFolders.h"
 
 namespace tw::shell {
 
@@ -77,19 +78,16 @@ Folders ResolveFolders(const std::string& executableFolder, const char* xdgDataH
     return {beside, beside};
   }
   const std::string shared = WithSlash(exe.parent_path() / "share/games/tidewolf/data");
-  std::string user;
-  if (xdgDataHome && *xdgDataHome && fs::path(xdgDataHome).is_absolute()) {
-    user = WithSlash(fs::path(xdgDataHome) / "tidewolf");
-  } else if (home && *home) {
-    user = WithSlash(fs::path(home) / ".local/share/tidewolf");
-  }
-  return {shared, user};
+  const std::string dataHome = BaseFolder(xdgDataHome, home, ".local/share");
+  return {shared, dataHome.empty() ? "" : WithSlash(fs::path(dataHome) / "tidewolf")};
 }
 
 std::string PrepareUserFolder(const Folders& folders) {
   if (folders.user == folders.data) return "";
   if (folders.user.empty()) {
-    return _("Le dossier des parties ne peut être trouvé : ni XDG_DATA_HOME ni HOME n'est défini");
+    return _(
+        "Le dossier des parties ne peut être trouvé : ni XDG_DATA_HOME ni HOME ne donne de chemin "
+        "absolu");
   }
   std::error_code error;
   fs::create_directories(folders.user, error);

@@ -14,7 +14,7 @@ struct Folders {
 // A game run from its build folder keeps everything in the data folder beside it. An
 // installed game reads its data from the shared games data folder and keeps the player's
 // files in $XDG_DATA_HOME/tidewolf (else ~/.local/share/tidewolf); `user` is empty when
-// neither variable names a folder.
+// neither variable holds an absolute path (see BaseFolders.h).
 Folders ResolveFolders(const std::string& executableFolder, const char* xdgDataHome,
                        const char* home);
 

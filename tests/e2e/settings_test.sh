@@ -22,11 +22,15 @@ env -u DISPLAY "$game" --lang en --help | grep -q "gamepad" || fail "--lang en -
 version=$(env -u DISPLAY "$game" --version)
 [[ "$version" =~ ^tidewolf\ [0-9]+\.[0-9]+\.[0-9]+$ ]] || fail "--version printed '$version'"
 status=0
-env -u DISPLAY "$game" --jump > "$work/out" 2> "$work/err" || status=$?
+env -u DISPLAY LC_ALL=C "$game" --jump > "$work/out" 2> "$work/err" || status=$?
 [ "$status" -eq 2 ] || fail "an unknown option: exit status $status"
 [ -s "$work/out" ] && fail "an unknown option printed on stdout"
-grep -q "unknown option '--jump'" "$work/err" || fail "an unknown option is not named"
-grep -q "Usage" "$work/err" || fail "an unknown option does not print the usage"
+grep -q "option inconnue '--jump'" "$work/err" || fail "an unknown option is not named"
+grep -q "Usage : " "$work/err" || fail "an unknown option does not print the usage"
+# In the language chosen, wherever --lang stands.
+env -u DISPLAY LC_ALL=C "$game" --jump --lang en 2> "$work/err" || true
+grep -q "unknown option '--jump'" "$work/err" || fail "an unknown option is not named in English"
+grep -q "Usage: " "$work/err" || fail "the usage after a fault is not English"
 [ -e "$settings" ] && fail "help and version wrote settings"
 echo "--help, --version and a bad option work without a display"
 

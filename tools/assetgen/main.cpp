@@ -16,6 +16,7 @@
 #include <exception>
 #include <filesystem>
 #include <iostream>
+#include <stdexcept>
 #include <string>
 
 #include "generate.h"
@@ -65,7 +66,12 @@ int main(int argc, char** argv) {
     } else if (first == "--window-icon" && argc == 3) {
       tw::assetgen::writeWindowIcon(argv[2]);
     } else if (first == "--lettering" && argc == 5 && tw::platform::LanguageNamed(argv[2])) {
-      tw::platform::UseLanguage(*tw::platform::LanguageNamed(argv[2]), argv[3]);
+      // The lettering of a language is drawn from its catalogue, never silently in French.
+      if (const std::string unusable =
+              tw::platform::UseLanguage(*tw::platform::LanguageNamed(argv[2]), argv[3]);
+          !unusable.empty()) {
+        throw std::runtime_error(unusable);
+      }
       tw::assetgen::generateLettering(argv[4]);
     } else if (argc == 2 && first.rfind("--", 0) != 0) {
       tw::assetgen::generateData(first);

@@ -131,6 +131,10 @@ ParseResult ParseScript(std::string_view text) {
       c.value = value;
     } else if (verb == "shot") {
       if (args.size() != 1) return fail("'shot' takes a name");
+      // A shot is written inside --out and nowhere else.
+      if (args[0].find('/') != std::string::npos || args[0].find("..") != std::string::npos) {
+        return fail("a shot's name has no '/' and no '..'");
+      }
       c.kind = Command::Shot;
       c.name = args[0];
     } else if (verb == "dump") {

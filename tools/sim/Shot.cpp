@@ -2,14 +2,57 @@
 #include "Shot.h"
 
 #include <cairo.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <cstring>
 
 namespace tw::sim {
 
-bool WritePng(const std::string& path, const platform::Surface& frame,
-              const platform::PaletteEntries& colors) {
-  if (frame.width <= 0 || frame.height <= 0) return false;
+namespace {
+
+// Cairo's sink for the PNG's bytes: the open file.
+cairo_status_t WriteToFile(void* closure, const unsigned char* data, unsigned int length) {
+  const int fd = *static_cast<int*>(closure);
+  while (length > 0) {
+    const ssize_t n = ::write(fd, data, length);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return CAIRO_STATUS_WRITE_ERROR;
+    data += n;
+    length -= static_cast<unsigned int>(n);
+  }
+  return CAIRO_STATUS_SUCCESS;
+}
+
+// The file at `path` opened for writing when it is, or can be made, a regular file; -1 with
+// `why` set otherwise. Nothing is truncated before its type is known.
+int OpenRegularForWriting(const std::string& path, std::string& why) {
+  const int fd = ::open(path.c_str(),
+                        O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
+  if (fd < 0) {
+    // A FIFO nobody reads answers ENXIO, a link ELOOP.
+    why = errno == ENXIO || errno == ELOOP ? "not a regular file" : std::strerror(errno);
+    return -1;
+  }
+  struct stat info {};
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    why = "not a regular file";
+  } else if (::ftruncate(fd, 0) != 0) {
+    why = std::strerror(errno);
+  } else {
+    return fd;
+  }
+  ::close(fd);
+  return -1;
+}
+
+}  // namespace
+
+std::string WritePng(const std::string& path, const platform::Surface& frame,
+                     const platform::PaletteEntries& colors) {
+  if (frame.width <= 0 || frame.height <= 0) return "no frame was shown";
   cairo_surface_t* image =
       cairo_image_surface_create(CAIRO_FORMAT_RGB24, frame.width, frame.height);
   cairo_surface_flush(image);
@@ -24,9 +67,16 @@ bool WritePng(const std::string& path, const platform::Surface& frame,
     }
   }
   cairo_surface_mark_dirty(image);
-  const bool written = cairo_surface_write_to_png(image, path.c_str()) == CAIRO_STATUS_SUCCESS;
+  std::string why;
+  int fd = OpenRegularForWriting(path, why);
+  if (fd >= 0) {
+    if (cairo_surface_write_to_png_stream(image, WriteToFile, &fd) != CAIRO_STATUS_SUCCESS) {
+      why = "write error";
+    }
+    if (::close(fd) != 0 && why.empty()) why = std::strerror(errno);
+  }
   cairo_surface_destroy(image);
-  return written;
+  return why;
 }
 
 }  // namespace tw::sim

@@ -24,15 +24,19 @@
 
 namespace {
 
-constexpr int kBadScript = 2;
-constexpr size_t kLargestScript = 16 * tw::platform::kMiB;
-
+// The exit statuses: 0 when the script ran, kMismatch when a replayed run stopped matching,
+// kBadScript for bad options, a bad script or an unusable recorded run,
+// kShotFailed when a `shot` could not be written (the script runs to its end all the same),
+// kNotStarted when the game could not start (its data folder missing, for one).
 constexpr int kMismatch = 1;
+constexpr int kBadScript = 2;
+constexpr int kShotFailed = 3;
+constexpr int kNotStarted = 4;
+constexpr size_t kLargestScript = 16 * tw::platform::kMiB;
+// One line, as every refusal is.
 constexpr const char* kUsage =
     "usage: tidewolf-sim [--data DIR] [--seed N] [--out DIR] [--lang fr|en] [--record DIR] "
-    "SCRIPT\n"
-    "       tidewolf-sim [--data DIR] [--out DIR] [--lang fr|en] --replay FILE [SCRIPT]\n"
-    "       tidewolf-sim [--data DIR] [--lang fr|en] --verify-replay FILE [--time]\n";
+    "SCRIPT | --replay FILE [SCRIPT] | --verify-replay FILE [--time]\n";
 
 std::filesystem::path ExecutableFolder(const char* argv0) {
   std::error_code error;
@@ -63,6 +67,8 @@ class Runner {
   bool Ended() const {
     return shell_.Ended() || (replay_ && replay_->Current() != tw::app::ReplayRun::Status::Playing);
   }
+
+  bool ShotFailed() const { return shotFailed_; }
 
   // Prints the boxes shown since the last call.
   void ReportBoxes() {
@@ -127,8 +133,11 @@ class Runner {
         break;
       case Command::Shot: {
         const std::string path = (std::filesystem::path(outDir_) / (c.name + ".png")).string();
-        if (!tw::sim::WritePng(path, headless_.LastFrame(), headless_.LastColors())) {
-          std::cerr << "line " << c.line << ": cannot write " << path << "\n";
+        const std::string why =
+            tw::sim::WritePng(path, headless_.LastFrame(), headless_.LastColors());
+        if (!why.empty()) {
+          std::cerr << "line " << c.line << ": cannot write " << path << ": " << why << "\n";
+          shotFailed_ = true;
         }
         break;
       }
@@ -159,6 +168,7 @@ class Runner {
   std::string outDir_;
   size_t boxesShown_ = 0;
   tw::app::ReplayRun* replay_ = nullptr;
+  bool shotFailed_ = false;
 };
 
 // A seed is a plain decimal number that random() can take: no sign, no blank, nothing after.
@@ -203,22 +213,31 @@ struct RunOptions {
   bool verify, timed;
 };
 
-// --replay and --verify-replay: 0 when the run plays to its end and every check matches, 1 at
-// the first mismatch, 2 for a file or script that cannot be used.
+// --replay and --verify-replay: 0 when the run plays to its end and every check matches,
+// kMismatch at the first mismatch, kBadScript for a file or script that cannot be used,
+// kShotFailed when a `shot` of the script could not be written, kNotStarted when the game could
+// not start.
 int PlayRun(const RunOptions& o) {
   int status = 0;
   std::optional<std::vector<tw::sim::Command>> commands;
   if (!o.script.empty() && !(commands = LoadScript(o.script, status))) return status;
-  tw::platform::UseLanguage(o.language, o.localeFolder);
+  if (const std::string unusable = tw::platform::UseLanguage(o.language, o.localeFolder);
+      !unusable.empty()) {
+    std::cerr << "tidewolf-sim: " << unusable << "\n";
+  }
   const auto read = tw::persist::ReadReplayFile(o.path, TIDEWOLF_VERSION);
   if (!read.ok) return Refuse(o.path + ": " + read.error);
   tw::platform::Headless headless;
   tw::platform::Fonts fonts;
   tw::app::ReplayRun run(read.run, headless.platform(), fonts, o.dataDir);
-  if (!run.Start()) return Refuse(o.path + ": " + run.Problem());
   Runner runner(headless, run.Shell(), o.outDir);
   runner.Replay(run);
+  const bool installed = run.Start();
   runner.ReportBoxes();
+  if (!installed) {
+    Refuse(o.path + ": " + run.Problem());
+    return run.GameFailed() ? kNotStarted : kBadScript;
+  }
   const auto started = std::chrono::steady_clock::now();
   if (commands) {
     for (const auto& command : *commands) {
@@ -242,7 +261,7 @@ int PlayRun(const RunOptions& o) {
               << "\ntime per frame: " << took.count() * 1000 / run.Frame() << " ms\n";
   }
   if (run.Shell().Ended()) std::cout << "Exit\n";
-  return 0;
+  return runner.ShotFailed() ? kShotFailed : 0;
 }
 
 }  // namespace
@@ -315,19 +334,27 @@ int main(int argc, char** argv) {
     return kBadScript;
   }
 
-  tw::platform::UseLanguage(language, tw::platform::LocaleFolder(executableFolder.string()));
+  if (const std::string unusable = tw::platform::UseLanguage(
+          language, tw::platform::LocaleFolder(executableFolder.string()));
+      !unusable.empty()) {
+    std::cerr << "tidewolf-sim: " << unusable << "\n";
+  }
   tw::platform::Headless headless;
   tw::platform::Fonts fonts;
   tw::app::AppShell shell(headless.platform(), fonts, dataDir, seed);
   // Each game the script plays is recorded, as the game records its players' games.
   if (!recordDir.empty()) shell.RecordGames({recordDir, TIDEWOLF_VERSION, ""});
   Runner runner(headless, shell, outDir);
-  shell.Start();
+  const bool started = shell.Start();
   runner.ReportBoxes();
+  if (!started) {
+    std::cout << "Exit\n";
+    return kNotStarted;
+  }
   for (const auto& command : parsed.commands) {
     if (shell.Ended()) break;
     if (!runner.Run(command)) return kBadScript;
   }
   if (shell.Ended()) std::cout << "Exit\n";
-  return 0;
+  return runner.ShotFailed() ? kShotFailed : 0;
 }
