@@ -8,9 +8,9 @@
 
 namespace tw::bench {
 
-BenchGame::BenchGame(const std::string& dataDir, uint32_t seed)
+BenchGame::BenchGame(const std::string& dataDir, uint32_t seed, const std::string& userDir)
     : fonts(std::make_unique<platform::Fonts>()),
-      shell(std::make_unique<app::AppShell>(h.platform(), *fonts, dataDir, seed)) {
+      shell(std::make_unique<app::AppShell>(h.platform(), *fonts, dataDir, seed, userDir)) {
   // The game records every game by default: its frames are timed with the recording on (no
   // game ends here, so no run is written). TIDEWOLF_BENCH_UNRECORDED=1 times them without, to
   // show what the recording costs.

@@ -15,8 +15,9 @@ namespace tw::bench {
 
 class BenchGame {
  public:
-  // Starts the program (its fade in takes no real time on the headless clock).
-  BenchGame(const std::string& dataDir, uint32_t seed = 1);
+  // Starts the program (its fade in takes no real time on the headless clock). userDir: where
+  // the player's two text files are, when not in dataDir.
+  BenchGame(const std::string& dataDir, uint32_t seed = 1, const std::string& userDir = "");
 
   platform::Headless h;
   std::unique_ptr<platform::Fonts> fonts;

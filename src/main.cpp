@@ -2,10 +2,12 @@
 // The game: the real window, sound and input.
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <iostream>
+#include <new>
 #include <string_view>
 
 #include "app/AppShell.h"
@@ -38,7 +40,7 @@ tw::app::Choices FromEnvironment() {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
   const std::vector<std::string_view> args(argv + std::min(argc, 1), argv + argc);
   const auto line = tw::app::ParseCommandLine(args);
   // The saves and the settings read the same variables: a relative one, ignored by both, is
@@ -127,4 +129,10 @@ int main(int argc, char** argv) {
               << "\n";
   }
   return status;
+} catch (const std::bad_alloc&) {
+  // Before the window or after it: the terminal is all that is left to say it.
+  std::fputs(tw::_("La mémoire est épuisée : fermez d'autres programmes, puis relancez le jeu."),
+             stderr);
+  std::fputc('\n', stderr);
+  return 1;
 }

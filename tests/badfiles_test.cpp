@@ -16,6 +16,7 @@
 #include "persist/SauvegardePartie.h"
 #include "persist/Score.h"
 #include "platform/Errors.h"
+#include "screens_probe.h"
 
 namespace tw::test {
 namespace {
@@ -52,7 +53,7 @@ TEST(FullDisk, SavingTheBestScoresReportsItAndKeepsTheOldFile) {
   const std::string before = Bytes(scores.Path());
   const std::string message =
       WriteWithSizeLimit(64, [&] { scores.InsertBestScore(10, std::string(200, 'n'), "3"); });
-  EXPECT_EQ(message, "Disque plein");
+  EXPECT_EQ(Opening(message), "Disque plein");
   EXPECT_EQ(Bytes(scores.Path()), before);
   EXPECT_FALSE(fs::exists(scores.Path() + ".tmp"));
 }
@@ -67,7 +68,7 @@ TEST(FullDisk, SavingASlotReportsItAndKeepsTheOldFile) {
     values.fill("1");
     slots.SaveSlot(3, values);
   });
-  EXPECT_EQ(message, "Disque plein");
+  EXPECT_EQ(Opening(message), "Disque plein");
   EXPECT_EQ(Bytes(slots.Path()), before);
 }
 
@@ -94,7 +95,7 @@ TEST(StartUp, AFolderInPlaceOfTheBestScoresFileIsRefused) {
   fs::create_directory(game.data.File("MeilleurScore.txt"));
   EXPECT_FALSE(game.shell->Start());
   ASSERT_EQ(game.h.messageBoxes.size(), 1u);
-  EXPECT_EQ(game.h.messageBoxes[0].text, "Accès au fichier refusé");
+  EXPECT_EQ(Opening(game.h.messageBoxes[0].text), "Accès au fichier refusé");
 }
 
 TEST(StartUp, ATruncatedPictureIsReportedAndTheProgramEnds) {

@@ -4,7 +4,9 @@
 # never one above; only src/platform includes SDL; the game's library (everything but the
 # platform) neither includes nor calls SDL; and the play rules (src/game) reach the machine
 # and the screens reach the machine only through Context's operations, never its platform
-# (pf), display objects (dd) or fonts.
+# (pf), display objects (dd) or fonts. The web page's own platform files (src/platform/web) are
+# the only ones that see emscripten, and fontconfig, which the page lacks, is seen only by the
+# desktop's face look-up.
 #   check_layers.sh SOURCE_FOLDER CORE_LIBRARY
 set -euo pipefail
 src=$1/src core=$2
@@ -31,6 +33,18 @@ for folder in game screens; do
 done
 if grep -rnE '\bplatform::Platform\b' "$src/game"; then
   echo "src/game names the platform: use Context's operations"
+  status=1
+fi
+if grep -rnE '^#include [<"]emscripten' "$src" | grep -v "^$src/platform/web/"; then
+  echo "emscripten is included outside src/platform/web"
+  status=1
+fi
+if grep -rnE '^#include [<"]fontconfig' "$src" | grep -v "^$src/platform/FontconfigFaces.cpp:"; then
+  echo "fontconfig is included outside src/platform/FontconfigFaces.cpp: the web page has none"
+  status=1
+fi
+if grep -rnE '^#include "platform/web/' "$src"; then
+  echo "a file includes src/platform/web: the page's files stand in for desktop files, at build time"
   status=1
 fi
 if nm -u --format=just-symbols "$core" | grep -E '^(SDL_|TTF_|Mix_|IMG_)'; then

@@ -70,7 +70,7 @@ TEST(OnlyRegularFiles, TextFilesPicturesAndSoundsRefuseAnythingElseAtOnce) {
         persist::ReadLines(path);
         ADD_FAILURE() << s.what << " was read";
       } catch (const EInOutError& error) {
-        EXPECT_STREQ(error.what(), "Accès au fichier refusé") << s.what;
+        EXPECT_EQ(Opening(error.what()), "Accès au fichier refusé") << s.what;
       }
     });
     AtOnce(s.what, [&] {
@@ -95,7 +95,7 @@ TEST(OnlyRegularFiles, AFifoInPlaceOfEitherTextFileGivesItsBoxAndNeverBlocks) {
     ASSERT_EQ(::mkfifo(game.data.File("MeilleurScore.txt").c_str(), 0666), 0);
     AtOnce("best scores", [&] { EXPECT_FALSE(game.shell->Start()); });
     ASSERT_EQ(game.h.messageBoxes.size(), 1u);
-    EXPECT_EQ(game.h.messageBoxes[0].text, "Accès au fichier refusé");
+    EXPECT_EQ(Opening(game.h.messageBoxes[0].text), "Accès au fichier refusé");
   }
   TestGame game;
   fs::remove(game.data.File("Partie.txt"));
@@ -103,7 +103,7 @@ TEST(OnlyRegularFiles, AFifoInPlaceOfEitherTextFileGivesItsBoxAndNeverBlocks) {
   game.g().GameScreen = game::gsSlots;
   AtOnce("slots", [&] { game.Frames(5); });
   ASSERT_EQ(game.h.messageBoxes.size(), 1u);
-  EXPECT_EQ(game.h.messageBoxes[0].text, "Accès au fichier refusé");
+  EXPECT_EQ(Opening(game.h.messageBoxes[0].text), "Accès au fichier refusé");
 }
 
 TEST(OnlyRegularFiles, TheRealSoundDeviceRefusesThemTooAndTooLargeASound) {
@@ -210,13 +210,13 @@ TEST(BoxTexts, ControlBytesFromAFileShowAsQuestionMarks) {
   WriteBytes(game.data.File("MeilleurScore.txt"), utf16);
   EXPECT_FALSE(game.shell->Start());
   ASSERT_EQ(game.h.messageBoxes.size(), 1u);
-  EXPECT_EQ(game.h.messageBoxes[0].text, "'?' n'est pas une valeur entière correcte");
+  EXPECT_EQ(Opening(game.h.messageBoxes[0].text), "'?' n'est pas une valeur entière correcte");
 
   try {
     persist::StrToInt(std::string("1\0\x1b[2J\x7f", 7));
     FAIL();
   } catch (const EConvertError& error) {
-    EXPECT_STREQ(error.what(), "'1??[2J?' n'est pas une valeur entière correcte");
+    EXPECT_EQ(Opening(error.what()), "'1??[2J?' n'est pas une valeur entière correcte");
   }
 }
 
@@ -254,7 +254,7 @@ TEST(ReadOnly, AFileNobodyMayWriteIsNeverReplacedEvenByRoot) {
     scores.InsertBestScore(10, "x", "1");
     FAIL() << "the save was reported as done";
   } catch (const EInOutError& error) {
-    EXPECT_STREQ(error.what(), "Accès au fichier refusé");
+    EXPECT_EQ(Opening(error.what()), "Accès au fichier refusé");
   }
   EXPECT_EQ(ReadBytes(path), before);
   EXPECT_EQ(fs::status(path).permissions() & fs::perms::all,
@@ -280,7 +280,7 @@ TEST(ReadOnly, AFileTheUserMayNotWriteIsNotReplacedThoughItsFolderIsWritable) {
                 slots.SaveSlot(0, values);
                 return "saved over a file the user may not write";
               } catch (const EInOutError& error) {
-                return std::string(error.what()) == "Accès au fichier refusé" ? "" : error.what();
+                return Opening(error.what()) == "Accès au fichier refusé" ? "" : error.what();
               }
             }),
             "");
@@ -300,7 +300,7 @@ TEST(ReadOnly, AnUnreadableBestScoresFileIsNeverRewritten) {
                 scores.InsertBestScore(900, "x", "1");
                 return "inserted into a file it could not read";
               } catch (const EInOutError& error) {
-                if (std::string(error.what()) != "Accès au fichier refusé") return error.what();
+                if (Opening(error.what()) != "Accès au fichier refusé") return error.what();
               }
               fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write);
               persist::Score reread(path);

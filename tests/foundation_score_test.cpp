@@ -11,6 +11,7 @@
 #include "persist/Score.h"
 #include "persist/TextFile.h"
 #include "platform/Errors.h"
+#include "screens_probe.h"
 
 namespace tw::persist {
 namespace {
@@ -105,7 +106,8 @@ TEST_P(BestScoresFile, LoadsOrNamesTheError) {
     score.LoadBestScores();
     ADD_FAILURE() << c.what << ": no error";
   } catch (const std::exception& e) {
-    EXPECT_EQ(std::string(e.what()), c.message) << c.what;
+    // Then the file and the line to mend.
+    EXPECT_EQ(test::Opening(e.what()), c.message) << c.what;
   }
   EXPECT_EQ(Bytes(score.Path()), c.bytes) << "a bad file is left as it is";
 }

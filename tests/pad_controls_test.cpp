@@ -109,6 +109,31 @@ TEST(PadControls, SticksAndDpadAreTheArrowsOnlyInPlayWithTheKeyboard) {
   EXPECT_FALSE(p.pad.KeyDown(vk::Down));
 }
 
+// Each side of each stick axis: a quarter of the full deflection is still the dead zone, one
+// step past it pushes the arrow of that side, and nothing else.
+TEST(PadControls, TheDeadZoneHoldsOnBothSidesOfEachAxis) {
+  struct Case {
+    PadAxis axis;
+    int16_t value;
+    int arrow;  // 0: none
+  };
+  const Case kCases[] = {
+      {PadAxis::LeftX, -8192, vk::Left}, {PadAxis::LeftX, -8191, 0},
+      {PadAxis::LeftX, 8191, 0},         {PadAxis::LeftX, 8192, vk::Right},
+      {PadAxis::LeftY, -8192, vk::Up},   {PadAxis::LeftY, -8191, 0},
+      {PadAxis::LeftY, 8191, 0},         {PadAxis::LeftY, 8192, vk::Down},
+  };
+  for (const Case& c : kCases) {
+    Pad p;
+    p.context = kKeys;
+    p.device.TiltPad(c.axis, c.value);
+    for (int arrow : {vk::Left, vk::Right, vk::Up, vk::Down}) {
+      EXPECT_EQ(p.pad.KeyDown(arrow), arrow == c.arrow)
+          << "axis " << static_cast<int>(c.axis) << " at " << c.value << ", arrow " << arrow;
+    }
+  }
+}
+
 TEST(PadControls, TheJoystickIsTheLeftStickWithTheDpadAtFullDeflection) {
   Pad p;
   p.device.SetJoystick({1, 2, true, true});

@@ -176,7 +176,7 @@ TEST(WriteLines, AFailedWriteLeavesTheOldFileWhole) {
     scores.InsertBestScore(50, "x", "1");
     FAIL() << "the write was reported as done";
   } catch (const EInOutError& error) {
-    EXPECT_STREQ(error.what(), "Accès au fichier refusé");
+    EXPECT_EQ(Opening(error.what()), "Accès au fichier refusé");
   }
   EXPECT_EQ(ReadBytes(path), before);
   EXPECT_EQ(scores.BestScores[0].BestName, "x") << "the table in memory keeps the change";

@@ -95,6 +95,57 @@ TEST(Scaling, SmoothMixesNeighboursAcrossTheWholePicture) {
   EXPECT_EQ(taps.back(), (Tap{799, 0}));
 }
 
+// The first taps of a few boxes, worked out by hand: each weight is the distance past
+// `first`, in 256ths, rounded to the nearest (never cut down), and one that rounds to 256 is
+// the next pixel alone.
+TEST(Scaling, ExactTapsOfTheFirstScreenPixels) {
+  struct Case {
+    Scaling scaling;
+    int frame, box, factor, from;
+    std::vector<Tap> taps;
+  };
+  const Case kCases[] = {
+      // 1920 x 1080: 42.67 and 99.56 round up.
+      {Scaling::Sharp,
+       800,
+       1440,
+       2,
+       0,
+       {{0, 0}, {0, 43}, {1, 0}, {1, 100}, {2, 0}, {2, 156}, {3, 0}, {3, 213}, {4, 0}, {5, 0}}},
+      // 1280 x 800: 191.82 and 63.70 round up.
+      {Scaling::Sharp,
+       800,
+       1067,
+       2,
+       0,
+       {{0, 0}, {0, 192}, {1, 64}, {2, 0}, {3, 0}, {3, 191}, {4, 63}, {5, 0}, {6, 0}, {6, 191}}},
+      // 255.84 past pixel 199 is pixel 200 alone.
+      {Scaling::Sharp, 800, 801, 2, 199, {{199, 0}, {200, 0}, {200, 255}}},
+      {Scaling::Smooth,
+       800,
+       1440,
+       2,
+       0,
+       {{0, 0},
+        {0, 85},
+        {0, 228},
+        {1, 114},
+        {2, 0},
+        {2, 142},
+        {3, 28},
+        {3, 171},
+        {4, 57},
+        {4, 199}}},
+  };
+  for (const Case& c : kCases) {
+    const auto taps = Taps(c.scaling, c.frame, c.box, c.factor);
+    const std::vector<Tap> first(taps.begin() + c.from,
+                                 taps.begin() + c.from + static_cast<int>(c.taps.size()));
+    EXPECT_EQ(first, c.taps) << c.frame << " to " << c.box << " scaling "
+                             << static_cast<int>(c.scaling);
+  }
+}
+
 // A frame of alternating black and white columns and rows, scaled for 1920 x 1080: the mouse
 // on any screen pixel lands on the frame pixel whose colour is the nearer there, which is the
 // one that looks to be under it; a point in the bars lands on the nearest edge pixel.

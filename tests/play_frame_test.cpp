@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "game/Weapons.h"
+#include "platform/Language.h"
+#include "platform/Translate.h"
 #include "play_fixture.h"
 
 namespace tw::test {
@@ -105,6 +107,60 @@ TEST(Pause, HoldingPTogglesAgainOnTheNextFrame) {
   EXPECT_TRUE(t.g().Paused);
   t.Frames(1);
   EXPECT_FALSE(t.g().Paused);
+}
+
+struct HintCase {
+  const char* what;
+  platform::Language language;
+  bool padTouchedFirst;  // a pad button pressed on the way to play
+  bool pausedWithPad;    // paused by the pad's start, else by the keyboard's P
+  bool padHint;
+};
+
+// The pause text names the buttons of the device the player is using: the pad's start and
+// back, or P and F3.
+TEST(Pause, TheHintNamesTheButtonsOfTheDeviceInUse) {
+  using platform::Language;
+  const HintCase cases[] = {
+      {"keyboard", Language::French, false, false, false},
+      {"pad", Language::French, true, true, true},
+      {"pad plugged in, keyboard pressed last", Language::French, true, false, false},
+      {"keyboard, English", Language::English, false, false, false},
+      {"pad, English", Language::English, false, true, true},
+  };
+  for (const HintCase& c : cases) {
+    ASSERT_EQ(platform::UseLanguage(c.language, platform::LocaleFolder(TW_BUILD_DIR)), "");
+    PlayTest t;
+    t.NoSpawns();
+    auto& h = t.game.h;
+    const auto tap = [&](platform::PadButton button) {
+      h.PressPad(button, true);
+      t.game.shell->PumpEvents();
+      t.Frames(1);
+      h.PressPad(button, false);
+      t.game.shell->PumpEvents();
+    };
+    if (c.padTouchedFirst) tap(platform::PadButton::East);
+    if (c.pausedWithPad) {
+      tap(platform::PadButton::Start);
+    } else {
+      t.Press('P');
+    }
+    ASSERT_TRUE(t.g().Paused) << c.what;
+    std::vector<platform::DrawnText> drawn;
+    t.game.fonts->RecordDrawnTexts(&drawn);
+    t.Frames(1);
+    t.game.fonts->RecordDrawnTexts(nullptr);
+    const auto hint = std::find_if(drawn.begin(), drawn.end(),
+                                   [](const platform::DrawnText& d) { return d.y == 350; });
+    ASSERT_NE(hint, drawn.end()) << c.what;
+    const char* expected =
+        c.padHint ? _("Appuie sur 'Start' pour reprendre la partie ou 'Back' pour la sauvegarder")
+                  : _("Appuie sur 'P' pour reprendre la partie ou F3 pour la sauvegarder");
+    EXPECT_EQ(hint->text, expected) << c.what;
+    EXPECT_EQ(hint->text.starts_with("Appuie"), c.language == Language::French) << c.what;
+  }
+  ASSERT_EQ(platform::UseLanguage(Language::French, platform::LocaleFolder(TW_BUILD_DIR)), "");
 }
 
 // Play is not cleared before its frame: the background paints every pixel, and where it is

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "TestGame.h"
+#include "shell/SheetMap.h"
 
 namespace tw::test {
 namespace {
@@ -55,6 +56,53 @@ TEST(Options, KeyboardAgainClearsTheJoystick) {
   game.ClickAt(630, 180);
   EXPECT_TRUE(game.g().UseKeyboard);
   EXPECT_FALSE(game.g().UseJoystick);
+}
+
+// Whether every opaque pixel of the sheet picture `source` shows at (x, y) of the last frame.
+bool Shows(TestGame& game, const platform::Rect& source, int x, int y) {
+  const platform::Surface& sheet = game.f().Cx.dd.SpriteSurface;
+  const platform::Surface& frame = game.h.LastFrame();
+  for (int row = source.top; row < source.bottom; ++row) {
+    for (int col = source.left; col < source.right; ++col) {
+      const uint8_t pixel = sheet.Row(row)[col];
+      if (pixel != 0 && frame.Row(y + row - source.top)[x + col - source.left] != pixel) {
+        return false;
+      }
+    }
+  }
+  return true;
+}
+
+struct TickCase {
+  const char* what;
+  std::vector<std::pair<int, int>> clicks;
+  int effectsStep, musicStep;  // 0 "Muet" .. 3 "Fort"
+};
+
+TEST(Options, TicksTheVolumesInForce) {
+  const TickCase cases[] = {
+      {"at start, the full volumes", {}, 3, 3},
+      {"effects low", {{80, 180}}, 1, 3},
+      {"effects muted, music medium", {{80, 160}, {350, 200}}, 0, 2},
+      {"music low from the unlabelled zone, then effects medium", {{215, 429}, {80, 200}}, 2, 1},
+      {"the left edge of the music buttons does nothing", {{345, 153}}, 3, 3},
+      {"the controls leave the volumes alone", {{630, 200}, {630, 180}}, 3, 3},
+  };
+  const int ys[] = {153, 173, 193, 213};
+  for (const TickCase& c : cases) {
+    TestGame game;
+    game.g().GameScreen = game::gsOptions;
+    for (const auto& [x, y] : c.clicks) game.ClickAt(x, y);
+    game.Frames(1);
+    for (int step = 0; step < 4; ++step) {
+      const auto effects = step == c.effectsStep ? shell::sheet::kRadioOn : shell::sheet::kRadioOff;
+      const auto music = step == c.musicStep ? shell::sheet::kRadioOn : shell::sheet::kRadioOff;
+      EXPECT_TRUE(Shows(game, effects, 75, ys[step])) << c.what << ": effects step " << step;
+      EXPECT_TRUE(Shows(game, music, 345, ys[step])) << c.what << ": music step " << step;
+    }
+    EXPECT_TRUE(Shows(game, shell::sheet::kRadioOn, 625, 173)) << c.what;
+    EXPECT_TRUE(Shows(game, shell::sheet::kRadioOff, 625, 193)) << c.what;
+  }
 }
 
 struct PageCase {

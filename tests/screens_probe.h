@@ -34,6 +34,12 @@ inline void WriteBytes(const std::string& path, const std::string& bytes) {
   std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
 }
 
+// The run time's words that open a file error's text ("Accès au fichier refusé"), before the
+// file's name and the reason that follow them.
+inline std::string Opening(const std::string& message) {
+  return message.substr(0, message.find(" : "));
+}
+
 // Every later write of `path` fails: its lock file, which every write holds, is a folder.
 // Works for every user, root included, where a read-only folder would not stop root.
 inline void BlockWrites(const std::string& path) {

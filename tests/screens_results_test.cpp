@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "TestGame.h"
+#include "screens/Question.h"
 #include "screens_probe.h"
 
 namespace tw::test {
@@ -81,7 +82,7 @@ TEST(GameOver, AFailedWriteIsShownOnceAndTheTableKeepsTheRow) {
   GameOver(game, 300);
   Press(game, platform::vk::Return, 5);
   ASSERT_EQ(game.h.messageBoxes.size(), 1u);
-  EXPECT_EQ(game.h.messageBoxes[0].text, "Accès au fichier refusé");
+  EXPECT_EQ(Opening(game.h.messageBoxes[0].text), "Accès au fichier refusé");
   EXPECT_EQ(game.g().GameScreen, gsBestScores);
   EXPECT_EQ(game.f().Scores.BestScores[0].BestName, "marin");
   EXPECT_EQ(game.f().Scores.BestScores[1].BestName, "Vide") << "a held Enter records it once";
@@ -107,6 +108,13 @@ TEST(BestScores, ResetButtonAndTheHelpAreaThatWins) {
     game.g().GameScreen = gsBestScores;
     game.Frames(1);
     game.ClickAt(c.x, c.y);
+    game.Frames(1);
+    EXPECT_EQ(screens::Asking(game.f()), c.resets) << c.x << "," << c.y;
+    if (c.resets) {
+      game.Hold(platform::vk::Return);  // yes
+      game.Frames(1);
+      game.Release(platform::vk::Return);
+    }
     EXPECT_EQ(game.g().GameScreen, c.screenAfter) << c.x << "," << c.y;
     EXPECT_EQ(game.f().Scores.BestScores[0].BestScore, c.resets ? 0 : 500) << c.x << "," << c.y;
     EXPECT_EQ(game.f().Scores.LastRank, c.resets ? -1 : 0) << c.x << "," << c.y;

@@ -10,6 +10,7 @@
 #include "TestGame.h"
 #include "normal_user.h"
 #include "persist/SauvegardePartie.h"
+#include "screens/Question.h"
 #include "screens_probe.h"
 
 namespace tw::test {
@@ -142,7 +143,7 @@ TEST(Slots, SaveModeStoresTheRunningGameAndStays) {
   EXPECT_EQ(g.GameScreen, gsPlay);
 }
 
-TEST(Slots, CtrlAndTheResetButtonWriteTheDefaults) {
+TEST(Slots, CtrlAndTheResetButtonWriteTheDefaultsOnceTheQuestionSaysYes) {
   for (const bool byCtrl : {true, false}) {
     TestGame game;
     SetLine(game, 17, "ma partie");
@@ -153,6 +154,8 @@ TEST(Slots, CtrlAndTheResetButtonWriteTheDefaults) {
     } else {
       game.ClickAt(633, 10);
     }
+    EXPECT_TRUE(screens::Asking(game.f())) << byCtrl;
+    Press(game, platform::vk::Return);
     EXPECT_EQ(ReadBytes(SlotsPath(game)), DefaultsFile()) << byCtrl;
   }
 }
@@ -186,7 +189,9 @@ TEST_P(SlotsFileFaults, NeverTrapThePlayer) {
   Press(game, platform::vk::Down);
   EXPECT_EQ(game.g().SlotIndex, c.readable ? 6 : 5) << c.what;
   Press(game, platform::vk::Control);
+  EXPECT_EQ(screens::Asking(game.f()), c.readable) << c.what;
   if (c.readable) {
+    Press(game, platform::vk::Return);  // yes
     EXPECT_EQ(ReadBytes(SlotsPath(game)), DefaultsFile()) << c.what;
   } else if (existed) {
     EXPECT_EQ(ReadBytes(SlotsPath(game)), before) << c.what << ": Ctrl wrote over it";
@@ -257,10 +262,11 @@ TEST(SlotsFile, WhileTheReadFailsNoKeyAndNoButtonActs) {
               if (ReadBytes(path) != before) return "the file was rewritten";
               if (g.SlotIndex != 4) return "the selection moved";
               if (g.GameScreen != gsSlots) return "a game started";
+              if (screens::Asking(game.f())) return "a reset asked to write";
               if (game.h.messageBoxes.size() != 1) {
                 return std::to_string(game.h.messageBoxes.size()) + " boxes";
               }
-              if (game.h.messageBoxes[0].text != "Accès au fichier refusé") {
+              if (Opening(game.h.messageBoxes[0].text) != "Accès au fichier refusé") {
                 return game.h.messageBoxes[0].text;
               }
               // Readable again: the keys act again.
@@ -287,7 +293,7 @@ TEST(SlotsFile, AMissingFileInAFolderThatRefusesWritesIsReportedOnce) {
   game.g().GameScreen = gsSlots;
   game.Frames(10);
   ASSERT_EQ(game.h.messageBoxes.size(), 1u);
-  EXPECT_EQ(game.h.messageBoxes[0].text, "Accès au fichier refusé");
+  EXPECT_EQ(Opening(game.h.messageBoxes[0].text), "Accès au fichier refusé");
   EXPECT_FALSE(std::filesystem::exists(SlotsPath(game)));
 
   // The defaults held in memory can still be played.
@@ -308,12 +314,17 @@ TEST(SlotsFile, EveryFailedSaveHasItsOwnBox) {
   game.Frames(1);
   Press(game, platform::vk::Return, 2);
   Press(game, platform::vk::Control);
-  EXPECT_EQ(game.h.messageBoxes.size(), 8u);
+  EXPECT_EQ(game.h.messageBoxes.size(), 7u) << "the reset asks first";
+  Press(game, platform::vk::Return);
+  EXPECT_EQ(game.h.messageBoxes.size(), 8u) << "the reset the player said yes to fails";
   game.Hold(platform::vk::Return);
   Press(game, platform::vk::Control);
   game.Release(platform::vk::Return);
-  EXPECT_EQ(game.h.messageBoxes.size(), 10u) << "a save and a reset in one frame: two boxes";
-  for (const auto& box : game.h.messageBoxes) EXPECT_EQ(box.text, "Accès au fichier refusé");
+  Press(game, platform::vk::Return);
+  EXPECT_EQ(game.h.messageBoxes.size(), 10u) << "a save and, once asked, a reset: two boxes";
+  for (const auto& box : game.h.messageBoxes) {
+    EXPECT_EQ(Opening(box.text), "Accès au fichier refusé");
+  }
   EXPECT_EQ(ReadBytes(SlotsPath(game)), before);
   EXPECT_EQ(game.g().GameScreen, gsSlots);
 }
@@ -337,7 +348,7 @@ TEST(SlotsFile, StartingASlotWithABadNumberTellsOncePerPress) {
   game.g().SlotIndex = 5;
   Press(game, platform::vk::Return, 5);
   ASSERT_EQ(game.h.messageBoxes.size(), 1u);
-  EXPECT_EQ(game.h.messageBoxes[0].text, "'abc' n'est pas une valeur entière correcte");
+  EXPECT_EQ(Opening(game.h.messageBoxes[0].text), "'abc' n'est pas une valeur entière correcte");
   EXPECT_EQ(game.g().GameScreen, gsSlots) << "no game starts";
   game.ClickAt(420, 320);  // the play button
   EXPECT_EQ(game.h.messageBoxes.size(), 2u);

@@ -2,9 +2,11 @@
 #include "app/AppShell.h"
 
 #include <algorithm>
+#include <new>
 #include <string>
 
 #include "platform/Translate.h"
+#include "screens/Question.h"
 #include "shell/Display.h"
 
 namespace tw::app {
@@ -13,6 +15,14 @@ namespace {
 constexpr const char* kModeCaption = N_("Unsupported Display Mode Error");
 constexpr const char* kModeText = N_("Impossible d'ouvrir une fenêtre 800 × 600 : ");
 constexpr const char* kErrorCaption = N_("Erreur");
+constexpr const char* kOutOfMemory =
+    N_("La mémoire est épuisée : fermez d'autres programmes, puis relancez le jeu.");
+
+// What the player reads of an error. Running out of memory is said as such, with nothing
+// allocated to say it.
+const char* ShownText(const std::exception& error) {
+  return dynamic_cast<const std::bad_alloc*>(&error) ? _(kOutOfMemory) : error.what();
+}
 }  // namespace
 
 AppShell::AppShell(platform::Platform& pf, platform::Fonts& fonts, const std::string& dataDir,
@@ -34,7 +44,7 @@ bool AppShell::Start() {
   try {
     f.Scores.LoadBestScores();
   } catch (const std::exception& error) {
-    pf_.dialogs.MessageBox(_(kErrorCaption), error.what());
+    pf_.dialogs.MessageBox(_(kErrorCaption), ShownText(error));
     ended_ = true;
     return false;
   }
@@ -50,7 +60,7 @@ bool AppShell::Start() {
     Resume();
   } catch (const std::exception& error) {
     // A display that did not come up cannot show anything: the box, then the end.
-    pf_.dialogs.MessageBox(_(kErrorCaption), error.what());
+    pf_.dialogs.MessageBox(_(kErrorCaption), ShownText(error));
     Shutdown();
     return false;
   }
@@ -125,6 +135,7 @@ void AppShell::PumpEvents() {
 
 app::PadContext AppShell::PadContextNow() const {
   const auto& g = form_->G;
+  if (screens::Asking(*form_)) return app::PadContext::Question;
   if (g.GameScreen != game::gsPlay) return app::PadContext::Menus;
   return g.UseJoystick ? app::PadContext::PlayJoystick : app::PadContext::PlayKeyboard;
 }
@@ -183,7 +194,7 @@ void AppShell::HandleEvent(const platform::Event& event) {
 
 void AppShell::AppException(const std::exception& error) {
   idleAttached_ = false;
-  pf_.dialogs.MessageBox(_(kErrorCaption), error.what());
+  pf_.dialogs.MessageBox(_(kErrorCaption), ShownText(error));
   pad_.ReleaseAll();
   // Frames go on after the box only in a window that has the focus.
   idleAttached_ = focused_;

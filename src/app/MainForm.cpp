@@ -3,6 +3,7 @@
 
 #include "game/GameStart.h"
 #include "screens/MenuButtons.h"
+#include "screens/Question.h"
 #include "screens/ScreenTable.h"
 #include "screens/Screens.h"
 
@@ -54,6 +55,10 @@ void TMainForm::FormCreate(uint32_t seed) {
 }
 
 void TMainForm::FormKeyDown(int key) {
+  if (screens::Asking(*this)) {
+    question_.KeyPress(*this, key);
+    return;
+  }
   if (key == platform::vk::Escape) CloseWithFade();
 }
 
@@ -71,6 +76,10 @@ void TMainForm::CloseWithFade() {
 }
 
 void TMainForm::FormClick() {
+  if (screens::Asking(*this)) {
+    question_.Click(*this);
+    return;
+  }
   const int x = G.MouseX, y = G.MouseY;
   if (MenuScreen(G.GameScreen)) {
     if (G.GameScreen != gsSlots && kPlayZone.Holds(x, y)) {
@@ -97,10 +106,15 @@ void TMainForm::FormClick() {
   if (G.GameScreen == gsSlots && kBackZone.Holds(x, y)) {
     G.GameScreen = G.GameInProgress ? gsPlay : gsMainMenu;
   }
-  // While the file cannot be read, its tables are not the file: nothing is written from them.
-  if (G.GameScreen == gsSlots && kSlotsResetZone.Holds(x, y) && !Slots.ReadFailed)
-    Slots.ResetSlots();
-  if (G.GameScreen == gsBestScores && kBestScoresResetZone.Holds(x, y)) Scores.ResetBestScores();
+  // The resets ask first. While the file cannot be read, its tables are not the file: nothing
+  // is written from them, and nothing is asked.
+  if (G.GameScreen == gsSlots && kSlotsResetZone.Holds(x, y) && !Slots.ReadFailed) {
+    screens::Ask(*this, screens::Question::ResetSlots);
+  }
+  if (G.GameScreen == gsBestScores && kBestScoresResetZone.Holds(x, y)) {
+    screens::Ask(*this, screens::Question::ResetBestScores);
+  }
+  if (screens::Asking(*this)) return;
   if (G.GameScreen == gsPlay) screens::WeaponsPanelClick(*this);
   if (G.GameScreen == gsOptions) screens::OptionsClick(*this);
   if (G.GameScreen == game::gsShop) screens::ShopClick(*this);
@@ -109,9 +123,15 @@ void TMainForm::FormClick() {
 }
 
 void TMainForm::DrawFrame() {
-  const screens::ScreenRow* row = screens::FindScreen(G.GameScreen);
-  if (!row || !row->paintsWholeFrame) Cx.ClearFrame();
-  if (row) row->frame(*this);
+  if (!screens::Asking(*this)) {
+    question_.Forget();
+    const screens::ScreenRow* row = screens::FindScreen(G.GameScreen);
+    if (!row || !row->paintsWholeFrame) Cx.ClearFrame();
+    if (row) row->frame(*this);
+    if (!screens::Asking(*this)) return;
+    question_.Freeze(Cx.dd.BackBuffer);
+  }
+  question_.Draw(*this);
 }
 
 void TMainForm::FlipFrame() {

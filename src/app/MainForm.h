@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "app/QuestionBox.h"
 #include "screens/Form.h"
 
 namespace tw::app {
@@ -14,22 +15,27 @@ class TMainForm : public screens::Form {
 
   // Opens the sound table, seeds the random generator, shows the main menu.
   void FormCreate(uint32_t seed);
-  // Escape, on any screen: fade to black, then the window closes.
+  // Escape, on any screen: fade to black, then the window closes. While a reset asks its
+  // question, Enter says yes and Escape no.
   void FormKeyDown(int key);
   void FormMouseMove(int x, int y);
-  // Every click runs the blocks of every screen, in a fixed order.
+  // Every click runs the blocks of every screen, in a fixed order; while a reset asks its
+  // question, a click can only answer it.
   void FormClick();
-  // Fills the back buffer with index 0, then runs the frame of the current screen.
+  // Fills the back buffer with index 0, then runs the frame of the current screen; while a
+  // reset asks its question, no screen runs: the question shows over the frame that asked.
   void DrawFrame();
   void FlipFrame();
   // The fade to black, then the end of the program.
   void CloseWithFade();
 
   bool Closed() const { return closed_; }
+  const QuestionBox& Question() const { return question_; }
   void Close() { closed_ = true; }
 
  private:
   bool closed_ = false;
+  QuestionBox question_;
 };
 
 }  // namespace tw::app

@@ -22,6 +22,8 @@ const PadAction& actionIn(const PadBinding& binding, PadContext context) {
       return binding.playKeyboard;
     case PadContext::PlayJoystick:
       return binding.playJoystick;
+    case PadContext::Question:
+      return binding.question;
     case PadContext::Menus:
       break;
   }
@@ -129,7 +131,15 @@ bool PadControls::WaitEvent(platform::Event& event) {
   return device_.WaitEvent(event) && translate(event);
 }
 
+platform::PadReading PadControls::ReadPad() {
+  PadReading pad = device_.ReadPad();
+  pad.inUse = pad.connected && padPressedLast_;
+  return pad;
+}
+
 bool PadControls::translate(platform::Event& event) {
+  if (event.kind == platform::Event::KeyPress) padPressedLast_ = false;
+  if (event.kind == platform::Event::PadDown) padPressedLast_ = true;
   if (event.kind != platform::Event::PadDown && event.kind != platform::Event::PadUp) {
     return true;
   }
@@ -164,7 +174,7 @@ PadControls::Shift PadControls::PointerShift() {
   if (!pad.connected) return {};
   double vx = PointerSpeed(pad.Axis(PadAxis::RightX));
   double vy = PointerSpeed(pad.Axis(PadAxis::RightY));
-  if (context_() == PadContext::Menus) {
+  if (context_() == PadContext::Menus || context_() == PadContext::Question) {
     vx = faster(faster(vx, PointerSpeed(pad.Axis(PadAxis::LeftX))),
                 dpadSpeed(pad, PadButton::DpLeft, PadButton::DpRight));
     vy = faster(faster(vy, PointerSpeed(pad.Axis(PadAxis::LeftY))),

@@ -13,9 +13,9 @@
 
 namespace tw::app {
 
-// What the pad drives at the moment: the menus (pointer and clicks), or play with the control
-// device the options screen chose.
-enum class PadContext { Menus, PlayKeyboard, PlayJoystick };
+// What the pad drives at the moment: the menus (pointer and clicks), play with the control
+// device the options screen chose, or the question of a reset (south yes, east no).
+enum class PadContext { Menus, PlayKeyboard, PlayJoystick, Question };
 
 struct PadAction {
   enum Kind { None, Key, Click } kind = None;
@@ -24,7 +24,7 @@ struct PadAction {
 
 struct PadBinding {
   platform::PadButton button;
-  PadAction menus, playKeyboard, playJoystick;
+  PadAction menus, playKeyboard, playJoystick, question;
 };
 
 // Buttons not listed do nothing; in play with "Manette" south and east are the joystick's
@@ -33,20 +33,28 @@ inline constexpr PadBinding kPadBindings[] = {
     {platform::PadButton::South,
      {PadAction::Click},
      {PadAction::Key, platform::vk::Letter('W')},
-     {}},
-    {platform::PadButton::East, {}, {PadAction::Key, platform::vk::Letter('X')}, {}},
+     {},
+     {PadAction::Key, platform::vk::Return}},
+    {platform::PadButton::East,
+     {},
+     {PadAction::Key, platform::vk::Letter('X')},
+     {},
+     {PadAction::Key, platform::vk::Escape}},
     {platform::PadButton::RightShoulder,
+     {PadAction::Click},
      {PadAction::Click},
      {PadAction::Click},
      {PadAction::Click}},
     {platform::PadButton::Start,
      {PadAction::Key, platform::vk::Return},
      {PadAction::Key, platform::vk::Letter('P')},
-     {PadAction::Key, platform::vk::Letter('P')}},
+     {PadAction::Key, platform::vk::Letter('P')},
+     {PadAction::Key, platform::vk::Return}},
     {platform::PadButton::Back,
      {},
      {PadAction::Key, platform::vk::F3},
-     {PadAction::Key, platform::vk::F3}},
+     {PadAction::Key, platform::vk::F3},
+     {}},
 };
 
 // The pointer's speed for one stick axis, in pixels a frame: nothing inside the dead zone,
@@ -63,7 +71,7 @@ class PadControls final : public platform::Input {
   bool KeyDown(int virtualKey) override;
   uint32_t KeyPresses(int virtualKey) override;
   platform::JoyReading ReadJoystick() override;
-  platform::PadReading ReadPad() override { return device_.ReadPad(); }
+  platform::PadReading ReadPad() override;
   bool PollEvent(platform::Event& event) override;
   bool WaitEvent(platform::Event& event) override;
 
@@ -87,6 +95,7 @@ class PadControls final : public platform::Input {
   std::array<int, platform::kPadButtons> heldAs_{};  // the key each held button went down as
   std::array<uint32_t, 256> presses_{};              // by virtual key: the pad's presses of it
   int restX_ = 0, restY_ = 0;                        // fractions of a pixel not moved yet
+  bool padPressedLast_ = false;  // the last press was the pad's, not the keyboard's
 };
 
 }  // namespace tw::app

@@ -80,7 +80,13 @@ void SpawnPlayer(GameState& g, uint32_t now) {
 StartValues SlotStartValues(const persist::SauvegardePartie& slots, int slot) {
   const auto& c = slots.SlotColumns[slot];
   const auto& fl = slots.SlotFlags[slot];
-  auto n = [&](persist::SlotColumn column) { return persist::StrToInt(c[column]); };
+  auto n = [&](persist::SlotColumn column) {
+    try {
+      return persist::StrToInt(c[column]);
+    } catch (const EConvertError& error) {
+      throw persist::InFile(error, slots.Path(), slot * persist::kLinesPerSlot + column + 1);
+    }
+  };
   auto b = [&](persist::SlotFlag flag) { return persist::TextToFlag(fl[flag]); };
   using namespace persist;
   return StartValues{.Level = n(colLevel),

@@ -133,7 +133,9 @@ void PlayFrame(GameState& g, shell::Context& cx) {
   decideWin(g);
   DrawStatusTexts(g, cx);
   if (cx.KeyDown(vk::Letter('P'))) togglePause(g, cx);
-  if (cx.KeyDown(vk::F3)) g.GameScreen = gsSlots;
+  // A game that has just ended, or is won, is not saved: its score has been or will be
+  // recorded, and playing its save would record it again.
+  if (cx.KeyDown(vk::F3) && g.GameScreen != gsGameOver && !g.GameWon) g.GameScreen = gsSlots;
 }
 
 }  // namespace tw::game

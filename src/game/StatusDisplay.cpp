@@ -106,8 +106,12 @@ void DrawStatusTexts(GameState& g, shell::Context& cx) {
     canvas.SetFont("Times", 92, style, color::Red);
     shell::TextCentred(canvas, 400, 150, _("PAUSE"));
     canvas.SetFont("Times", 15, style, color::Red);
-    shell::TextCentred(canvas, 400, 350,
-                       _("Appuie sur 'P' pour reprendre la partie ou F3 pour la sauvegarder"));
+    // The pad's start and back stand for P and F3.
+    shell::TextCentred(
+        canvas, 400, 350,
+        cx.PadInUse()
+            ? _("Appuie sur 'Start' pour reprendre la partie ou 'Back' pour la sauvegarder")
+            : _("Appuie sur 'P' pour reprendre la partie ou F3 pour la sauvegarder"));
   }
   if (g.Level >= kLastLevel) {
     canvas.SetFont("Times", 72, style, color::Black);

@@ -10,10 +10,12 @@
 #include <cerrno>
 #include <chrono>
 #include <climits>
+#include <cstring>
 #include <filesystem>
 #include <random>
 #include <thread>
 
+#include "persist/TextFile.h"
 #include "platform/Translate.h"
 
 namespace tw::persist {
@@ -65,12 +67,12 @@ int RefusalToReplace(const std::string& target, struct stat& info, bool& exists)
   return 0;
 }
 
-void WriteAll(int fd, std::string_view bytes) {
+void WriteAll(int fd, std::string_view bytes, const std::string& path) {
   size_t written = 0;
   while (written < bytes.size()) {
     const ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);
     if (n < 0 && errno == EINTR) continue;
-    if (n < 0) throw FileError(errno);
+    if (n < 0) throw FileError(errno, path);
     written += static_cast<size_t>(n);
   }
 }
@@ -94,6 +96,14 @@ bool StaleTwins(const std::string& target, bool remove) {
   }
   ::closedir(dir);
   return seen;
+}
+
+// Another copy of the game keeps the file's lock: the player can close it, or wait.
+EInOutError LockedByAnotherCopy(const std::string& target) {
+  return EInOutError(
+      FillIn(_("Une autre copie du jeu utilise le fichier %s : fermez-la, puis réessayez."),
+             {ShownInBox(target)}),
+      EWOULDBLOCK);
 }
 
 }  // namespace
@@ -121,6 +131,48 @@ EInOutError FileError(int error) {
   }
 }
 
+std::string FileReason(int error) {
+  switch (error) {
+    case ENOENT:
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG:
+    case 0:
+      return "";  // the run time's words say it all
+    case ENOTDIR:
+      return _("un élément du chemin n'est pas un dossier");
+    case EACCES:
+    case EPERM:
+      return _("permission refusée");
+    case EROFS:
+      return _("disque en lecture seule");
+    case EISDIR:
+      return _("c'est un dossier");
+    case EINVAL:
+      return _("ce n'est pas un fichier ordinaire");
+    case ELOOP:
+      return _("trop de liens symboliques");
+    case EIO:
+      return _("le disque n'a pu être lu ou écrit");
+    case EMFILE:
+    case ENFILE:
+      return _("trop de fichiers ouverts");
+    case ENOMEM:
+      return _("la mémoire est épuisée");
+    default:
+      return std::strerror(error);
+  }
+}
+
+EInOutError FileError(int error, std::string_view path) {
+  const EInOutError plain = FileError(error);
+  const std::string reason = FileReason(error);
+  return EInOutError(reason.empty()
+                         ? FillIn(_("%s : %s"), {plain.what(), ShownInBox(path)})
+                         : FillIn(_("%s : %s (%s)"), {plain.what(), ShownInBox(path), reason}),
+                     plain.code);
+}
+
 std::string WriteTarget(const std::string& path) {
   std::string target = path;
   for (int hop = 0; hop < kLinkHops; ++hop) {
@@ -132,7 +184,7 @@ std::string WriteTarget(const std::string& path) {
     link.resize(static_cast<size_t>(n));
     target = fs::path(link).is_absolute() ? link : (fs::path(FolderOf(target)) / link).string();
   }
-  throw FileError(ELOOP);
+  throw FileError(ELOOP, path);
 }
 
 bool IsTwinName(std::string_view name, std::string_view fileName) {
@@ -149,20 +201,22 @@ void ReplaceFile(const std::string& path, std::string_view bytes) {
   const std::string target = WriteTarget(path);
   struct stat old {};
   bool exists = false;
-  if (const int refusal = RefusalToReplace(target, old, exists)) throw FileError(refusal);
+  if (const int refusal = RefusalToReplace(target, old, exists)) {
+    throw FileError(refusal, target);
+  }
   std::string twin;
   const int fd = CreateTwin(target, twin);
-  if (fd < 0) throw FileError(errno);
+  if (fd < 0) throw FileError(errno, target);
   try {
     if (exists) {
       // Ownership only when we may give it (root saving a player's file); the bits always.
       if (old.st_uid != ::geteuid() || old.st_gid != ::getegid()) {
         [[maybe_unused]] const int owned = ::fchown(fd, old.st_uid, old.st_gid);
       }
-      if (::fchmod(fd, old.st_mode & 07777) != 0) throw FileError(errno);
+      if (::fchmod(fd, old.st_mode & 07777) != 0) throw FileError(errno, target);
     }
-    WriteAll(fd, bytes);
-    if (::fsync(fd) != 0) throw FileError(errno);
+    WriteAll(fd, bytes, target);
+    if (::fsync(fd) != 0) throw FileError(errno, target);
   } catch (...) {
     ::close(fd);
     ::unlink(twin.c_str());
@@ -171,7 +225,7 @@ void ReplaceFile(const std::string& path, std::string_view bytes) {
   if (::close(fd) != 0 || ::rename(twin.c_str(), target.c_str()) != 0) {
     const int error = errno;
     ::unlink(twin.c_str());
-    throw FileError(error);
+    throw FileError(error, target);
   }
   // The new name is on disk only once its folder is: after a power cut the file is the new
   // one, not the old one brought back. A folder that cannot be synced loses nothing else.
@@ -201,11 +255,11 @@ FileLock::FileLock(const std::string& path) {
   fd_ = ::open(lockPath.c_str(), O_RDWR | kFlags, 0666);
   // A lock file another player left read-only still locks.
   if (fd_ < 0 && errno == EACCES) fd_ = ::open(lockPath.c_str(), O_RDONLY | kFlags, 0666);
-  if (fd_ < 0) throw FileError(errno);
+  if (fd_ < 0) throw FileError(errno, lockPath);
   struct stat info {};
   if (::fstat(fd_, &info) != 0 || !S_ISREG(info.st_mode)) {
     ::close(fd_);
-    throw FileError(EINVAL);
+    throw FileError(EINVAL, lockPath);
   }
   // Another copy holds the lock only for the time of one write; one that keeps it longer is
   // stuck, and the save fails rather than the game hanging behind it.
@@ -213,9 +267,13 @@ FileLock::FileLock(const std::string& path) {
   while (::flock(fd_, LOCK_EX | LOCK_NB) != 0) {
     const int error = errno;
     if (error == EINTR) continue;
-    if (error != EWOULDBLOCK || std::chrono::steady_clock::now() > giveUp) {
+    if (error == EWOULDBLOCK && std::chrono::steady_clock::now() > giveUp) {
       ::close(fd_);
-      throw FileError(error);
+      throw LockedByAnotherCopy(target);
+    }
+    if (error != EWOULDBLOCK) {
+      ::close(fd_);
+      throw FileError(error, lockPath);
     }
     std::this_thread::sleep_for(kLockRetry);
   }

@@ -19,6 +19,14 @@ constexpr int kFileNotFound = 2;
 // (also for anything that is not a regular file), "Disque plein", "Erreur E/S %d".
 EInOutError FileError(int error);
 
+// Why a file could not be used, in the player's words, for an errno value; empty where the run
+// time's message already says it ("Fichier introuvable", "Disque plein").
+std::string FileReason(int error);
+
+// The run time's error naming the file and why: "Accès au fichier refusé : PATH (permission
+// refusée)". Every error about a player's file says which file it was.
+EInOutError FileError(int error, std::string_view path);
+
 // Where a write of `path` lands: a symbolic link is followed to its target, so the link stays.
 std::string WriteTarget(const std::string& path);
 
@@ -36,7 +44,8 @@ void ReplaceFile(const std::string& path, std::string_view bytes);
 bool RemoveLeftoverTwins(const std::string& path);
 
 // Holds the lock of `path` (its target's) while it lives; throws EInOutError when the lock
-// file cannot be opened or another copy keeps the lock for seconds. Twins of ours left by a
+// file cannot be opened, or another copy keeps the lock for seconds (then the message says
+// that another copy of the game is using the file). Twins of ours left by a
 // crash are removed once the lock is held: no other copy can be writing one then.
 class FileLock {
  public:

@@ -10,8 +10,6 @@ namespace tw::persist {
 namespace {
 
 constexpr uint32_t kKeyPause = 100;
-// Longer than any ordinary press: a key held past it is meant to repeat.
-constexpr uint32_t kRepeatDelay = 500;
 constexpr size_t kNameLimit = 16;
 
 // Removes the last character, keeping UTF-8 sequences whole.

@@ -25,6 +25,10 @@ struct TypedTexts {
   std::map<int, KeyYield> yields;  // by virtual key
 };
 
+// Longer than any ordinary press: a key held past it is meant to repeat. The typing caret
+// blinks at the same pace.
+inline constexpr uint32_t kRepeatDelay = 500;
+
 // The character of the first key down ("a".."z", "0".."9" from the keypad, " "), or "". A key
 // still held since it yielded counts as not down for its first 500 ms. Backspace, tested last,
 // shortens the text that it edits whenever it is held, and yields nothing.

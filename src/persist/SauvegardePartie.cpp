@@ -53,6 +53,7 @@ void SauvegardePartie::ResetSlots() {
 }
 
 void SauvegardePartie::FillDefaults() {
+  tablesStamp_.reset();
   for (const auto& group : kGroups) {
     for (int s = group.firstSlot; s <= group.lastSlot; ++s) {
       SlotColumns[s][0] = std::to_string(s + 1);
@@ -77,9 +78,18 @@ void SauvegardePartie::WriteSlotsFile() const {
 }
 
 void SauvegardePartie::ReadSlotsFile() {
+  ReadSlotsFileUnless(std::nullopt);
+}
+
+void SauvegardePartie::ReadSlotsFileUnless(const std::optional<platform::FileStamp>& known) {
+  std::optional<platform::FileStamp> stamp = known;
+  tablesStamp_.reset();
   ReadFailed = true;
-  const std::vector<std::string> lines = ReadLines(path_);
+  const auto read = ReadLinesIfChanged(path_, stamp);
   ReadFailed = false;
+  tablesStamp_ = stamp;
+  if (!read) return;
+  const std::vector<std::string>& lines = *read;
   size_t next = 0;
   auto take = [&]() { return next < lines.size() ? lines[next++] : (++next, std::string()); };
   for (int s = 0; s < kSlotCount; ++s) {
@@ -89,9 +99,9 @@ void SauvegardePartie::ReadSlotsFile() {
   }
 }
 
-bool SauvegardePartie::ReadUnlessMissing() {
+bool SauvegardePartie::ReadUnlessMissing(bool unlessUnchanged) {
   try {
-    ReadSlotsFile();
+    ReadSlotsFileUnless(unlessUnchanged ? tablesStamp_ : std::nullopt);
     return true;
   } catch (const EInOutError& error) {
     if (error.code != kFileNotFound) throw;
@@ -101,13 +111,13 @@ bool SauvegardePartie::ReadUnlessMissing() {
 }
 
 void SauvegardePartie::ReadSlotsFileOrDefaults() {
-  if (ReadUnlessMissing()) return;
+  if (ReadUnlessMissing(true)) return;
   // The defaults can be played even when they cannot be written.
   FillDefaults();
   // Another copy of the game may have written the file since: only under the lock is its
   // absence sure.
   const FileLock lock(path_);
-  if (ReadUnlessMissing()) return;
+  if (ReadUnlessMissing(false)) return;
   WriteSlotsFile();
 }
 
@@ -116,7 +126,8 @@ void SauvegardePartie::SaveSlot(int slot, const SlotValues& values) {
   // copy of the game since our last read is kept. A file that has gone is written from what we
   // hold; a file that cannot be read is never written.
   const FileLock lock(path_);
-  ReadUnlessMissing();
+  ReadUnlessMissing(false);
+  tablesStamp_.reset();
   size_t v = 0;
   for (int c = 1; c < kSlotColumns; ++c) SlotColumns[slot][c] = values[v++];
   for (auto& text : SlotTexts[slot]) text = values[v++];

@@ -3,8 +3,11 @@
 // The ten game slots, kept in memory as texts and stored one value per line, 27 lines a slot.
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "platform/RegularFile.h"
 
 namespace tw::persist {
 
@@ -69,7 +72,8 @@ class SauvegardePartie {
   // Reads the file into the tables; lines past the end of a short file read as empty texts.
   // A file that cannot be read leaves the tables as they were.
   void ReadSlotsFile();
-  // The slots screen's read: a missing file is first created with the defaults.
+  // The slots screen's read, on every frame: a missing file is first created with the defaults,
+  // and a file that has not changed since the tables were read from it is not read again.
   void ReadSlotsFileOrDefaults();
   // Stores one slot (column 0 keeps its text) into the file as it stands now, under its lock:
   // throws, writing nothing, when the file exists and cannot be read.
@@ -87,10 +91,14 @@ class SauvegardePartie {
 
  private:
   void FillDefaults();
+  // Reads the file into the tables, or nothing when the tables hold its version `known`.
+  void ReadSlotsFileUnless(const std::optional<platform::FileStamp>& known);
   // False, with the tables untouched, when the file does not exist.
-  bool ReadUnlessMissing();
+  bool ReadUnlessMissing(bool unlessUnchanged);
 
   std::string path_;
+  // The version of the file the tables hold; empty once they may hold anything else.
+  std::optional<platform::FileStamp> tablesStamp_;
 };
 
 bool TextToFlag(const std::string& text);

@@ -23,7 +23,11 @@ std::array<BestScoreRow, 10> ReadTable(const std::string& path) {
     if (first + 1 < lines.size()) {
       std::string number = lines[first + 1];
       while (!number.empty() && (number.back() == ' ' || number.back() == '\t')) number.pop_back();
-      loaded[row].BestScore = StrToInt(number);
+      try {
+        loaded[row].BestScore = StrToInt(number);
+      } catch (const EConvertError& error) {
+        throw InFile(error, path, first + 2);
+      }
     }
     if (first + 2 < lines.size()) loaded[row].BestLevel = lines[first + 2];
   }

@@ -96,12 +96,13 @@ std::string ToWindows1252(std::string_view utf8) {
   return out;
 }
 
-std::vector<std::string> ReadLines(const std::string& path) {
-  platform::FileRead file = platform::ReadRegularFile(path, kLargestTextFile);
+namespace {
+
+std::vector<std::string> LinesRead(const std::string& path, const platform::FileRead& file) {
   if (file.error == EFBIG) {
     throw EInOutError(_("Fichier trop volumineux : ") + ShownInBox(path), EFBIG);
   }
-  if (file.error != 0) throw FileError(file.error);
+  if (file.error != 0) throw FileError(file.error, path);
   const std::string& bytes = file.bytes;
   // CR LF, LF alone and CR alone each end a line: the files may have been edited anywhere.
   std::vector<std::string> lines;
@@ -116,6 +117,21 @@ std::vector<std::string> ReadLines(const std::string& path) {
     }
   }
   return lines;
+}
+
+}  // namespace
+
+std::vector<std::string> ReadLines(const std::string& path) {
+  return LinesRead(path, platform::ReadRegularFile(path, kLargestTextFile));
+}
+
+std::optional<std::vector<std::string>> ReadLinesIfChanged(
+    const std::string& path, std::optional<platform::FileStamp>& stamp) {
+  const platform::StampedRead file =
+      platform::ReadRegularFileIfChanged(path, kLargestTextFile, stamp);
+  stamp = file.stamp;
+  if (file.unchanged) return std::nullopt;
+  return LinesRead(path, file);
 }
 
 void WriteLines(const std::string& path, const std::vector<std::string>& lines) {
@@ -169,6 +185,22 @@ int StrToInt(std::string_view text) {
     message.replace(at, 2, ShownInBox(quoted));
   }
   throw EConvertError(message);
+}
+
+std::string FillIn(std::string pattern, std::initializer_list<std::string_view> parts) {
+  size_t from = 0;
+  for (const std::string_view part : parts) {
+    const size_t at = pattern.find("%s", from);
+    if (at == std::string::npos) break;
+    pattern.replace(at, 2, part);
+    from = at + part.size();
+  }
+  return pattern;
+}
+
+EConvertError InFile(const EConvertError& error, std::string_view path, size_t line) {
+  return EConvertError(
+      FillIn(_("%s : %s, ligne %s"), {error.what(), ShownInBox(path), std::to_string(line)}));
 }
 
 }  // namespace tw::persist

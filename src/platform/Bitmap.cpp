@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <map>
+#include <new>
 
 #include "platform/Errors.h"
 #include "platform/RegularFile.h"
@@ -79,11 +80,14 @@ void Open(const std::string& path, LoadedBmp& bmp) {
     case EFBIG:
       throw EInOutError(_("Fichier trop volumineux : ") + path, EFBIG);
     default:
+      RaiseShortage(file.error, path);
       throw EInOutError(_("Image illisible : ") + path, 103);
   }
   if (!SizesFitTheFile(file.bytes)) throw EInOutError(_("Image illisible : ") + path, 103);
   SDL_RWops* memory = SDL_RWFromConstMem(file.bytes.data(), static_cast<int>(file.bytes.size()));
   bmp.surface = memory ? SDL_LoadBMP_RW(memory, 1) : nullptr;
+  // SDL says "Out of memory" when its allocations fail: the picture may be fine.
+  if (!bmp.surface && SDL_strstr(SDL_GetError(), "Out of memory")) throw std::bad_alloc();
   if (!bmp.surface) throw EInOutError(_("Image illisible : ") + path, 103);
 }
 

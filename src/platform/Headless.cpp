@@ -119,6 +119,11 @@ int Headless::StreamVolumeHeard(int channel) const {
   return HeardVolume(channel, channelVolume[channel], sfxVolume);
 }
 
+int Headless::Volume(int channel) const {
+  if (channel < 0 || channel >= static_cast<int>(channelVolume.size())) return 255;
+  return channelVolume[channel];
+}
+
 void Headless::SetVolume(int channel, int volume) {
   if (channel >= 0 && channel < static_cast<int>(channelVolume.size())) {
     channelVolume[channel] = volume;

@@ -70,6 +70,8 @@ class Headless final : public Screen, public Audio, public Input, public Clock, 
   void StreamStop(SoundHandle stream) override;
   void SetVolume(int channel, int volume) override;
   void SetSFXMasterVolume(int volume) override;
+  int SFXMasterVolume() const override { return sfxVolume; }
+  int Volume(int channel) const override;
   void Shutdown() override { audioLog.push_back("Shutdown"); }
   // The names of the sounds that loaded, by handle (handle 0 is "nothing").
   const std::string& SoundName(SoundHandle handle) const;

@@ -10,7 +10,7 @@ namespace {
 constexpr int kPanelWidth = 460;
 constexpr int kMargin = 16;
 constexpr int kTitleHeight = 26;
-constexpr int kButtonWidth = 80, kButtonHeight = 26;
+constexpr int kButtonWidth = 80, kButtonHeight = 26, kButtonGap = 24;
 constexpr const char* kFace = "Verdana";
 constexpr int kPoints = 10;
 
@@ -25,6 +25,12 @@ void frameRect(Surface& s, const Rect& r, uint8_t color) {
 
 Rect DrawMessageBox(Surface& frame, const PaletteEntries& palette, Fonts& fonts,
                     std::string_view caption, std::string_view text) {
+  return DrawBoxWithButtons(frame, palette, fonts, caption, text, {"OK"}).front();
+}
+
+std::vector<Rect> DrawBoxWithButtons(Surface& frame, const PaletteEntries& palette, Fonts& fonts,
+                                     std::string_view caption, std::string_view text,
+                                     std::initializer_list<std::string_view> buttons) {
   Canvas canvas(frame, palette, fonts);
   canvas.SetFont(kFace, kPoints, FontStyle::Regular, color::Black);
   const int textWidth = kPanelWidth - 2 * kMargin;
@@ -61,15 +67,22 @@ Rect DrawMessageBox(Surface& frame, const PaletteEntries& palette, Fonts& fonts,
     canvas.TextOut(panel.left + kMargin, y, lines[i]);
   }
 
-  const int buttonLeft = panel.left + (width - kButtonWidth) / 2;
+  const int count = static_cast<int>(buttons.size());
+  const int rowWidth = count * kButtonWidth + (count - 1) * kButtonGap;
   const int buttonTop = panel.bottom - kMargin - kButtonHeight;
-  const Rect button{buttonLeft, buttonTop, buttonLeft + kButtonWidth, buttonTop + kButtonHeight};
-  frameRect(frame, button, black);
-  frameRect(frame, {button.left + 1, button.top + 1, button.right - 1, button.bottom - 1}, white);
+  int buttonLeft = panel.left + (width - rowWidth) / 2;
+  std::vector<Rect> places;
   canvas.SetFont(kFace, kPoints, FontStyle::Bold, color::Black);
-  canvas.TextOut(button.left + (button.Width() - canvas.TextWidth("OK")) / 2,
-                 button.top + (button.Height() - canvas.TextHeight("OK")) / 2, "OK");
-  return button;
+  for (const std::string_view label : buttons) {
+    const Rect button{buttonLeft, buttonTop, buttonLeft + kButtonWidth, buttonTop + kButtonHeight};
+    frameRect(frame, button, black);
+    frameRect(frame, {button.left + 1, button.top + 1, button.right - 1, button.bottom - 1}, white);
+    canvas.TextOut(button.left + (button.Width() - canvas.TextWidth(label)) / 2,
+                   button.top + (button.Height() - canvas.TextHeight(label)) / 2, label);
+    places.push_back(button);
+    buttonLeft += kButtonWidth + kButtonGap;
+  }
+  return places;
 }
 
 }  // namespace tw::platform

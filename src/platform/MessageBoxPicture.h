@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The game's own error box, drawn on the frame it covers: a framed panel with the caption in
-// its title bar, the text wrapped to fit and an OK button. Free of SDL's window code, so that
-// the picture can be checked without a display.
+// its title bar, the text wrapped to fit and an OK button; its questions have a row of buttons
+// instead. Free of SDL's window code, so that the picture can be checked without a display.
 
 #include <algorithm>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,6 +23,12 @@ std::vector<std::string> WrapText(std::string_view text, int width, Measure meas
 // Draws the box centred on `frame`, in the palette's nearest colours; the OK button's place.
 Rect DrawMessageBox(Surface& frame, const PaletteEntries& palette, Fonts& fonts,
                     std::string_view caption, std::string_view text);
+
+// The same box with its buttons side by side under the text, in the order given; their places,
+// in that order.
+std::vector<Rect> DrawBoxWithButtons(Surface& frame, const PaletteEntries& palette, Fonts& fonts,
+                                     std::string_view caption, std::string_view text,
+                                     std::initializer_list<std::string_view> buttons);
 
 template <typename Measure>
 std::vector<std::string> WrapText(std::string_view text, int width, Measure measure) {

@@ -59,6 +59,9 @@ class Audio {
   virtual void StreamStop(SoundHandle stream) = 0;
   virtual void SetVolume(int channel, int volume) = 0;  // 0..255
   virtual void SetSFXMasterVolume(int volume) = 0;      // 0..255
+  // The volumes in force, as last set: full (255) until then.
+  virtual int SFXMasterVolume() const = 0;
+  virtual int Volume(int channel) const = 0;
   virtual void Shutdown() = 0;
 };
 
@@ -101,6 +104,9 @@ constexpr int kPadAxes = 4;
 
 struct PadReading {
   bool connected = false;
+  // The pad is what the player uses: the last key or button pressed was the pad's (set by the
+  // game's pad controls, which see both).
+  bool inUse = false;
   std::array<bool, kPadButtons> held{};
   std::array<int16_t, kPadAxes> axes{};  // -32768..32767
   bool Held(PadButton b) const { return held[static_cast<int>(b)]; }

@@ -5,7 +5,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <ctime>
+#include <new>
+
+#include "platform/Errors.h"
+#include "platform/Translate.h"
 
 namespace tw::platform {
 
@@ -34,10 +40,10 @@ int OpenRegularFile(const std::string& path, size_t limit, int& error) {
   return fd;
 }
 
-FileRead ReadRegularFile(const std::string& path, size_t limit) {
-  FileRead result;
-  const int fd = OpenRegularFile(path, limit, result.error);
-  if (fd < 0) return result;
+namespace {
+
+// Reads the open regular file `fd` into `result`, no more than `limit` bytes; closes it.
+void ReadOpenFile(int fd, size_t limit, FileRead& result) {
   struct stat info {};
   if (::fstat(fd, &info) == 0) result.bytes.reserve(static_cast<size_t>(info.st_size));
   // The size may change while the file is read: never more than the limit, whatever it says.
@@ -58,7 +64,58 @@ FileRead ReadRegularFile(const std::string& path, size_t limit) {
   }
   ::close(fd);
   if (result.error != 0) result.bytes = std::string();
+}
+
+int64_t Nanoseconds(const struct timespec& t) {
+  return static_cast<int64_t>(t.tv_sec) * 1'000'000'000 + t.tv_nsec;
+}
+
+FileStamp StampOf(const struct stat& info) {
+  return {static_cast<uint64_t>(info.st_dev), static_cast<uint64_t>(info.st_ino),
+          static_cast<int64_t>(info.st_size), Nanoseconds(info.st_mtim), Nanoseconds(info.st_ctim)};
+}
+
+}  // namespace
+
+FileRead ReadRegularFile(const std::string& path, size_t limit) {
+  FileRead result;
+  const int fd = OpenRegularFile(path, limit, result.error);
+  if (fd >= 0) ReadOpenFile(fd, limit, result);
   return result;
+}
+
+StampedRead ReadRegularFileIfChanged(const std::string& path, size_t limit,
+                                     const std::optional<FileStamp>& known) {
+  StampedRead result;
+  const int fd = OpenRegularFile(path, limit, result.error);
+  if (fd < 0) return result;
+  struct stat info {};
+  if (::fstat(fd, &info) != 0) {
+    result.error = errno;
+    ::close(fd);
+    return result;
+  }
+  // Taken before the read: a change made while reading gives the next look a new stamp.
+  const FileStamp stamp = StampOf(info);
+  if (known && *known == stamp) {
+    ::close(fd);
+    result.unchanged = true;
+    result.stamp = stamp;
+    return result;
+  }
+  ReadOpenFile(fd, limit, result);
+  struct timespec now {};
+  ::clock_gettime(CLOCK_REALTIME, &now);
+  const int64_t latest = std::max(stamp.modifiedNs, stamp.changedNs);
+  if (result.error == 0 && Nanoseconds(now) - latest > kSettleNs) result.stamp = stamp;
+  return result;
+}
+
+void RaiseShortage(int error, const std::string& path) {
+  if (error == ENOMEM) throw std::bad_alloc();
+  if (error == EMFILE || error == ENFILE) {
+    throw EInOutError(_("Trop de fichiers ouverts : ") + path, error);
+  }
 }
 
 }  // namespace tw::platform

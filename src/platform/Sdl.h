@@ -77,6 +77,8 @@ class Sdl final : public Screen, public Audio, public Input, public Clock, publi
   void StreamStop(SoundHandle stream) override;
   void SetVolume(int channel, int volume) override;
   void SetSFXMasterVolume(int volume) override;
+  int SFXMasterVolume() const override { return effectsVolume_; }
+  int Volume(int channel) const override;
   void Shutdown() override;
   // The loudness the mixer gives a channel now, 0..255 (0 while the device is closed).
   int MixerVolume(int channel) const;

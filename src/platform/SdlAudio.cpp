@@ -121,6 +121,11 @@ void Sdl::SetSFXMasterVolume(int volume) {
   for (int channel = 0; channel < channels_; ++channel) applyVolume(channel);
 }
 
+int Sdl::Volume(int channel) const {
+  if (channel < 0 || channel >= channels_) return kFullVolume;
+  return channelVolumes_[static_cast<size_t>(channel)];
+}
+
 int Sdl::MixerVolume(int channel) const {
   if (!audioOpen_ || channel < 0 || channel >= channels_) return 0;
   const int mixer = channel == kMusicChannel ? Mix_VolumeMusic(-1) : Mix_Volume(channel, -1);

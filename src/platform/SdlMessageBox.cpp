@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <SDL.h>
 
-#include <iostream>
+#include <cstdio>
+#include <optional>
 
 #include "platform/MessageBoxPicture.h"
 #include "platform/Sdl.h"
+#include "platform/SystemBox.h"
 
 namespace tw::platform {
 
@@ -29,14 +31,23 @@ bool closesTheBox(const SDL_KeyboardEvent& key) {
 }  // namespace
 
 void Sdl::MessageBox(std::string_view caption, std::string_view text) {
-  const std::string title(caption), message(text);
-  // The terminal keeps the text after the box is gone, and shows it when no box can be.
-  std::cerr << title << ": " << message << std::endl;
-  if (window_) {
-    showBoxInWindow(title, message);
-  } else {
-    // Before the window exists: the system's box.
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr);
+  // The terminal keeps the text after the box is gone, and shows it when no box can be. Written
+  // from the views as they are: this must work when nothing more can be allocated.
+  std::fwrite(caption.data(), 1, caption.size(), stderr);
+  std::fputs(": ", stderr);
+  std::fwrite(text.data(), 1, text.size(), stderr);
+  std::fputc('\n', stderr);
+  try {
+    const std::string title(caption), message(text);
+    // Before the window exists: the system's box. A box the window has no memory left to draw
+    // stays on the terminal: the system's box would share the window's display connection.
+    if (window_) {
+      showBoxInWindow(title, message);
+    } else {
+      ShowSystemBox(title, message);
+    }
+  } catch (const std::exception&) {
+    // No memory left even for the box's texts: the terminal has them.
   }
   // The box took the key releases made while it was open: no key stays held behind it.
   heldKeys_.fill(0);
@@ -45,18 +56,18 @@ void Sdl::MessageBox(std::string_view caption, std::string_view text) {
 // Modal: no frame of the game runs until the player closes the box with a click on OK, Enter,
 // Escape, Space or the pad's south button.
 void Sdl::showBoxInWindow(const std::string& caption, const std::string& text) {
-  const Surface under = shown_.Frame();
+  std::optional<Surface> under, picture;
   const PaletteEntries colors = shown_.Colors();
-  Surface picture = under;
   Rect ok;
   try {
+    under.emplace(shown_.Frame());
+    picture.emplace(*under);
     Fonts fonts;
-    ok = DrawMessageBox(picture, colors, fonts, caption, text);
+    ok = DrawMessageBox(*picture, colors, fonts, caption, text);
   } catch (const std::exception&) {
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, caption.c_str(), text.c_str(), window_);
-    return;
+    return;  // the terminal has the text
   }
-  shown_.Update(picture, colors);
+  shown_.Update(*picture, colors);
   upload();
   show();
   // The box needs the pointer, even over a screen that hides it.
@@ -108,7 +119,7 @@ void Sdl::showBoxInWindow(const std::string& caption, const std::string& text) {
         break;
     }
   }
-  shown_.Update(under, colors);
+  shown_.Update(*under, colors);
   upload();
   show();
   SetPointer(pointer_);

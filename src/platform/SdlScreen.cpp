@@ -4,16 +4,13 @@
 #include <SDL.h>
 
 #include <cstring>
-#include <filesystem>
-#include <thread>
+
+#include "platform/Pacing.h"
 
 namespace tw::platform {
 namespace {
 
 constexpr auto kFramePeriod = std::chrono::nanoseconds(1'000'000'000 / 60);
-// SDL_Delay sleeps in whole milliseconds and may overshoot; it leaves this much of the wait
-// to the finer sleep.
-constexpr auto kFineSleep = std::chrono::milliseconds(1);
 // A vsync present that comes back sooner than this after the previous one did not wait for a
 // retrace (a driver that ignores vsync, a hidden window); after enough of them in a row the
 // timer paces instead.
@@ -51,20 +48,6 @@ bool rasterisesOnTheProcessor(SDL_Renderer* renderer) {
                   std::strstr(name, "Software Rasterizer"));
 }
 
-// Without a graphics device GL can only draw on the processor: SDL's software renderer is then
-// the one, and GL (which alone maps some 60 MB) is not even loaded.
-bool noGraphicsDevice() {
-#if defined(__linux__)
-  std::error_code error;
-  for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", error)) {
-    if (entry.path().filename().string().starts_with("renderD")) return false;
-  }
-  return !std::filesystem::exists("/dev/nvidia0", error);
-#else
-  return false;
-#endif
-}
-
 // SDL's software renderer, and no GL for the window's surface either.
 void preferSoftwareRenderer() {
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
@@ -87,15 +70,6 @@ bool drawsOnWindowSurface(SDL_Window* window) {
          format.Bmask == 0x0000FF;
 }
 
-void sleepUntil(std::chrono::steady_clock::time_point deadline) {
-  const auto left = deadline - std::chrono::steady_clock::now();
-  if (left > kFineSleep) {
-    SDL_Delay(static_cast<Uint32>(
-        std::chrono::duration_cast<std::chrono::milliseconds>(left - kFineSleep).count()));
-  }
-  std::this_thread::sleep_until(deadline);
-}
-
 }  // namespace
 
 bool Sdl::Open() {
@@ -115,7 +89,9 @@ bool Sdl::openWindow() {
   }
   // A renderer named by the player (SDL_RENDER_DRIVER) is left alone.
   const bool rendererChosen = SDL_GetHint(SDL_HINT_RENDER_DRIVER) != nullptr;
-  const bool software = !rendererChosen && noGraphicsDevice();
+  // Without a graphics device GL can only draw on the processor: SDL's software renderer is then
+  // the one, and GL (which alone maps some 60 MB) is not even loaded.
+  const bool software = !rendererChosen && NoGraphicsDevice();
   if (software) preferSoftwareRenderer();
   bool opened = openWindow(software);
   if (opened && !software && !rendererChosen && rasterisesOnTheProcessor(renderer_)) {
@@ -282,15 +258,19 @@ Sdl::FramePoint Sdl::framePoint(int x, int y) const {
 void Sdl::waitForTick() {
   const auto now = std::chrono::steady_clock::now();
   if (now < nextTick_) {
-    sleepUntil(nextTick_);
+    WaitUntil(nextTick_);
     nextTick_ += kFramePeriod;
-  } else if (now - nextTick_ < kFramePeriod) {
+    return;
+  }
+  if (now - nextTick_ < kFramePeriod) {
     // A little late: keep the cadence so the next frame makes up for it.
     nextTick_ += kFramePeriod;
   } else {
     // A slow frame or a pause: start counting again instead of rushing frames out.
     nextTick_ = now + kFramePeriod;
   }
+  // No wait, but the host's turn all the same.
+  WaitUntil(now);
 }
 
 void Sdl::setVsync(bool on) {

@@ -1,13 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/Text.h"
 
+#include "platform/FaceLookup.h"
+#include "platform/RegularFile.h"
 #include "platform/TextCache.h"
 #include "platform/Translate.h"
 
 #include <SDL_ttf.h>
-#include <fontconfig/fontconfig.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <map>
 #include <stdexcept>
 #include <string>
@@ -32,14 +34,29 @@ uint8_t NearestColor(const PaletteEntries& palette, Rgb color) {
 }
 
 namespace {
+
 // Enough for every text of every screen many times over; a few megabytes at most.
 constexpr size_t kTextCacheBudget = 4 << 20;
+
 }  // namespace
+
+struct Fonts::Open {
+  TTF_Font* font;
+  DrawnText shown;  // the face, size, style and file; the text's fields unset
+};
 
 struct Fonts::Impl {
   using Key = std::tuple<std::string, int, FontStyle>;
-  std::map<Key, TTF_Font*> open;
+  FaceLookup faces;
+  std::map<Key, Open> open;
   TextCache texts{kTextCacheBudget};
+  std::vector<DrawnText>* drawn = nullptr;
+
+  explicit Impl(std::span<const FaceRow> table) : faces(table) {}
+
+  ~Impl() {
+    for (auto& [key, opened] : open) TTF_CloseFont(opened.font);
+  }
 
   TextCache::Entry& Measured(TTF_Font* font, std::string_view text) {
     TextCache::Entry& entry = texts.Get(font, text);
@@ -76,77 +93,72 @@ struct Fonts::Impl {
     return entry;
   }
 
-  TTF_Font* Get(std::string_view face, int points, FontStyle style) {
+  Open& Get(std::string_view face, int points, FontStyle style) {
     Key key{std::string(face), points, style};
     if (auto it = open.find(key); it != open.end()) return it->second;
-    TTF_Font* font = OpenMatch(std::string(face), points, style);
-    open.emplace(std::move(key), font);
-    return font;
+    const FaceFile found = faces.Find(std::string(face), style);
+    if (found.path.empty()) {
+      throw std::runtime_error(_("Police introuvable : ") + std::string(face));
+    }
+    Open opened{OpenFile(found, points, style),
+                {std::string(face), points, style, {}, 0, 0, 0, found.path}};
+    return open.emplace(std::move(key), std::move(opened)).first->second;
   }
 
-  // Asks fontconfig for the face; where it has no bold or italic cut, the style is synthesised.
-  static TTF_Font* OpenMatch(const std::string& face, int points, FontStyle style) {
-    FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(face.c_str()));
-    const bool bold = style != FontStyle::Regular;
-    const bool italic = style == FontStyle::BoldItalic;
-    FcPatternAddInteger(pattern, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
-    FcPatternAddInteger(pattern, FC_SLANT, italic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
-    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
-    FcDefaultSubstitute(pattern);
-    FcResult result;
-    FcPattern* match = FcFontMatch(nullptr, pattern, &result);
-    FcPatternDestroy(pattern);
-    std::string file;
-    int weight = FC_WEIGHT_REGULAR, slant = FC_SLANT_ROMAN, index = 0;
-    if (match) {
-      FcChar8* path = nullptr;
-      if (FcPatternGetString(match, FC_FILE, 0, &path) == FcResultMatch) {
-        file = reinterpret_cast<const char*>(path);
-      }
-      FcPatternGetInteger(match, FC_WEIGHT, 0, &weight);
-      FcPatternGetInteger(match, FC_SLANT, 0, &slant);
-      FcPatternGetInteger(match, FC_INDEX, 0, &index);
-      FcPatternDestroy(match);
+  // Where the file has no bold or italic cut, the style is synthesised.
+  static TTF_Font* OpenFile(const FaceFile& found, int points, FontStyle style) {
+    errno = 0;
+    TTF_Font* font = TTF_OpenFontIndexDPI(found.path.c_str(), points, found.index, 96, 96);
+    if (!font) {
+      RaiseShortage(errno, found.path);
+      throw std::runtime_error(_("Police illisible : ") + found.path);
     }
-    if (file.empty()) throw std::runtime_error(_("Police introuvable : ") + std::string(face));
-    TTF_Font* font = TTF_OpenFontIndexDPI(file.c_str(), points, index, 96, 96);
-    if (!font) throw std::runtime_error(_("Police illisible : ") + file);
     int synthetic = TTF_STYLE_NORMAL;
-    if (bold && weight < FC_WEIGHT_DEMIBOLD) synthetic |= TTF_STYLE_BOLD;
-    if (italic && slant == FC_SLANT_ROMAN) synthetic |= TTF_STYLE_ITALIC;
+    if (style != FontStyle::Regular && !found.bold) synthetic |= TTF_STYLE_BOLD;
+    if (style == FontStyle::BoldItalic && !found.italic) synthetic |= TTF_STYLE_ITALIC;
     TTF_SetFontStyle(font, synthetic);
     TTF_SetFontHinting(font, TTF_HINTING_MONO);
     return font;
   }
 };
 
-Fonts::Fonts() : impl_(std::make_unique<Impl>()) {
+Fonts::Fonts(std::span<const FaceRow> table) {
   if (!TTF_WasInit() && TTF_Init() != 0) {
     throw std::runtime_error(std::string("SDL_ttf : ") + TTF_GetError());
   }
+  impl_ = std::make_unique<Impl>(table);
 }
 
-Fonts::~Fonts() {
-  for (auto& [key, font] : impl_->open) TTF_CloseFont(font);
-  impl_->open.clear();
+Fonts::~Fonts() = default;
+
+void Fonts::RecordDrawnTexts(std::vector<DrawnText>* log) {
+  impl_->drawn = log;
 }
 
 void ReleaseFontLibraries() {
   if (TTF_WasInit()) TTF_Quit();
-  FcFini();
+  ReleaseFaceLookup();
 }
 
 Canvas::Canvas(Surface& target, const PaletteEntries& palette, Fonts& fonts)
     : target_(target), palette_(palette), fonts_(fonts) {}
 
 void Canvas::SetFont(std::string_view face, int points, FontStyle style, Rgb color) {
-  font_ = fonts_.impl().Get(face, points, style);
+  font_ = &fonts_.impl().Get(face, points, style);
   color_ = NearestColor(palette_, color);
 }
 
 void Canvas::TextOut(int x, int y, std::string_view utf8) {
   if (!font_ || utf8.empty() || target_.lost) return;
-  const TextCache::Entry& text = fonts_.impl().Rendered(static_cast<TTF_Font*>(font_), utf8);
+  const TextCache::Entry& text = fonts_.impl().Rendered(font_->font, utf8);
+  if (std::vector<DrawnText>* log = fonts_.impl().drawn) {
+    DrawnText drawn = font_->shown;
+    drawn.text = utf8;
+    drawn.x = x;
+    drawn.y = y;
+    drawn.width = text.width;
+    log->push_back(std::move(drawn));
+  }
   // Rows and columns outside the surface are cut off, as text on a window is.
   const int firstRow = std::max(0, -y), lastRow = std::min(text.maskHeight, target_.height - y);
   const int firstCol = std::max(0, -x), lastCol = std::min(text.maskWidth, target_.width - x);
@@ -161,13 +173,13 @@ void Canvas::TextOut(int x, int y, std::string_view utf8) {
 
 int Canvas::TextWidth(std::string_view utf8) {
   if (!font_ || utf8.empty()) return 0;
-  return fonts_.impl().Measured(static_cast<TTF_Font*>(font_), utf8).width;
+  return fonts_.impl().Measured(font_->font, utf8).width;
 }
 
 int Canvas::TextHeight(std::string_view utf8) {
   if (!font_) return 0;
-  if (utf8.empty()) return TTF_FontHeight(static_cast<TTF_Font*>(font_));
-  return fonts_.impl().Measured(static_cast<TTF_Font*>(font_), utf8).height;
+  if (utf8.empty()) return TTF_FontHeight(font_->font);
+  return fonts_.impl().Measured(font_->font, utf8).height;
 }
 
 }  // namespace tw::platform

@@ -1,12 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// Text on 8-bit surfaces: fontconfig faces at 96 DPI, glyphs unsmoothed in the nearest
-// palette colour, as text drawn on a paletted surface looks.
+// Text on 8-bit surfaces: the faces of the game's own table (platform/FaceTable.h) at 96 DPI,
+// glyphs unsmoothed in the nearest palette colour, as text drawn on a paletted surface looks.
 
 #include <cstdint>
 #include <memory>
+#include <span>
+#include <string>
 #include <string_view>
+#include <vector>
 
+#include "platform/FaceTable.h"
 #include "platform/Surface.h"
 
 namespace tw::platform {
@@ -21,19 +25,35 @@ constexpr Rgb White{255, 255, 255}, Silver{192, 192, 192}, Grey{128, 128, 128}, 
     Green{0, 128, 0}, Red{255, 0, 0}, Yellow{255, 255, 0}, Black{0, 0, 0};
 }  // namespace color
 
-enum class FontStyle { Regular, Bold, BoldItalic };
-
 uint8_t NearestColor(const PaletteEntries& palette, Rgb color);
 
-// Opens each face, size and style once, for the whole run.
+// A text as a canvas drew it, and the file that drew it.
+struct DrawnText {
+  std::string face;
+  int points;
+  FontStyle style;
+  std::string text;
+  int x, y, width;
+  std::string file;
+};
+
+// Opens each face, size and style once, for the whole run. A face is drawn by the file its row
+// of `table` names, found in a fontconfig configuration that holds those files and nothing
+// else; only where that file is missing (or the table lacks the face) does the machine's own
+// match stand in, said once on stderr.
 class Fonts {
  public:
-  Fonts();
+  explicit Fonts(std::span<const FaceRow> table = kFaceTable);
   ~Fonts();
   Fonts(const Fonts&) = delete;
   Fonts& operator=(const Fonts&) = delete;
 
+  // From now on every text drawn is added to `log` (nullptr stops it): what the tests compare
+  // between machines.
+  void RecordDrawnTexts(std::vector<DrawnText>* log);
+
   struct Impl;
+  struct Open;  // one face at one size and style, opened
   Impl& impl() { return *impl_; }
 
  private:
@@ -58,7 +78,7 @@ class Canvas {
   Surface& target_;
   const PaletteEntries& palette_;
   Fonts& fonts_;
-  void* font_ = nullptr;
+  Fonts::Open* font_ = nullptr;
   uint8_t color_ = 0;
 };
 

@@ -7,6 +7,7 @@
 #include "screens/Form.h"
 #include "screens/Screens.h"
 #include "shell/SheetMap.h"
+#include "shell/TypedText.h"
 
 namespace tw::screens {
 
@@ -16,13 +17,17 @@ namespace color = platform::color;
 
 constexpr int kNameX = 275, kScoreX = 400, kLevelX = 520;
 constexpr int kRuleXs[] = {350, 450};
+// A name wider than this would reach the rule after its column; it is cut on the screen and
+// kept whole in the file.
+constexpr int kNameWidth = 2 * (350 - kNameX) - 10;
 constexpr int kRules = 17;
 
 void DrawRow(platform::Canvas& canvas, const persist::BestScoreRow& row, int r,
              platform::Rgb colour) {
   canvas.SetFont("Times", 11, platform::FontStyle::Bold, colour);
   const int y = 80 + 21 * r;
-  shell::TextCentred(canvas, kNameX, y, ShownFileText(row.BestName));
+  shell::TextCentred(canvas, kNameX, y,
+                     shell::FittedStart(canvas, ShownFileText(row.BestName), kNameWidth));
   shell::TextCentred(canvas, kScoreX, y, std::to_string(row.BestScore));
   shell::TextCentred(canvas, kLevelX, y, ShownText(row.BestLevel));
 }

@@ -10,6 +10,7 @@
 #include "persist/Read_key.h"
 #include "persist/SauvegardePartie.h"
 #include "persist/Score.h"
+#include "screens/Question.h"
 #include "shell/Context.h"
 
 namespace tw::screens {
@@ -26,6 +27,7 @@ struct Form {
   persist::TypedTexts Keys;
   persist::Score Scores;
   persist::SauvegardePartie Slots;
+  PendingQuestion Asking;
 };
 
 }  // namespace tw::screens

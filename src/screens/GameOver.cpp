@@ -7,6 +7,7 @@
 #include "screens/Form.h"
 #include "screens/Screens.h"
 #include "shell/SheetMap.h"
+#include "shell/TypedText.h"
 
 namespace tw::screens {
 
@@ -63,6 +64,9 @@ void ServeNameEntry(Form& f, platform::Canvas& canvas) {
   f.Keys.PlayerName += f.Cx.ReadTypedKey(f.Keys);
   persist::CapPlayerName(f.Keys);
   canvas.TextOut(kNameRight, 480, f.Keys.PlayerName);
+  if (shell::CaretShown(f.Cx.Ticks())) {
+    shell::DrawCaret(canvas, kNameRight, canvas.TextWidth(f.Keys.PlayerName), 480);
+  }
   if (f.Cx.KeyDown(platform::vk::Return)) {
     // The screen changes first: if the file cannot be written, the error box shows it, the
     // table keeps the row, and a held Enter does not record the same score again.
@@ -74,6 +78,9 @@ void ServeNameEntry(Form& f, platform::Canvas& canvas) {
 }  // namespace
 
 void GameOverFrame(Form& f) {
+  // The game has ended, lost or won, as the main menu ends it: nothing can resume it, save it
+  // or record its score a second time.
+  f.G.GameInProgress = false;
   for (const Picture& p : kPictures) f.Cx.BlitKey(p.source, p.x, p.y);
   const bool qualifies = Qualifies(f);
   auto canvas = f.Cx.TextCanvas();

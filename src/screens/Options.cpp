@@ -19,6 +19,7 @@ using shell::sheet::kRadioOn;
 constexpr int kVolumeRadioYs[] = {153, 173, 193, 213};
 constexpr int kEffectsRadioX = 75, kMusicRadioX = 345;
 constexpr const char* kVolumeSteps[] = {N_("Muet"), N_("Faible"), N_("Moyen"), N_("Fort")};
+constexpr int kVolumeStepValues[] = {0, 85, 170, 255};
 
 enum class Control { Keyboard, Joystick, Effects, Music };
 
@@ -65,10 +66,12 @@ void Apply(Form& f, const OptionZone& zone) {
 void OptionsFrame(Form& f) {
   const auto& g = f.G;
   f.Cx.BlitKey(shell::sheet::kMenuPicture, 0, 0);
-  // The library keeps no volume the game could read back, so no volume is ever shown chosen.
-  for (int y : kVolumeRadioYs) {
-    f.Cx.BlitKey(kRadioOff, kEffectsRadioX, y);
-    f.Cx.BlitKey(kRadioOff, kMusicRadioX, y);
+  // The steps in force are read back from the sound library, which keeps what was last set.
+  const int effects = f.Cx.EffectsVolume(), music = f.Cx.MusicVolume();
+  for (int i = 0; i < 4; ++i) {
+    const int step = kVolumeStepValues[i];
+    f.Cx.BlitKey(effects == step ? kRadioOn : kRadioOff, kEffectsRadioX, kVolumeRadioYs[i]);
+    f.Cx.BlitKey(music == step ? kRadioOn : kRadioOff, kMusicRadioX, kVolumeRadioYs[i]);
   }
   f.Cx.BlitKey(g.UseKeyboard ? kRadioOn : kRadioOff, 625, 173);
   f.Cx.BlitKey(g.UseJoystick ? kRadioOn : kRadioOff, 625, 193);

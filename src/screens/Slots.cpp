@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The game-slots screen: loads a slot into a new game, or saves the running game (reached by
-// F3 from play). The file is read on every frame; its faults are shown once, not on every
-// frame, and the screen keeps drawing what it can.
+// F3 from play). Every frame looks at the file and reads it again when it has changed, so
+// another copy's saves show at once; its faults are shown once, not on every frame, and the
+// screen keeps drawing what it can.
 
 #include <algorithm>
 #include <exception>
@@ -12,9 +13,11 @@
 #include "screens/FileTexts.h"
 #include "screens/Form.h"
 #include "screens/MenuButtons.h"
+#include "screens/Question.h"
 #include "screens/Screens.h"
 #include "shell/IconRow.h"
 #include "shell/SheetMap.h"
+#include "shell/TypedText.h"
 
 namespace tw::screens {
 
@@ -36,6 +39,10 @@ constexpr Heading kHeadings[] = {
 // Centres of the number, title, difficulty, level, score and money cells.
 constexpr int kCellXs[] = {75, 195, 340, 420, 495, 575};
 constexpr int kSelectedCellXs[] = {75, 190, 340, 420, 495, 575};
+// The title stays between the number (to x 83) and the difficulty (from x 310): a longer one
+// is cut to this width on the screen, and kept whole in the file.
+constexpr size_t kTitleCell = 1;
+constexpr int kTitleWidth = 200;
 
 constexpr int kIconsX = 635, kIconsStep = 32;
 
@@ -85,6 +92,15 @@ void DrawLivesIcons(Form& f) {
   }
 }
 
+// The title being typed: its last letters that fit, then the caret where the next one goes.
+void DrawTypedTitle(Form& f, platform::Canvas& canvas, int x, int y) {
+  const std::string_view shown =
+      shell::FittedEnd(canvas, LastCharacters(f.Keys.PlayerName), kTitleWidth);
+  const int width = canvas.TextWidth(shown);
+  canvas.TextOut(x - width / 2, y, shown);
+  if (shell::CaretShown(f.Cx.Ticks())) shell::DrawCaret(canvas, x - width / 2, width, y);
+}
+
 void DrawTexts(Form& f) {
   const auto& g = f.G;
   auto canvas = f.Cx.TextCanvas();
@@ -103,7 +119,13 @@ void DrawTexts(Form& f) {
     const int y = selected ? 80 + 22 * r : 85 + 22 * r;
     for (size_t cell = 0; cell < std::size(kCellXs); ++cell) {
       const int x = selected ? kSelectedCellXs[cell] : kCellXs[cell];
-      shell::TextCentred(canvas, x, y, ShownFileText(row.texts[cell]));
+      std::string_view text = ShownFileText(row.texts[cell]);
+      if (cell == kTitleCell && selected && g.GameInProgress) {
+        DrawTypedTitle(f, canvas, x, y);
+        continue;
+      }
+      if (cell == kTitleCell) text = shell::FittedStart(canvas, text, kTitleWidth);
+      shell::TextCentred(canvas, x, y, text);
     }
     if (selected) canvas.SetFont("Times", 10, FontStyle::Bold, color::White);
   }
@@ -192,10 +214,14 @@ class FrameFaults {
   std::vector<std::exception_ptr> writeFaults_;
 };
 
-void ServeKeys(Form& f, FrameFaults& faults) {
+void ServeKeys(Form& f) {
   auto& g = f.G;
-  // Ctrl rewrites the defaults on every frame it is held, without a question.
-  if (f.Cx.KeyDown(platform::vk::Control)) faults.AttemptWrite([&] { f.Slots.ResetSlots(); });
+  // Ctrl erases every slot once the player says yes; from then on the screen stands still
+  // until the answer. A Ctrl held through the question asks again only when pressed again.
+  if (KeyDownSinceQuestion(f, platform::vk::Control)) {
+    Ask(f, Question::ResetSlots);
+    return;
+  }
   if (f.Cx.KeyDown(platform::vk::Up)) {
     --g.SlotIndex;
     f.Cx.Sleep(kSelectPause);
@@ -228,14 +254,15 @@ void SlotsFrame(Form& f) {
     faults.Report();
     return;
   }
-  if (f.Cx.KeyDown(platform::vk::Return)) {
+  // An Enter that answered a question is not taken for a start or a save too.
+  if (KeyDownSinceQuestion(f, platform::vk::Return)) {
     if (g.GameInProgress) {
       faults.AttemptWrite([&] { f.Slots.SaveSlot(g.SlotIndex, RunningGameValues(f)); });
     } else {
       faults.Attempt([&] { StartSlot(f); });
     }
   }
-  ServeKeys(f, faults);
+  ServeKeys(f);
   faults.Report();
 }
 

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "screens/Fields.h"
+#include "screens/Question.h"
 #include "screens/ScreenTable.h"
 
 namespace tw::screens {
@@ -94,6 +95,7 @@ std::vector<std::string> DumpVariables(Form& f) {
       lines.push_back(std::string(name) + "=" + Show(value));
     }
   });
+  if (Asking(f)) lines.push_back(std::string("Question=") + QuestionText(f));
   return lines;
 }
 

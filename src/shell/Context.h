@@ -30,18 +30,25 @@ struct Context {
   void StreamPlay(int channel, Sound s) { pf.audio.StreamPlay(channel, sounds.handles[s]); }
   void StreamStop(Sound s) { pf.audio.StreamStop(sounds.handles[s]); }
   bool KeyDown(int virtualKey) { return pf.input.KeyDown(virtualKey); }
+  // How many times the key went down since the start: tells a new press from a held key.
+  uint32_t KeyPresses(int virtualKey) { return pf.input.KeyPresses(virtualKey); }
   int64_t Now() { return static_cast<int64_t>(pf.clock.Now()); }
   // The millisecond clock as it wraps: the sprites' animation times.
   uint32_t Ticks() { return pf.clock.Now(); }
   void Sleep(uint32_t ms) { pf.clock.Sleep(ms); }
   void StopChannel(int channel) { pf.audio.StopSound(channel); }
   platform::JoyReading ReadJoystick() { return pf.input.ReadJoystick(); }
+  // Whether the player plays with the pad rather than the keyboard, for the hints that name
+  // buttons.
+  bool PadInUse() { return pf.input.ReadPad().inUse; }
   // At most one typed character (see persist::ReadTypedKey).
   std::string ReadTypedKey(persist::TypedTexts& texts) {
     return persist::ReadTypedKey(texts, pf.input, pf.clock);
   }
   void SetEffectsVolume(int volume) { pf.audio.SetSFXMasterVolume(volume); }
   void SetMusicVolume(int volume) { pf.audio.SetVolume(MusicChannel, volume); }
+  int EffectsVolume() { return pf.audio.SFXMasterVolume(); }
+  int MusicVolume() { return pf.audio.Volume(MusicChannel); }
   void MessageBox(std::string_view caption, std::string_view text) {
     pf.dialogs.MessageBox(caption, text);
   }

@@ -52,17 +52,22 @@ std::string FolderReason(int error) {
   }
 }
 
-// The delivered file, copied whole under the file's lock unless the player already has one.
-void GiveDeliveredFile(const fs::path& delivered, const fs::path& target) {
-  const persist::FileLock lock(target.string());
+bool Exists(const fs::path& path) {
   std::error_code error;
-  if (fs::exists(fs::symlink_status(target, error))) return;
+  return fs::exists(fs::symlink_status(path, error));
+}
+
+// The delivered file, copied whole under the file's lock unless the player already has one. A
+// player's file is never taken away, so one seen needs no lock: a copy of the game stopped
+// while it holds a lock keeps no other from starting.
+void GiveDeliveredFile(const fs::path& delivered, const fs::path& target) {
+  if (Exists(target)) return;
+  const persist::FileLock lock(target.string());
+  if (Exists(target)) return;
   const platform::FileRead file =
       platform::ReadRegularFile(delivered.string(), kLargestDeliveredFile);
   if (file.error != 0) {
-    throw EInOutError(persist::FileError(file.error).what() + std::string(" : ") +
-                          persist::ShownInBox(delivered.string()),
-                      file.error);
+    throw persist::FileError(file.error, delivered.string());
   }
   persist::ReplaceFile(target.string(), file.bytes);
 }

@@ -19,6 +19,7 @@
 #include "platform/Headless.h"
 #include "platform/Language.h"
 #include "platform/RegularFile.h"
+#include "screens/Question.h"
 #include "screens/Variables.h"
 #include "shell/Audio.h"
 
@@ -70,11 +71,15 @@ class Runner {
 
   bool ShotFailed() const { return shotFailed_; }
 
-  // Prints the boxes shown since the last call.
+  // Prints the boxes shown since the last call, and the question of a reset when it comes up.
   void ReportBoxes() {
     for (; boxesShown_ < headless_.messageBoxes.size(); ++boxesShown_) {
       std::cout << "MessageBox: " << headless_.messageBoxes[boxesShown_].text << "\n";
     }
+    const bool asking = tw::screens::Asking(shell_.Form());
+    if (asking && !questionShown_)
+      std::cout << "Question: " << tw::screens::QuestionText(shell_.Form()) << "\n";
+    questionShown_ = asking;
   }
 
   // False when the script is bad at run time (exit 2).
@@ -168,6 +173,7 @@ class Runner {
   std::string outDir_;
   size_t boxesShown_ = 0;
   tw::app::ReplayRun* replay_ = nullptr;
+  bool questionShown_ = false;
   bool shotFailed_ = false;
 };
 

@@ -1,0 +1,34 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The question of a reset (screens/Question), drawn by the game like its error box over the
+// frame that asked it, which stays still until the answer. Yes: its button or Enter; no: its
+// button or Escape. The pad's south and east come here as Enter and Escape (PadControls).
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/Surface.h"
+#include "screens/Form.h"
+
+namespace tw::app {
+
+class QuestionBox {
+ public:
+  // The frame that asked, when the question came up while it was drawn.
+  void Freeze(const platform::Surface& frame) { under_ = frame.pixels; }
+  // Draws the question over the frozen frame; the frame last shown when it was asked between
+  // two frames (by a click).
+  void Draw(screens::Form& f);
+  void Click(screens::Form& f);
+  void KeyPress(screens::Form& f, int key);
+  // After the answer: the next question freezes its own frame.
+  void Forget();
+  // Yes, then no, as last drawn; none before the question is drawn.
+  const std::vector<platform::Rect>& Buttons() const { return buttons_; }
+
+ private:
+  std::vector<uint8_t> under_;
+  std::vector<platform::Rect> buttons_;  // yes, then no, as last drawn
+};
+
+}  // namespace tw::app

@@ -1,0 +1,138 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The page's side of the game's platform: the folders an installed game expects, the player's
+// folder kept in IndexedDB, one tab at a time writing it, and the language and window mode the
+// page asks for. Runs before the game (emscripten's --pre-js), inside its module.
+
+/* global Module, FS, IDBFS, ENV, addRunDependency, removeRunDependency */
+
+(function () {
+  // HOME of the page's file system: settings in .config/tidewolf, saves in .local/share/tidewolf.
+  const home = '/home/web_user';
+  const lockName = 'tidewolf-player-files';
+  // Emscripten numbers errors as WASI does: 2 is EACCES, "Accès au fichier refusé" in the game.
+  const kAccessRefused = 2;
+
+  const host = {
+    home,
+    saves: home + '/.local/share/tidewolf',
+    // This tab may write the player's files: it holds the Web Lock that only one tab has.
+    owner: false,
+    // The game's waits for its next frame so far (web/Pacing.cpp).
+    turns: 0,
+    // Writes made safe in IndexedDB, for the page and its tests.
+    synced: 0,
+    syncing: false,
+    syncAgain: false,
+    listeners: [],
+  };
+  Module.tidewolf = host;
+
+  function inHome(path) {
+    return typeof path === 'string' && (path === home || path.startsWith(home + '/'));
+  }
+
+  // Each finished write goes to IndexedDB at once; writes that come during a sync are taken by
+  // the next one.
+  host.sync = function () {
+    if (host.syncing) {
+      host.syncAgain = true;
+      return;
+    }
+    host.syncing = true;
+    FS.syncfs(false, (error) => {
+      host.syncing = false;
+      if (error) console.error('Tidewolf: the saved files could not be kept', error);
+      else host.synced += 1;
+      if (host.syncAgain) {
+        host.syncAgain = false;
+        host.sync();
+      } else {
+        host.listeners.splice(0).forEach((done) => done());
+      }
+    });
+  };
+  // Calls `done` once every write so far is in IndexedDB.
+  host.whenSynced = function (done) {
+    if (host.syncing) host.listeners.push(done);
+    else done();
+  };
+
+  // Takes the player's files from IndexedDB again (a tab that becomes the owner late may hold
+  // copies older than what another tab wrote).
+  function pull(done) {
+    FS.syncfs(true, (error) => {
+      if (error) console.error('Tidewolf: the saved files could not be read', error);
+      done();
+    });
+  }
+
+  // The game replaces a file by renaming its finished twin over it: that is when the new
+  // content is safe to keep, and the one step a tab without the lock is refused (the game says
+  // so in its own error box, and leaves the old file whole).
+  function guardFileSystem() {
+    const rename = FS.rename;
+    FS.rename = function (from, to) {
+      if (!inHome(to)) return rename(from, to);
+      if (!host.owner) throw new FS.ErrnoError(kAccessRefused);
+      rename(from, to);
+      host.sync();
+    };
+  }
+
+  function takeTheLock(ready) {
+    if (!navigator.locks) {
+      // Without Web Locks every tab writes (older browsers); the last write wins.
+      host.owner = true;
+      ready();
+      return;
+    }
+    navigator.locks.request(lockName, { ifAvailable: true }, (lock) => {
+      if (lock) {
+        host.owner = true;
+        ready();
+        return new Promise(() => {});
+      }
+      // Another tab writes. This one waits for its turn (a reload is released in a moment).
+      ready();
+      if (Module.onReadOnly) Module.onReadOnly();
+      navigator.locks.request(lockName, () => {
+        pull(() => {
+          host.owner = true;
+          if (Module.onOwner) Module.onOwner();
+        });
+        return new Promise(() => {});
+      });
+      return undefined;
+    });
+  }
+
+  // French unless the address asks (?lang=en) or the browser prefers English.
+  function languageArguments() {
+    const asked = new URLSearchParams(location.search).get('lang');
+    if (asked === 'en' || asked === 'fr') return ['--lang', asked];
+    return [];
+  }
+  function browserLocale() {
+    const languages = navigator.languages && navigator.languages.length ? navigator.languages : [navigator.language || ''];
+    return languages[0] && languages[0].toLowerCase().startsWith('en') ? 'en_US.UTF-8' : 'fr_FR.UTF-8';
+  }
+
+  // The page is the window: always windowed at start (full screen needs the player's gesture).
+  Module.arguments = ['--window'].concat(languageArguments());
+  Module.preRun = Module.preRun || [];
+  Module.preRun.push(function () {
+    // When the page's files were all there (the data fetched, the wasm compiled), for the
+    // start-up's measure.
+    host.filesReadyAt = performance.now();
+    ENV.HOME = home;
+    ENV.LANG = browserLocale();
+    // The game finds its data as an installed game does, beside /usr/games.
+    FS.mkdirTree('/usr/games');
+    FS.symlink('/usr/games/tidewolf', '/proc/self/exe');
+    FS.mkdirTree(home);
+    FS.mount(IDBFS, {}, home);
+    guardFileSystem();
+    addRunDependency('tidewolf-files');
+    pull(() => takeTheLock(() => removeRunDependency('tidewolf-files')));
+  });
+})();

@@ -1,0 +1,60 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "screens/Question.h"
+
+#include "platform/Translate.h"
+#include "screens/Form.h"
+
+namespace tw::screens {
+
+namespace {
+
+// The keys a screen behind a question polls and that may still be held once it is answered.
+constexpr int kHeldThroughQuestion[] = {platform::vk::Return, platform::vk::Control};
+
+}  // namespace
+
+bool Asking(const Form& f) {
+  return f.Asking.asked != Question::None;
+}
+
+void Ask(Form& f, Question question) {
+  f.Asking.asked = question;
+}
+
+void Answer(Form& f, bool yes) {
+  const Question asked = f.Asking.asked;
+  f.Asking.asked = Question::None;
+  for (int key : kHeldThroughQuestion) f.Asking.pressesAtAnswer[key] = f.Cx.KeyPresses(key);
+  if (!yes) return;
+  switch (asked) {
+    case Question::ResetSlots:
+      // While the file cannot be read, its tables are not the file: nothing is written.
+      if (!f.Slots.ReadFailed) f.Slots.ResetSlots();
+      break;
+    case Question::ResetBestScores:
+      f.Scores.ResetBestScores();
+      break;
+    case Question::None:
+      break;
+  }
+}
+
+const char* QuestionText(const Form& f) {
+  switch (f.Asking.asked) {
+    case Question::ResetSlots:
+      return _("Effacer les dix parties sauvegardées ?");
+    case Question::ResetBestScores:
+      return _("Effacer les dix meilleurs scores ?");
+    case Question::None:
+      break;
+  }
+  return "";
+}
+
+bool KeyDownSinceQuestion(Form& f, int virtualKey) {
+  if (!f.Cx.KeyDown(virtualKey)) return false;
+  const auto seen = f.Asking.pressesAtAnswer.find(virtualKey);
+  return seen == f.Asking.pressesAtAnswer.end() || seen->second != f.Cx.KeyPresses(virtualKey);
+}
+
+}  // namespace tw::screens
