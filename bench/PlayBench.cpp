@@ -9,6 +9,7 @@
 #include "PlainScan.h"
 #include "Scenarios.h"
 #include "Spread.h"
+#include "screens/StateSnapshot.h"
 
 namespace tw::bench {
 namespace {
@@ -38,6 +39,16 @@ void SaturatedPlayFrame(benchmark::State& state) {
   playFrame<FillSaturated>(state, 42);
 }
 BENCHMARK(SaturatedPlayFrame)->Apply(WithSpread);
+
+// The state check a recorded game makes once every 60 frames, on the saturated state: the
+// hash of every variable and every occupied slot.
+void SaturatedStateCheck(benchmark::State& state) {
+  BenchGame game(TW_DATA_DIR);
+  game.Play(42);
+  FillSaturated(game.g(), game.cx());
+  for (auto _ : state) benchmark::DoNotOptimize(screens::HashState(game.f()));
+}
+BENCHMARK(SaturatedStateCheck)->Apply(WithSpread);
 
 // The same frame with every shot and beam trying every enemy.
 void SaturatedPlayFramePlainScan(benchmark::State& state) {

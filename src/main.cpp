@@ -13,6 +13,7 @@
 #include "app/AppShell.h"
 #include "app/CommandLine.h"
 #include "app/Settings.h"
+#include "app/WatchReplay.h"
 #include "platform/Language.h"
 #include "platform/Sdl.h"
 #include "platform/Translate.h"
@@ -81,6 +82,22 @@ int main(int argc, char** argv) try {
   }
   const auto folders = tw::shell::ResolveFolders(ExecutableFolder(), std::getenv("XDG_DATA_HOME"),
                                                  std::getenv("HOME"));
+  if (!line.replay.empty()) {
+    // Watching a run changes nothing of the player's: no settings are written either.
+    int status = 0;
+    {
+      tw::platform::Sdl sdl;
+      sdl.SetFullscreen(choices.windowMode.value_or(tw::app::WindowMode::Fullscreen) ==
+                        tw::app::WindowMode::Fullscreen);
+      sdl.SetIconFile(folders.data + "Images/icon.bmp");
+      sdl.SetScaling(choices.scaling.value_or(tw::platform::Scaling::Sharp));
+      tw::platform::Fonts fonts;
+      status =
+          tw::app::WatchReplay(sdl.platform(), fonts, folders.data, line.replay, TIDEWOLF_VERSION);
+    }
+    tw::platform::ReleaseFontLibraries();
+    return status;
+  }
   // Without its folder the game could keep no score and no save: it says where and why.
   if (const std::string unprepared = tw::shell::PrepareUserFolder(folders); !unprepared.empty()) {
     tw::platform::Sdl sdl;
@@ -100,6 +117,9 @@ int main(int argc, char** argv) try {
         static_cast<uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count()),
         folders.user);
     if (choices.bindings) shell.UseBindings(*choices.bindings);
+    if (choices.record.value_or(true)) {
+      shell.RecordGames({folders.user + "replays/", TIDEWOLF_VERSION});
+    }
     status = shell.Run();
     choices.bindings = shell.BindingsToKeep();
     choices.windowMode =

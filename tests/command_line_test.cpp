@@ -38,17 +38,18 @@ INSTANTIATE_TEST_SUITE_P(
     Table, CommandLines,
     testing::Values(
         LineCase{{}, CommandLine::Play, {}, ""}, LineCase{{"--help"}, CommandLine::Help, {}, ""},
-        LineCase{{"-h", "--window"}, CommandLine::Help, {WindowMode::Window, {}, {}}, ""},
+        LineCase{{"-h", "--window"}, CommandLine::Help, {WindowMode::Window, {}, {}, {}}, ""},
         LineCase{{"--version"}, CommandLine::Version, {}, ""},
         LineCase{{"--version", "--help"}, CommandLine::Help, {}, ""},
-        LineCase{{"--fullscreen", "--window"}, CommandLine::Play, {WindowMode::Window, {}, {}}, ""},
+        LineCase{
+            {"--fullscreen", "--window"}, CommandLine::Play, {WindowMode::Window, {}, {}, {}}, ""},
         LineCase{{"--window", "--scale", "nearest", "--lang=en"},
                  CommandLine::Play,
-                 {WindowMode::Window, Scaling::Nearest, Language::English},
+                 {WindowMode::Window, Scaling::Nearest, Language::English, {}},
                  ""},
         LineCase{{"--scale=smooth", "--lang", "fr"},
                  CommandLine::Play,
-                 {std::nullopt, Scaling::Smooth, Language::French},
+                 {std::nullopt, Scaling::Smooth, Language::French, {}},
                  ""},
         LineCase{{"--scale"}, CommandLine::Bad, {}, "--scale prend sharp, nearest ou smooth"},
         LineCase{
@@ -60,7 +61,7 @@ INSTANTIATE_TEST_SUITE_P(
         // The first fault is told, and the options after it still count.
         LineCase{{"-x", "--help", "--lang=de", "--lang", "en"},
                  CommandLine::Bad,
-                 {std::nullopt, std::nullopt, Language::English},
+                 {std::nullopt, std::nullopt, Language::English, {}},
                  "option inconnue '-x'"}));
 
 TEST(Usage, NamesEveryOptionTheFilesAndTheControls) {
@@ -122,12 +123,15 @@ TEST(Settings, ReadLenientlyTheLastGoodLineWins) {
       "volume=255\n"
       "lang=en\n"
       "lang=fr\n"
+      "record=off\n"
+      "record=maybe\n"
       "window=\n");
   EXPECT_EQ(c.windowMode, WindowMode::Window);
   EXPECT_EQ(c.scaling, Scaling::Nearest);
   EXPECT_EQ(c.language, Language::French);
+  EXPECT_EQ(c.record, false);
   const Choices none = ParseSettings("\x01\xff=\nwindow");
-  EXPECT_FALSE(none.windowMode || none.scaling || none.language);
+  EXPECT_FALSE(none.windowMode || none.scaling || none.language || none.record);
 }
 
 TEST(Settings, RoundTripThroughTheFileAndMissingMeansDefaults) {
@@ -136,12 +140,13 @@ TEST(Settings, RoundTripThroughTheFileAndMissingMeansDefaults) {
   const SettingsFile missing = LoadSettings(path);
   EXPECT_FALSE(missing.choices.windowMode);
   EXPECT_EQ(missing.unread, "");
-  const Choices saved{WindowMode::Window, Scaling::Smooth, Language::English};
+  const Choices saved{WindowMode::Window, Scaling::Smooth, Language::English, false};
   ASSERT_EQ(SaveSettings(missing, saved), "");
   const Choices read = LoadSettings(path).choices;
   EXPECT_EQ(read.windowMode, saved.windowMode);
   EXPECT_EQ(read.scaling, saved.scaling);
   EXPECT_EQ(read.language, saved.language);
+  EXPECT_EQ(read.record, saved.record);
 }
 
 TEST(Settings, TheKeysAreKeptByPlaceAllNineOrNone) {
@@ -177,15 +182,15 @@ TEST(Settings, APathThatCannotHoldTheFileIsReportedNotThrown) {
   const SettingsFile underAFile =
       LoadSettings(folder.path() / "file" / "tidewolf" / "settings.conf");
   EXPECT_EQ(underAFile.unread, "Not a directory");
-  EXPECT_EQ(SaveSettings(underAFile, {WindowMode::Window, {}, {}}), "");
+  EXPECT_EQ(SaveSettings(underAFile, {WindowMode::Window, {}, {}, {}}), "");
   EXPECT_TRUE(std::filesystem::is_regular_file(folder.File("file")));
-  EXPECT_EQ(SaveSettings(LoadSettings({}), {WindowMode::Window, {}, {}}),
+  EXPECT_EQ(SaveSettings(LoadSettings({}), {WindowMode::Window, {}, {}, {}}),
             "neither XDG_CONFIG_HOME nor HOME is an absolute path");
 }
 
 TEST(Settings, TheCommandLineWinsOverWhatWasRemembered) {
-  const Choices merged =
-      Merge({WindowMode::Window, Scaling::Nearest, std::nullopt}, {WindowMode::Fullscreen, {}, {}});
+  const Choices merged = Merge({WindowMode::Window, Scaling::Nearest, std::nullopt, {}},
+                               {WindowMode::Fullscreen, {}, {}, {}});
   EXPECT_EQ(merged.windowMode, WindowMode::Fullscreen);
   EXPECT_EQ(merged.scaling, Scaling::Nearest);
   EXPECT_FALSE(merged.language);

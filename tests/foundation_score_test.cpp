@@ -8,10 +8,10 @@
 #include <sstream>
 
 #include "TestGame.h"
-#include "screens_probe.h"
 #include "persist/Score.h"
 #include "persist/TextFile.h"
 #include "platform/Errors.h"
+#include "screens_probe.h"
 
 namespace tw::persist {
 namespace {

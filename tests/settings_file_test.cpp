@@ -50,21 +50,21 @@ struct UpdateCase {
 };
 
 TEST(SettingsLines, TheRunsChangesGoInPlaceAndEveryOtherLineStays) {
-  const Choices window{WindowMode::Window, {}, {}};
-  const Choices full{WindowMode::Fullscreen, {}, {}};
+  const Choices window{WindowMode::Window, {}, {}, {}};
+  const Choices full{WindowMode::Fullscreen, {}, {}, {}};
   const std::string header =
       "# Tidewolf's settings. The game changes its own lines when it ends and keeps the others.\n";
   const UpdateCase cases[] = {
       {"a new file: a header, then the run's keys",
        "",
        {},
-       {full.windowMode, Scaling::Smooth, {}},
+       {full.windowMode, Scaling::Smooth, {}, {}},
        header + "window=fullscreen\nscale=smooth\n"},
       {"nothing chosen: nothing written", "", {}, {}, ""},
       {"comments, blank lines, unknown keys and CR LF stay; a missing key is added as CR LF",
        "# mine\r\n\r\nvolume=3\r\n  window = fullscreen  \r\nlang=fr\r\n",
        full,
-       {WindowMode::Window, Scaling::Nearest, Language::French},
+       {WindowMode::Window, Scaling::Nearest, Language::French, {}},
        "# mine\r\n\r\nvolume=3\r\nwindow=window\r\nlang=fr\r\nscale=nearest\r\n"},
       {"the key's last line is the one a reader takes: it is changed",
        "window=window\n#window=fullscreen\nwindow=huge\n", window, full,
@@ -78,7 +78,12 @@ TEST(SettingsLines, TheRunsChangesGoInPlaceAndEveryOtherLineStays) {
        "window = fullscreen \n", window, window, "window = fullscreen \n"},
       {"a value the file already holds is not rewritten", "window = window \n", full, window,
        "window = window \n"},
-      {"the language goes by its code", "lang=en\n", {}, {{}, {}, Language::French}, "lang=fr\n"},
+      {"the language goes by its code",
+       "lang=en\n",
+       {},
+       {{}, {}, Language::French, {}},
+       "lang=fr\n"},
+      {"recording is on or off", "record=on\n", {}, {{}, {}, {}, false}, "record=off\n"},
   };
   for (const UpdateCase& c : cases) {
     EXPECT_EQ(UpdateSettings(c.text, c.remembered, c.run), c.expected) << c.what;
@@ -140,11 +145,11 @@ TEST(SettingsFiles, WhatWasWrittenDuringTheRunStays) {
   const fs::path path = folder.path() / "tidewolf" / "settings.conf";
   const SettingsFile missing = LoadSettings(path);
   EXPECT_EQ(missing.unread, "");
-  ASSERT_EQ(SaveSettings(missing, {WindowMode::Window, {}, {}}), "");
+  ASSERT_EQ(SaveSettings(missing, {WindowMode::Window, {}, {}, {}}), "");
   const SettingsFile loaded = LoadSettings(path);
   EXPECT_EQ(loaded.choices.windowMode, WindowMode::Window);
   WriteAll(path, ReadAll(path) + "# added while the game ran\nvolume=7\n");
-  ASSERT_EQ(SaveSettings(loaded, {WindowMode::Fullscreen, Scaling::Nearest, {}}), "");
+  ASSERT_EQ(SaveSettings(loaded, {WindowMode::Fullscreen, Scaling::Nearest, {}, {}}), "");
   const std::string text = ReadAll(path);
   EXPECT_NE(text.find("window=fullscreen\n# added while the game ran\nvolume=7\nscale=nearest\n"),
             std::string::npos)
@@ -164,12 +169,12 @@ TEST(SettingsFiles, AFileThatCouldNotBeReadIsNeverWritten) {
   EXPECT_FALSE(tooBig.choices.windowMode);
   // Mended while the game ran, it is still left alone: the run did not start from it.
   WriteAll(path, "window=window\n");
-  EXPECT_EQ(SaveSettings(tooBig, {WindowMode::Fullscreen, {}, {}}), "");
+  EXPECT_EQ(SaveSettings(tooBig, {WindowMode::Fullscreen, {}, {}, {}}), "");
   EXPECT_EQ(ReadAll(path), "window=window\n");
   // Read at the start, but no longer at the end.
   const SettingsFile read = LoadSettings(path);
   WriteAll(path, big);
-  EXPECT_NE(SaveSettings(read, {WindowMode::Fullscreen, {}, {}}), "");
+  EXPECT_NE(SaveSettings(read, {WindowMode::Fullscreen, {}, {}, {}}), "");
   EXPECT_EQ(ReadAll(path), big);
 }
 

@@ -53,6 +53,11 @@ TEST(SimOptions, BadInputEndsAtOnceWithOneLineAndStatus2) {
       {"a FIFO as the script", {fifo}},
       {"a device as the script", {"/dev/null"}},
       {"/dev/zero behind a link", {zero}},
+      {"a replay without its file", {"--replay"}},
+      {"--time without a verification", {"--replay", script, "--time"}},
+      {"a verification with a script", {"--verify-replay", script, script}},
+      {"a missing recorded run", {"--verify-replay", folder.File("none.twr")}},
+      {"a script that is no recorded run", {"--verify-replay", script}},
   };
   for (const auto& c : cases) {
     const Outcome outcome = RunSim(c.args);
@@ -109,6 +114,16 @@ TEST(SimOptions, ShotsStayInsideTheOutFolderAndFailuresSetTheStatus) {
   EXPECT_EQ(notStarted.status, 4) << notStarted.errors;
   EXPECT_NE(notStarted.output.find("MessageBox: "), std::string::npos) << notStarted.output;
   EXPECT_NE(notStarted.output.find("Exit\n"), std::string::npos) << notStarted.output;
+
+  // A recorded run played again keeps the same statuses.
+  const std::string recorded = TW_SOURCE_DIR "/tests/replays/resume.twr";
+  const Outcome runNotStarted =
+      RunSim({"--data", folder.File("no-data"), "--verify-replay", recorded});
+  EXPECT_EQ(runNotStarted.status, 4) << runNotStarted.errors;
+  EXPECT_NE(runNotStarted.output.find("MessageBox: "), std::string::npos);
+  EXPECT_EQ(RunSim({"--out", out.string(), "--replay", recorded, script}).status, 3);
+  WriteBytes(script, "frames 1\nshot ../escaped\n");
+  EXPECT_EQ(RunSim({"--out", out.string(), "--replay", recorded, script}).status, 2);
 }
 
 }  // namespace

@@ -27,9 +27,10 @@ const char* ShownText(const std::exception& error) {
 
 AppShell::AppShell(platform::Platform& pf, platform::Fonts& fonts, const std::string& dataDir,
                    uint32_t seed, const std::string& userDir)
-    : pad_(
-          pf.input, [this] { return PadContextNow(); }, [this] { return form_->Cx.bindings; }),
-      pf_{pf.screen, pf.audio, pad_, pf.clock, pf.dialogs},
+    : answers_(pf.input, pf.clock),
+      pad_(
+          answers_, [this] { return PadContextNow(); }, [this] { return form_->Cx.bindings; }),
+      pf_{pf.screen, pf.audio, pad_, answers_, pf.dialogs},
       seed_(seed),
       form_(std::make_unique<TMainForm>(pf_, fonts, dataDir, userDir.empty() ? dataDir : userDir)) {
 }
@@ -79,6 +80,31 @@ std::optional<shell::Bindings> AppShell::BindingsToKeep() const {
   return form_->Cx.bindings;
 }
 
+bool AppShell::StartReplay(const std::function<bool(TMainForm&)>& restore) {
+  auto& f = *form_;
+  try {
+    f.Scores.LoadBestScores();
+    f.FormCreate(seed_);
+    if (!shell::OpenDisplay(f.Cx.dd, pf_, f.Cx.dataDir)) {
+      pf_.dialogs.MessageBox(_(kModeCaption), _(kModeText) + pf_.screen.OpenFailure());
+      Shutdown();
+      return false;
+    }
+    if (!restore(f)) {
+      Shutdown();
+      return false;
+    }
+    shell::SetEntries(f.Cx.dd, pf_.screen, f.Cx.dd.SavedPalette);
+    shell::RestoreSurfaces(f.Cx.dd, f.Cx.dataDir);
+    idleAttached_ = true;
+  } catch (const std::exception& error) {
+    pf_.dialogs.MessageBox(_(kErrorCaption), error.what());
+    Shutdown();
+    return false;
+  }
+  return true;
+}
+
 void AppShell::Resume() {
   shell::RestoreSurfaces(form_->Cx.dd, form_->Cx.dataDir);
   idleAttached_ = true;
@@ -104,6 +130,7 @@ void AppShell::Step() {
     AppException(error);
   }
   if (f.Closed()) Shutdown();
+  recording_.AfterUnit(platform::UnitKind::Frame, f, ended_);
 }
 
 void AppShell::PumpEvents() {
@@ -116,6 +143,7 @@ void AppShell::PumpEvents() {
     AppException(error);
   }
   if (f.Closed()) Shutdown();
+  recording_.AfterUnit(platform::UnitKind::Events, f, ended_);
 }
 
 app::PadContext AppShell::PadContextNow() const {

@@ -3,12 +3,15 @@
 // Start-up, the idle-driven frame loop, error boxes and the end of the program.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 
+#include "app/GameRecording.h"
 #include "app/MainForm.h"
 #include "app/PadControls.h"
+#include "platform/AnswerLog.h"
 #include "platform/Platform.h"
 #include "platform/Text.h"
 #include "shell/Bindings.h"
@@ -25,6 +28,12 @@ class AppShell {
   // Reads the best scores, creates the form, brings the display up with its fade in and
   // attaches the frame loop. False when the program ended during start-up.
   bool Start();
+  // Starts a recorded run instead: the display comes up at once, `restore` installs the state
+  // the run started from, and the loop is attached without drawing, so that the next Step is
+  // the run's first frame. False when the program ended or `restore` refused.
+  bool StartReplay(const std::function<bool(TMainForm&)>& restore);
+  // Every game from now on is recorded to the place's folder.
+  void RecordGames(RecordingPlace place) { recording_.RecordTo(std::move(place)); }
   // One pass of the message loop: every pending event, then one frame when the loop is
   // attached (nothing is drawn while the window has no focus).
   void Step();
@@ -51,6 +60,9 @@ class AppShell {
   void AppException(const std::exception& error);
   void Shutdown();
 
+  // Below the pad, so that a recorded run holds what the machine answered.
+  platform::AnswerRecorder answers_;
+  GameRecording recording_{answers_};
   // The form reads the pad through the same keys, clicks and pointer as the keyboard and mouse.
   app::PadControls pad_;
   platform::Platform pf_;

@@ -101,6 +101,12 @@ CommandLine ParseCommandLine(const std::vector<std::string_view>& args) {
       } else {
         bad(N_("--lang prend fr ou en"));
       }
+    } else if (isOption(arg, "--replay")) {
+      if (!valueOf(args, i, "--replay", value) || value.empty()) {
+        bad(N_("--replay prend le fichier d'une partie enregistrée"));
+      } else {
+        line.replay = value;
+      }
     } else {
       bad(N_("option inconnue '%s'"), arg);
     }

@@ -24,11 +24,14 @@ struct Choices {
   std::optional<Language> language;
   // The keys of the play actions (settings file only): all nine, or none.
   std::optional<shell::Bindings> bindings = std::nullopt;
+  // false: "record=off", no game is recorded. Only the settings file says it.
+  std::optional<bool> record;
 };
 
 struct CommandLine {
   enum Action { Play, Help, Version, Bad } action = Play;
   Choices choices;
+  std::string replay;  // --replay FILE: the recorded run to watch instead of playing
   // Bad: the first fault, in French as the code writes it (a "%s" stands for `faultyArgument`);
   // FaultMessage says it in the game's language.
   const char* fault = nullptr;

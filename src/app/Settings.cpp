@@ -62,6 +62,11 @@ constexpr SettingKey kKeys[] = {
     {"lang",
      [](std::string_view value, Choices& c) { take(c.language, platform::LanguageNamed(value)); },
      [](const Choices& c) { return nameOr(c.language, platform::LanguageCode); }},
+    {"record",
+     [](std::string_view value, Choices& c) {
+       if (value == "on" || value == "off") c.record = value == "on";
+     },
+     [](const Choices& c) { return nameOr(c.record, [](bool on) { return on ? "on" : "off"; }); }},
 };
 
 // The play keys are one setting of nine lines, all nine or none: a player who goes back to the
@@ -137,6 +142,7 @@ Choices Merge(const Choices& remembered, const Choices& commandLine) {
   if (commandLine.scaling) merged.scaling = commandLine.scaling;
   if (commandLine.language) merged.language = commandLine.language;
   if (commandLine.bindings) merged.bindings = commandLine.bindings;
+  if (commandLine.record) merged.record = commandLine.record;
   return merged;
 }
 

@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the game remembers from one run to the next: the window mode, the scaling, the
-// language and the keys of the play actions (by their places, "key.fire=26"), as "key=value"
-// lines. Never the volumes or the control device: nothing else of the options screen is kept.
-// The file is the player's too: the game changes only the lines of its own keys, and only those
-// whose value the run changed; comments, blank lines and keys it does not know stay as they
-// are, in their order.
+// language, the keys of the play actions (by their places, "key.fire=26") and whether games
+// are recorded ("record=off" is only ever written by the player), as "key=value" lines. Never
+// the volumes or the control device: nothing else of the options screen is kept. The file is
+// the player's too: the game changes only the lines of its own keys, and only those whose value
+// the run changed; comments, blank lines and keys it does not know stay as they are, in their
+// order.
 //
 // A new setting: its field in Choices, its line in Merge, and one row in kKeys (Settings.cpp).
 // The play keys are the one setting of several lines: read and written together, beside kKeys.

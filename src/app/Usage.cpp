@@ -8,6 +8,7 @@ namespace tw::app {
 std::string Usage() {
   return _(
       "Usage : tidewolf [--window | --fullscreen] [--scale MODE] [--lang LANGUE]\n"
+      "        tidewolf --replay FICHIER\n"
       "        tidewolf --help | --version\n"
       "Un shoot'em up sous-marin.\n"
       "\n"
@@ -17,6 +18,8 @@ std::string Usage() {
       "  --scale MODE     comment l'image remplit l'écran : sharp (net, par défaut),\n"
       "                   nearest ou smooth\n"
       "  --lang LANGUE    la langue du jeu : fr ou en\n"
+      "  --replay FICHIER revoir une partie enregistrée : Espace met en pause, Droite\n"
+      "                   accélère (x2, x4, x8), Gauche ralentit, Échap arrête\n"
       "  -h, --help       afficher cette aide et quitter\n"
       "  --version        afficher la version et quitter\n"
       "Le mode de fenêtre (Alt+Entrée compris), la mise à l'échelle et la langue sont retenus.\n"
@@ -26,6 +29,8 @@ std::string Usage() {
       "                   le mode de fenêtre, la mise à l'échelle et la langue retenus\n"
       "  $XDG_DATA_HOME/tidewolf/ (sinon ~/.local/share/tidewolf/)\n"
       "                   MeilleurScore.txt (meilleurs scores) et Partie.txt (parties sauvées) ;\n"
+      "                   replays/ : chaque partie enregistrée (record=off dans settings.conf\n"
+      "                   l'empêche) ;\n"
       "                   data/ à côté du programme quand il tourne depuis son dossier de "
       "compilation\n"
       "\n"

@@ -2,6 +2,7 @@
 #include "shell/Bindings.h"
 
 #include <algorithm>
+#include <charconv>
 
 #include "platform/KeyPlaces.h"
 #include "platform/Translate.h"
@@ -86,6 +87,29 @@ bool Usable(const Bindings& bindings) {
   return std::all_of(places.begin(), places.end(), [&places](int place) {
     return Bindable(place) && std::count(places.begin(), places.end(), place) == 1;
   });
+}
+
+std::string BindingsText(const Bindings& bindings) {
+  std::string text;
+  for (const int place : bindings.places) {
+    if (!text.empty()) text += ',';
+    text += std::to_string(place);
+  }
+  return text;
+}
+
+std::optional<Bindings> BindingsFromText(std::string_view text) {
+  Bindings bindings;
+  const char* at = text.data();
+  const char* const end = text.data() + text.size();
+  for (size_t i = 0; i < bindings.places.size(); ++i) {
+    if (i > 0 && (at == end || *at++ != ',')) return std::nullopt;
+    const auto [stop, error] = std::from_chars(at, end, bindings.places[i]);
+    if (error != std::errc()) return std::nullopt;
+    at = stop;
+  }
+  if (at != end || !Usable(bindings)) return std::nullopt;
+  return bindings;
 }
 
 }  // namespace tw::shell

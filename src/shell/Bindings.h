@@ -6,7 +6,9 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "platform/Platform.h"
 
@@ -68,5 +70,10 @@ void Bind(Bindings& bindings, Action action, int place);
 
 // Every action on a bindable key of its own (a file's bindings are used only then).
 bool Usable(const Bindings& bindings);
+
+// The bindings as a recorded run carries them: the nine places in the actions' order, with
+// commas between; nothing when the text is not nine usable places.
+std::string BindingsText(const Bindings& bindings);
+std::optional<Bindings> BindingsFromText(std::string_view text);
 
 }  // namespace tw::shell

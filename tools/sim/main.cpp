@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // tidewolf-sim: runs the real game on the headless back end from a script.
-//   tidewolf-sim [--data DIR] [--seed N] [--out DIR] [--lang fr|en] SCRIPT
+//   tidewolf-sim [--data DIR] [--seed N] [--out DIR] [--lang fr|en] [--record DIR] SCRIPT
+//   tidewolf-sim [--data DIR] [--out DIR] [--lang fr|en] --replay FILE [SCRIPT]
+//   tidewolf-sim [--data DIR] [--lang fr|en] --verify-replay FILE [--time]
 
 #include <charconv>
+#include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <iostream>
@@ -11,6 +14,8 @@
 #include "Script.h"
 #include "Shot.h"
 #include "app/AppShell.h"
+#include "app/ReplayRun.h"
+#include "persist/ReplayFile.h"
 #include "platform/Headless.h"
 #include "platform/Language.h"
 #include "platform/RegularFile.h"
@@ -20,16 +25,19 @@
 
 namespace {
 
-// The exit statuses: 0 when the script ran, kBadScript for bad options or a bad script,
+// The exit statuses: 0 when the script ran, kMismatch when a replayed run stopped matching,
+// kBadScript for bad options, a bad script or an unusable recorded run,
 // kShotFailed when a `shot` could not be written (the script runs to its end all the same),
 // kNotStarted when the game could not start (its data folder missing, for one).
+constexpr int kMismatch = 1;
 constexpr int kBadScript = 2;
 constexpr int kShotFailed = 3;
 constexpr int kNotStarted = 4;
 constexpr size_t kLargestScript = 16 * tw::platform::kMiB;
-
+// One line, as every refusal is.
 constexpr const char* kUsage =
-    "usage: tidewolf-sim [--data DIR] [--seed N] [--out DIR] [--lang fr|en] SCRIPT\n";
+    "usage: tidewolf-sim [--data DIR] [--seed N] [--out DIR] [--lang fr|en] [--record DIR] "
+    "SCRIPT | --replay FILE [SCRIPT] | --verify-replay FILE [--time]\n";
 
 std::filesystem::path ExecutableFolder(const char* argv0) {
   std::error_code error;
@@ -55,6 +63,11 @@ class Runner {
  public:
   Runner(tw::platform::Headless& headless, tw::app::AppShell& shell, std::string outDir)
       : headless_(headless), shell_(shell), outDir_(std::move(outDir)) {}
+  // A recorded run plays instead of the script's input: its frames are the run's.
+  void Replay(tw::app::ReplayRun& run) { replay_ = &run; }
+  bool Ended() const {
+    return shell_.Ended() || (replay_ && replay_->Current() != tw::app::ReplayRun::Status::Playing);
+  }
 
   bool ShotFailed() const { return shotFailed_; }
 
@@ -73,13 +86,19 @@ class Runner {
   bool Run(const tw::sim::Command& c) {
     using tw::sim::Command;
     auto& f = shell_.Form();
+    const bool input = c.kind != Command::Frames && c.kind != Command::Ms &&
+                       c.kind != Command::Shot && c.kind != Command::Dump;
+    if (replay_ && input) {
+      std::cerr << "line " << c.line << ": a recorded run takes no input\n";
+      return false;
+    }
     switch (c.kind) {
       case Command::Frames:
-        for (int i = 0; i < c.numbers[0] && !shell_.Ended(); ++i) Step();
+        for (int i = 0; i < c.numbers[0] && !Ended(); ++i) Step();
         break;
       case Command::Ms: {
         const uint64_t until = headless_.Micros() + static_cast<uint64_t>(c.numbers[0]) * 1000;
-        while (headless_.Micros() < until && !shell_.Ended()) Step();
+        while (headless_.Micros() < until && !Ended()) Step();
         break;
       }
       case Command::Down:
@@ -138,7 +157,11 @@ class Runner {
 
  private:
   void Step() {
-    shell_.Step();
+    if (replay_) {
+      replay_->PlayFrame();
+    } else {
+      shell_.Step();
+    }
     ReportBoxes();
   }
   void Pump() {
@@ -150,6 +173,7 @@ class Runner {
   tw::app::AppShell& shell_;
   std::string outDir_;
   size_t boxesShown_ = 0;
+  tw::app::ReplayRun* replay_ = nullptr;
   bool questionShown_ = false;
   bool shotFailed_ = false;
 };
@@ -169,6 +193,84 @@ int Refuse(const std::string& why) {
   return kBadScript;
 }
 
+// The script of a run that is played again, parsed; exits 2 at a bad one.
+std::optional<std::vector<tw::sim::Command>> LoadScript(const std::string& path, int& status) {
+  // A folder, a FIFO or a device named as the script is refused at once, never waited on.
+  const tw::platform::FileRead file = tw::platform::ReadRegularFile(path, kLargestScript);
+  if (file.error == EINVAL)
+    status = Refuse(path + ": not a regular file");
+  else if (file.error == EFBIG)
+    status = Refuse(path + ": larger than 16 MiB");
+  else if (file.error != 0)
+    status = Refuse("cannot read " + path + ": " + std::strerror(file.error));
+  if (file.error != 0) return std::nullopt;
+  auto parsed = tw::sim::ParseScript(file.bytes);
+  if (!parsed.error.empty()) {
+    std::cerr << path << ": " << parsed.error << "\n";
+    status = kBadScript;
+    return std::nullopt;
+  }
+  return std::move(parsed.commands);
+}
+
+struct RunOptions {
+  std::string path, script, dataDir, outDir;
+  tw::platform::Language language;
+  std::string localeFolder;
+  bool verify, timed;
+};
+
+// --replay and --verify-replay: 0 when the run plays to its end and every check matches,
+// kMismatch at the first mismatch, kBadScript for a file or script that cannot be used,
+// kShotFailed when a `shot` of the script could not be written, kNotStarted when the game could
+// not start.
+int PlayRun(const RunOptions& o) {
+  int status = 0;
+  std::optional<std::vector<tw::sim::Command>> commands;
+  if (!o.script.empty() && !(commands = LoadScript(o.script, status))) return status;
+  if (const std::string unusable = tw::platform::UseLanguage(o.language, o.localeFolder);
+      !unusable.empty()) {
+    std::cerr << "tidewolf-sim: " << unusable << "\n";
+  }
+  const auto read = tw::persist::ReadReplayFile(o.path, TIDEWOLF_VERSION);
+  if (!read.ok) return Refuse(o.path + ": " + read.error);
+  tw::platform::Headless headless;
+  tw::platform::Fonts fonts;
+  tw::app::ReplayRun run(read.run, headless.platform(), fonts, o.dataDir);
+  Runner runner(headless, run.Shell(), o.outDir);
+  runner.Replay(run);
+  const bool installed = run.Start();
+  runner.ReportBoxes();
+  if (!installed) {
+    Refuse(o.path + ": " + run.Problem());
+    return run.GameFailed() ? kNotStarted : kBadScript;
+  }
+  const auto started = std::chrono::steady_clock::now();
+  if (commands) {
+    for (const auto& command : *commands) {
+      if (runner.Ended()) break;
+      if (!runner.Run(command)) return kBadScript;
+    }
+  } else {
+    while (run.PlayFrame() == tw::app::ReplayRun::Status::Playing) runner.ReportBoxes();
+    runner.ReportBoxes();
+  }
+  const std::chrono::duration<double> took = std::chrono::steady_clock::now() - started;
+  if (run.Current() == tw::app::ReplayRun::Status::Mismatch) {
+    std::cout << o.path << ": mismatch at " << run.Problem() << "\n";
+    return kMismatch;
+  }
+  if (run.Current() == tw::app::ReplayRun::Status::Matched) {
+    std::cout << o.path << ": " << run.Frame() << " frames, every check matches\n";
+  }
+  if (o.timed && run.Frame() > 0) {
+    std::cout << "frames per second: " << static_cast<long long>(run.Frame() / took.count())
+              << "\ntime per frame: " << took.count() * 1000 / run.Frame() << " ms\n";
+  }
+  if (run.Shell().Ended()) std::cout << "Exit\n";
+  return runner.ShotFailed() ? kShotFailed : 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -180,10 +282,20 @@ int main(int argc, char** argv) {
   uint32_t seed = 1;
   std::string scriptPath;
   bool scriptGiven = false;
+  std::string replayPath, recordDir;
+  bool verify = false, timed = false;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
-    if ((arg == "--data" || arg == "--seed" || arg == "--out" || arg == "--lang") && i + 1 < argc) {
+    if ((arg == "--replay" || arg == "--verify-replay") && i + 1 < argc && replayPath.empty()) {
+      replayPath = argv[++i];
+      verify = arg == "--verify-replay";
+    } else if (arg == "--time") {
+      timed = true;
+    } else if ((arg == "--data" || arg == "--seed" || arg == "--out" || arg == "--lang" ||
+                arg == "--record") &&
+               i + 1 < argc) {
       const std::string value = argv[++i];
+      if (arg == "--record") recordDir = value + "/";
       if (arg == "--lang") {
         const auto named = tw::platform::LanguageNamed(value);
         if (!named) {
@@ -207,9 +319,15 @@ int main(int argc, char** argv) {
       return kBadScript;
     }
   }
-  if (!scriptGiven) {
+  // --time measures a verification; a verification plays no script.
+  if ((!scriptGiven && replayPath.empty()) || (timed && !verify) || (verify && scriptGiven)) {
     std::cerr << kUsage;
     return kBadScript;
+  }
+  if (!dataDir.empty() && dataDir.back() != '/') dataDir += '/';
+  if (!replayPath.empty()) {
+    return PlayRun({replayPath, scriptPath, dataDir, outDir, language,
+                    tw::platform::LocaleFolder(executableFolder.string()), verify, timed});
   }
   // A folder, a FIFO or a device named as the script is refused at once, never waited on.
   const tw::platform::FileRead file = tw::platform::ReadRegularFile(scriptPath, kLargestScript);
@@ -222,7 +340,6 @@ int main(int argc, char** argv) {
     std::cerr << scriptPath << ": " << parsed.error << "\n";
     return kBadScript;
   }
-  if (!dataDir.empty() && dataDir.back() != '/') dataDir += '/';
 
   if (const std::string unusable = tw::platform::UseLanguage(
           language, tw::platform::LocaleFolder(executableFolder.string()));
@@ -232,6 +349,8 @@ int main(int argc, char** argv) {
   tw::platform::Headless headless;
   tw::platform::Fonts fonts;
   tw::app::AppShell shell(headless.platform(), fonts, dataDir, seed);
+  // Each game the script plays is recorded, as the game records its players' games.
+  if (!recordDir.empty()) shell.RecordGames({recordDir, TIDEWOLF_VERSION});
   Runner runner(headless, shell, outDir);
   const bool started = shell.Start();
   runner.ReportBoxes();
