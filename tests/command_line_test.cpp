@@ -140,7 +140,7 @@ TEST(Settings, RoundTripThroughTheFileAndMissingMeansDefaults) {
   const SettingsFile missing = LoadSettings(path);
   EXPECT_FALSE(missing.choices.windowMode);
   EXPECT_EQ(missing.unread, "");
-  const Choices saved{WindowMode::Window, Scaling::Smooth, Language::English, false};
+  const Choices saved{WindowMode::Window, Scaling::Smooth, Language::English, std::nullopt, false};
   ASSERT_EQ(SaveSettings(missing, saved), "");
   const Choices read = LoadSettings(path).choices;
   EXPECT_EQ(read.windowMode, saved.windowMode);

@@ -222,8 +222,9 @@ TEST(Replay, RecordOffInTheSettings) {
   run.scaling = app::Scaling::Smooth;
   EXPECT_EQ(app::UpdateSettings("record=off\nscale=sharp\n", off, run),
             "record=off\nscale=smooth\n");
-  EXPECT_NE(app::UpdateSettings("", {}, {{}, {}, {}, false}).find("record=off\n"),
-            std::string::npos);
+  app::Choices recordOff;
+  recordOff.record = false;
+  EXPECT_NE(app::UpdateSettings("", {}, recordOff).find("record=off\n"), std::string::npos);
 }
 
 }  // namespace

@@ -83,7 +83,7 @@ TEST(SettingsLines, TheRunsChangesGoInPlaceAndEveryOtherLineStays) {
        {},
        {{}, {}, Language::French, {}},
        "lang=fr\n"},
-      {"recording is on or off", "record=on\n", {}, {{}, {}, {}, false}, "record=off\n"},
+      {"recording is on or off", "record=on\n", {}, {{}, {}, {}, {}, false}, "record=off\n"},
   };
   for (const UpdateCase& c : cases) {
     EXPECT_EQ(UpdateSettings(c.text, c.remembered, c.run), c.expected) << c.what;

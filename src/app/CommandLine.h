@@ -25,7 +25,7 @@ struct Choices {
   // The keys of the play actions (settings file only): all nine, or none.
   std::optional<shell::Bindings> bindings = std::nullopt;
   // false: "record=off", no game is recorded. Only the settings file says it.
-  std::optional<bool> record;
+  std::optional<bool> record = std::nullopt;
 };
 
 struct CommandLine {

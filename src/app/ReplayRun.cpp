@@ -35,7 +35,7 @@ ReplayRun::ReplayRun(const persist::ReplayFile& run, platform::Platform& device,
                      platform::Fonts& fonts, const std::string& dataDir)
     : run_(run),
       folder_(MakeFolder()),
-      answers_(run.answers, device.clock),
+      answers_(run.answers, device.clock, &device.input),
       platform_{device.screen, device.audio, answers_, answers_, device.dialogs},
       shell_(std::make_unique<AppShell>(platform_, fonts, dataDir, 1, folder_)) {}
 

@@ -55,6 +55,10 @@ class AnswerRecorder final : public Input, public Clock {
   bool WaitEvent(Event& event) override;
   uint32_t Now() override;
   void Sleep(uint32_t ms) override { clock_.Sleep(ms); }
+  // The names and places of keys are the layout's, asked only to show and bind keys: not part of
+  // a run.
+  int PlaceOf(int virtualKey) override { return input_.PlaceOf(virtualKey); }
+  std::string KeyName(int place) override { return input_.KeyName(place); }
 
  private:
   // Starts the entry of the question being answered now.
@@ -79,7 +83,10 @@ class AnswerRecorder final : public Input, public Clock {
 class AnswerReplayer final : public Input, public Clock {
  public:
   // `sleeper` does the waits the game asks for (the real clock while watching a run).
-  AnswerReplayer(std::span<const uint8_t> log, Clock& sleeper) : reader_(log), sleeper_(sleeper) {}
+  // `names`: the machine's input, asked only for the names and places of keys, which are not
+  // part of a run (none: no key has a place or a name).
+  AnswerReplayer(std::span<const uint8_t> log, Clock& sleeper, Input* names = nullptr)
+      : reader_(log), names_(names), sleeper_(sleeper) {}
 
   struct Record {
     enum Kind { Frame, Events, Check, End, Broken } kind;
@@ -102,6 +109,8 @@ class AnswerReplayer final : public Input, public Clock {
   bool WaitEvent(Event& event) override;
   uint32_t Now() override;
   void Sleep(uint32_t ms) override;
+  int PlaceOf(int virtualKey) override { return names_ ? names_->PlaceOf(virtualKey) : 0; }
+  std::string KeyName(int place) override { return names_ ? names_->KeyName(place) : ""; }
 
  private:
   struct Entry {
@@ -119,6 +128,7 @@ class AnswerReplayer final : public Input, public Clock {
   bool event(Question question, Event& event);
 
   ByteReader reader_;
+  Input* names_;
   Clock& sleeper_;
   uint32_t sleepDivisor_ = 1;
   Answers last_;
