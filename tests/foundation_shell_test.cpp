@@ -7,6 +7,7 @@
 
 #include "TestGame.h"
 #include "platform/MessageBoxPicture.h"
+#include "screens_probe.h"
 #include "shell/Display.h"
 
 namespace tw::test {
@@ -71,7 +72,7 @@ TEST(StartUp, AnUnreadableBestScoresFileIsToldInTheGamesWindowThenTheGameEnds) {
     EXPECT_FALSE(game.shell->Start()) << c.what;
     EXPECT_TRUE(game.shell->Ended()) << c.what;
     ASSERT_EQ(game.h.messageBoxes.size(), 1u) << c.what;
-    EXPECT_EQ(game.h.messageBoxes[0].text, c.text) << c.what;
+    EXPECT_EQ(Opening(game.h.messageBoxes[0].text), c.text) << c.what;
     EXPECT_EQ(game.h.messageBoxes[0].inWindow, c.display)
         << c.what << ": the game's own box when a window can open, the system's otherwise";
     EXPECT_FALSE(game.h.IsOpen()) << c.what << ": the window closes with the game";

@@ -132,17 +132,20 @@ TEST(PadControls, TheDeadZoneHoldsOnBothSidesOfEachAxis) {
     int16_t value;
     int arrow;  // 0: none
   };
+  // The keys the move actions are bound to by default, which the stick holds in play.
+  constexpr int kLeft = vk::Place(platform::place::Left),
+                kRight = vk::Place(platform::place::Right);
+  constexpr int kUp = vk::Place(platform::place::Up), kDown = vk::Place(platform::place::Down);
   const Case kCases[] = {
-      {PadAxis::LeftX, -8192, vk::Left}, {PadAxis::LeftX, -8191, 0},
-      {PadAxis::LeftX, 8191, 0},         {PadAxis::LeftX, 8192, vk::Right},
-      {PadAxis::LeftY, -8192, vk::Up},   {PadAxis::LeftY, -8191, 0},
-      {PadAxis::LeftY, 8191, 0},         {PadAxis::LeftY, 8192, vk::Down},
+      {PadAxis::LeftX, -8192, kLeft}, {PadAxis::LeftX, -8191, 0},    {PadAxis::LeftX, 8191, 0},
+      {PadAxis::LeftX, 8192, kRight}, {PadAxis::LeftY, -8192, kUp},  {PadAxis::LeftY, -8191, 0},
+      {PadAxis::LeftY, 8191, 0},      {PadAxis::LeftY, 8192, kDown},
   };
   for (const Case& c : kCases) {
     Pad p;
     p.context = kKeys;
     p.device.TiltPad(c.axis, c.value);
-    for (int arrow : {vk::Left, vk::Right, vk::Up, vk::Down}) {
+    for (int arrow : {kLeft, kRight, kUp, kDown}) {
       EXPECT_EQ(p.pad.KeyDown(arrow), arrow == c.arrow)
           << "axis " << static_cast<int>(c.axis) << " at " << c.value << ", arrow " << arrow;
     }

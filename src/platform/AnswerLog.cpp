@@ -21,8 +21,13 @@ constexpr uint8_t kCheckTag = 230;
 constexpr uint8_t kEndTag = 231;
 constexpr int kLastEventKind = Event::PadUp;
 
-bool KnownKey(int virtualKey) {
-  return virtualKey >= 0 && virtualKey < 256;
+// Where a key's answers are kept; -1 for a key no run answers for.
+int KeyIndex(int key) {
+  if (key >= 0 && key < kVirtualKeys) return key;
+  if (key >= vk::kPlaceCodes && key < vk::kPlaceCodes + place::Count) {
+    return kVirtualKeys + key - vk::kPlaceCodes;
+  }
+  return -1;
 }
 
 void WriteEvent(ByteWriter& w, const Event& e) {
@@ -112,8 +117,9 @@ bool AnswerRecorder::KeyDown(int virtualKey) {
   const bool down = input_.KeyDown(virtualKey);
   if (!on_) return down;
   ++asked_;
-  if (!KnownKey(virtualKey) || last_.keyDown[virtualKey] == down) return down;
-  last_.keyDown[virtualKey] = down;
+  const int index = KeyIndex(virtualKey);
+  if (index < 0 || last_.keyDown[index] == down) return down;
+  last_.keyDown[index] = down;
   entry(Question::KeyDown);
   log_.Varint(static_cast<uint32_t>(virtualKey));
   log_.Byte(down);
@@ -124,8 +130,9 @@ uint32_t AnswerRecorder::KeyPresses(int virtualKey) {
   const uint32_t presses = input_.KeyPresses(virtualKey);
   if (!on_) return presses;
   ++asked_;
-  if (!KnownKey(virtualKey) || last_.keyPresses[virtualKey] == presses) return presses;
-  last_.keyPresses[virtualKey] = presses;
+  const int index = KeyIndex(virtualKey);
+  if (index < 0 || last_.keyPresses[index] == presses) return presses;
+  last_.keyPresses[index] = presses;
   entry(Question::KeyPresses);
   log_.Varint(static_cast<uint32_t>(virtualKey));
   log_.Varint(presses);
@@ -213,7 +220,10 @@ bool AnswerReplayer::readEntry(Question question, uint32_t& at) {
     case Question::KeyDown: {
       const uint64_t key = reader_.Varint();
       const uint8_t down = reader_.Byte();
-      if (!KnownKey(static_cast<int>(std::min<uint64_t>(key, 256))) || down > 1) return false;
+      if (key > static_cast<uint64_t>(vk::kPlaceCodes + place::Count) ||
+          KeyIndex(static_cast<int>(key)) < 0 || down > 1) {
+        return false;
+      }
       e.key = static_cast<int>(key);
       e.value = down;
       break;
@@ -221,7 +231,10 @@ bool AnswerReplayer::readEntry(Question question, uint32_t& at) {
     case Question::KeyPresses: {
       const uint64_t key = reader_.Varint();
       const uint64_t presses = reader_.Varint();
-      if (key >= 256 || presses > std::numeric_limits<uint32_t>::max()) return false;
+      if (key > static_cast<uint64_t>(vk::kPlaceCodes + place::Count) ||
+          KeyIndex(static_cast<int>(key)) < 0 || presses > std::numeric_limits<uint32_t>::max()) {
+        return false;
+      }
       e.key = static_cast<int>(key);
       e.value = static_cast<uint32_t>(presses);
       break;
@@ -347,15 +360,19 @@ const AnswerReplayer::Entry* AnswerReplayer::answer(Question question, int key) 
 }
 
 bool AnswerReplayer::KeyDown(int virtualKey) {
-  if (const Entry* e = answer(Question::KeyDown, virtualKey)) last_.keyDown[e->key] = e->value;
-  return KnownKey(virtualKey) && last_.keyDown[virtualKey];
+  if (const Entry* e = answer(Question::KeyDown, virtualKey)) {
+    last_.keyDown[KeyIndex(e->key)] = e->value;
+  }
+  const int index = KeyIndex(virtualKey);
+  return index >= 0 && last_.keyDown[index];
 }
 
 uint32_t AnswerReplayer::KeyPresses(int virtualKey) {
   if (const Entry* e = answer(Question::KeyPresses, virtualKey)) {
-    last_.keyPresses[e->key] = e->value;
+    last_.keyPresses[KeyIndex(e->key)] = e->value;
   }
-  return KnownKey(virtualKey) ? last_.keyPresses[virtualKey] : 0;
+  const int index = KeyIndex(virtualKey);
+  return index >= 0 ? last_.keyPresses[index] : 0;
 }
 
 JoyReading AnswerReplayer::ReadJoystick() {

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/ByteCoding.h"
+#include "platform/KeyPlaces.h"
 #include "platform/Platform.h"
 
 namespace tw::platform {
@@ -23,10 +24,15 @@ enum class UnitKind { Frame, Events };
 // The questions a run's log answers, in the order of their tags.
 enum class Question : uint8_t { KeyDown, KeyPresses, Joystick, Pad, PollEvent, WaitEvent, Now };
 
+// The keys a run answers for: the 256 virtual keys, then the keys by their place on the
+// keyboard (vk::Place), which the play actions are bound to.
+constexpr int kVirtualKeys = 256;
+constexpr int kAnsweredKeys = kVirtualKeys + place::Count;
+
 // What the game last heard; the recorder and the replayer both start from these defaults.
 struct Answers {
-  std::array<bool, 256> keyDown{};
-  std::array<uint32_t, 256> keyPresses{};
+  std::array<bool, kAnsweredKeys> keyDown{};
+  std::array<uint32_t, kAnsweredKeys> keyPresses{};
   JoyReading joystick{};
   PadReading pad{};
   uint32_t now = 0;
