@@ -15,8 +15,9 @@ start_x 1024x768 wm
 # SDL names the box's window in UTF-8, which xdotool does not read; grep reads it all, so that
 # xwininfo never dies of a closed pipe.
 box_shown() { xwininfo -root -tree 2>/dev/null | grep '"Erreur": ' > /dev/null; }
-# Every process of the game's session: the game, and any box process it started.
-left_over() { pgrep -s "$1" > /dev/null 2>&1; }
+# Every live process of the game's session: the game, and any box process it started (an ended
+# one the shell has not reaped yet does not count).
+left_over() { ps -s "$1" -o stat= 2> /dev/null | grep -v '^Z' > /dev/null; }
 
 for signal in ${SIGNALS:-TERM INT HUP}; do
   # A session of its own, so that whatever the game starts can be found by its session id; and
