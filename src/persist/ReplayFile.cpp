@@ -5,7 +5,7 @@
 #include <charconv>
 #include <cstring>
 #include <filesystem>
-#include <regex>
+#include <optional>
 #include <set>
 
 #include <zlib.h>
@@ -69,9 +69,39 @@ bool FitsInt(int64_t v) {
   return v >= INT32_MIN && v <= INT32_MAX;
 }
 
-const std::regex& RunName() {
-  static const std::regex name(R"(^\d{4}-\d{2}-\d{2}-\d{4}-level-(-?\d+)-(-?\d+)(-\d+)?\.twr$)");
-  return name;
+// Takes `count` digits (0: one or more) from the front of `text`.
+bool TakeDigits(std::string_view& text, size_t count) {
+  size_t k = 0;
+  while (k < text.size() && text[k] >= '0' && text[k] <= '9' && (count == 0 || k < count)) ++k;
+  if (k == 0 || (count != 0 && k != count)) return false;
+  text.remove_prefix(k);
+  return true;
+}
+
+bool Take(std::string_view& text, std::string_view part) {
+  if (text.substr(0, part.size()) != part) return false;
+  text.remove_prefix(part.size());
+  return true;
+}
+
+// The end score a run's file name gives ("2026-12-15-2107-level-12-4450.twr", with "-2" before
+// ".twr" for a twin); nothing for a name that is not a run's.
+std::optional<long long> RunScore(std::string_view name) {
+  if (!TakeDigits(name, 4) || !Take(name, "-") || !TakeDigits(name, 2) || !Take(name, "-") ||
+      !TakeDigits(name, 2) || !Take(name, "-") || !TakeDigits(name, 4) || !Take(name, "-level-")) {
+    return std::nullopt;
+  }
+  Take(name, "-");
+  if (!TakeDigits(name, 0) || !Take(name, "-")) return std::nullopt;
+  const std::string_view from = name;
+  Take(name, "-");
+  if (!TakeDigits(name, 0)) return std::nullopt;
+  const std::string_view score = from.substr(0, from.size() - name.size());
+  if (Take(name, "-") && !TakeDigits(name, 0)) return std::nullopt;
+  if (name != ".twr") return std::nullopt;
+  long long value = 0;
+  std::from_chars(score.data(), score.data() + score.size(), value);
+  return value;
 }
 
 }  // namespace
@@ -168,12 +198,7 @@ std::vector<std::string> RunsToRemove(std::vector<std::string> names) {
   };
   std::vector<Run> runs;
   for (auto& name : names) {
-    std::smatch m;
-    if (!std::regex_match(name, m, RunName())) continue;
-    long long score = 0;
-    const std::string digits = m[2];
-    std::from_chars(digits.data(), digits.data() + digits.size(), score);
-    runs.push_back({name, score});
+    if (const auto score = RunScore(name)) runs.push_back({name, *score});
   }
   std::set<std::string> kept;
   std::sort(runs.begin(), runs.end(), [](const Run& a, const Run& b) { return a.name > b.name; });
