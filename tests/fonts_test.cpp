@@ -86,8 +86,8 @@ class MachineFonts {
     conf << "<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"urn:fontconfig:fonts.dtd\">\n"
             "<fontconfig>\n";
     for (const std::string& dir : dirs) conf << "  <dir>" << dir << "</dir>\n";
-    conf << "  <cachedir>/var/cache/fontconfig</cachedir>\n"
-         << "  <cachedir>" << folder.File(name + "-cache") << "</cachedir>\n"
+    // A cache of its own: the machine's may be stale for a folder a package has just filled.
+    conf << "  <cachedir>" << folder.File(name + "-cache") << "</cachedir>\n"
          << "  <include ignore_missing=\"yes\">/etc/fonts/conf.d</include>\n</fontconfig>\n";
   }
 
