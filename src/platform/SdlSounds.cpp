@@ -100,7 +100,11 @@ void SdlSounds::StartDecoding() {
 void SdlSounds::startDecoder() {
   if (decoder_.joinable() || noThread_) return;
   try {
-    decoder_ = std::thread([this] { decodeQueued(); });
+    decoder_ = std::thread([this] {
+      decodeQueued();
+      // SDL keeps its error text per thread and frees it only for threads it started itself.
+      SDL_TLSCleanup();
+    });
   } catch (const std::system_error&) {
     // Without threads each sound decodes when it is first wanted, on the thread that wants it.
     noThread_ = true;
