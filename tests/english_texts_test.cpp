@@ -6,10 +6,12 @@
 
 #include <algorithm>
 #include <regex>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "TestGame.h"
+#include "every_screen.h"
 #include "platform/Language.h"
 #include "platform/Translate.h"
 #include "screens_probe.h"
@@ -129,6 +131,30 @@ TEST_F(CountsInEachLanguage, EnglishAgreesAndFrenchStaysAsItWas) {
     EXPECT_EQ(BriefingLine(ships), "il y a " + std::to_string(ships) + "  vaisseaux à couler");
     EXPECT_STREQ(_n("   vaisseaux à couler", "   vaisseaux à couler", ships),
                  "   vaisseaux à couler");
+  }
+}
+
+// What every screen draws in English is the catalogue's English: a French original drawn as it
+// stands, where the catalogue gives it other words, is a text that missed its translation.
+TEST_F(CountsInEachLanguage, EveryScreenDrawsTheCataloguesEnglish) {
+  std::set<std::string> translatedAway;
+  for (const PoEntry& entry : ReadPo(TW_SOURCE_DIR "/po/en.po")) {
+    const auto& forms = entry.translations;
+    const bool kept = std::find(forms.begin(), forms.end(), entry.original) != forms.end();
+    if (!kept) translatedAway.insert(entry.original);
+  }
+  ASSERT_GT(translatedAway.size(), 100u);
+  ASSERT_EQ(platform::UseLanguage(Language::English, TW_BUILD_DIR "/locale"), "");
+  const auto drawn = EveryScreensTexts();
+  ASSERT_GT(drawn.size(), 200u);
+  std::set<std::string> seen;
+  for (const auto& text : drawn) {
+    if (!seen.insert(text.text).second) continue;
+    EXPECT_FALSE(translatedAway.count(text.text)) << "drawn in French: \"" << text.text << '"';
+  }
+  // The screens that write most, in English.
+  for (const char* english : {"- Downward shot  ($350)", "Effects volume", "lives left:"}) {
+    EXPECT_TRUE(seen.count(english)) << english;
   }
 }
 

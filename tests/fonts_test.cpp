@@ -14,10 +14,9 @@
 #include <set>
 
 #include "TestGame.h"
-#include "game/GameStart.h"
+#include "every_screen.h"
 #include "platform/FaceTable.h"
 #include "platform/Language.h"
-#include "platform/MessageBoxPicture.h"
 #include "platform/Text.h"
 
 namespace tw::test {
@@ -26,49 +25,6 @@ namespace {
 using platform::DrawnText;
 using platform::FaceRow;
 using platform::FontStyle;
-
-// Every text of every screen, as drawn: one game through each screen and each state that
-// changes what a screen writes.
-std::vector<DrawnText> EveryScreensTexts() {
-  TestGame game;
-  std::vector<DrawnText> drawn;
-  game.fonts->RecordDrawnTexts(&drawn);
-  auto& g = game.g();
-  auto& f = game.f();
-  const auto show = [&](game::TGameScreen screen) {
-    g.GameScreen = screen;
-    game.Frames(1);
-  };
-  f.Keys.PlayerName = "Wolfgang";
-  for (auto screen :
-       {game::gsMainMenu, game::gsCredits, game::gsBestScores, game::gsOptions, game::gsSlots}) {
-    show(screen);
-  }
-  for (int page = 0; page <= 4; ++page) {
-    g.HelpPage = page;
-    show(game::gsHelp);
-  }
-  game::StartGame(f.Cx, g, f.Keys, f.Slots, game::QuickStart);
-  game.Frames(1);
-  show(game::gsPlay);
-  g.Paused = true;
-  show(game::gsPlay);
-  g.Paused = false;
-  show(game::gsSlots);
-  show(game::gsShop);
-  g.Level = 4;
-  show(game::gsBriefing);
-  show(game::gsPlay);
-  g.Score = 1000;
-  show(game::gsGameOver);
-  g.GameWon = true;
-  show(game::gsGameOver);
-  platform::Surface box(800, 600);
-  platform::DrawMessageBox(box, f.Cx.dd.SavedPalette, *game.fonts, "Erreur",
-                           "Accès au fichier refusé : /un/dossier/MeilleurScore.txt");
-  game.fonts->RecordDrawnTexts(nullptr);
-  return drawn;
-}
 
 std::string TablePath(const DrawnText& text) {
   const FaceRow* row = platform::FindFaceRow(text.face);

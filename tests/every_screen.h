@@ -1,0 +1,15 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// One game through every screen, for the tests that look at what the screens write.
+
+#include <vector>
+
+#include "platform/Text.h"
+
+namespace tw::test {
+
+// Every text of every screen, as drawn in the language in use: one game through each screen
+// and each state that changes what a screen writes, then the error box.
+std::vector<platform::DrawnText> EveryScreensTexts();
+
+}  // namespace tw::test
