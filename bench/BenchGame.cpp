@@ -21,7 +21,7 @@ BenchGame::BenchGame(const std::string& dataDir, uint32_t seed, const std::strin
 }
 
 void BenchGame::Play(int level) {
-  game::StartValues v = game::QuickStart;
+  persist::SavedPlay v = game::QuickStart;
   v.Level = level;
   v.ShipsToSink = 3 * level;
   game::StartGame(f().Cx, f().G, f().Keys, f().Slots, v);

@@ -5,7 +5,6 @@
 
 #include "Require.h"
 #include "ScratchFile.h"
-#include "game/GameStart.h"
 #include "persist/SauvegardePartie.h"
 #include "persist/TextFile.h"
 #include "platform/Errors.h"
@@ -18,7 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   slots.ReadSlotsFile();
   for (int slot = 0; slot < tw::persist::kSlotCount; ++slot) {
     try {
-      tw::game::SlotStartValues(slots, slot);
+      slots.Load(slot);
     } catch (const tw::EConvertError&) {
       // a column that is not a number: the game shows the error box once
     }
@@ -29,8 +28,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                     "the slots file is written as 270 lines");
   SauvegardePartie reread(scratch.Path());
   reread.ReadSlotsFile();
-  tw::fuzz::Require(reread.SlotColumns == slots.SlotColumns &&
-                        reread.SlotTexts == slots.SlotTexts && reread.SlotFlags == slots.SlotFlags,
-                    "written slots read back unchanged");
+  tw::fuzz::Require(reread.Slots == slots.Slots, "written slots read back unchanged");
   return 0;
 }

@@ -64,9 +64,9 @@ TEST(FullDisk, SavingASlotReportsItAndKeepsTheOldFile) {
   slots.ResetSlots();
   const std::string before = Bytes(slots.Path());
   const std::string message = WriteWithSizeLimit(1000, [&] {
-    persist::SlotValues values;
-    values.fill("1");
-    slots.SaveSlot(3, values);
+    persist::SavedGame game = slots.Load(3);
+    game.Title = "disque plein";
+    slots.SaveSlot(3, game);
   });
   EXPECT_EQ(Opening(message), "Disque plein");
   EXPECT_EQ(Bytes(slots.Path()), before);

@@ -13,7 +13,7 @@ using game::gsBriefing;
 using game::gsPlay;
 
 // A game started from the quick start, standing on its briefing's first frame.
-void startBriefing(TestGame& game, game::StartValues v = game::QuickStart) {
+void startBriefing(TestGame& game, persist::SavedPlay v = game::QuickStart) {
   game::StartGame(game.f().Cx, game.g(), game.f().Keys, game.f().Slots, v);
   game.Frames(1);
 }
@@ -70,10 +70,11 @@ class BriefingSpeed : public testing::TestWithParam<ModelCase> {};
 TEST_P(BriefingSpeed, ComesFromTheModel) {
   const ModelCase& c = GetParam();
   TestGame game;
-  game::StartValues v = game::QuickStart;
+  persist::SavedPlay v = game::QuickStart;
   v.SubModel = c.subModel;
-  v.Speed = 9;
-  startBriefing(game, v);
+  game::StartGame(game.f().Cx, game.g(), game.f().Keys, game.f().Slots, v);
+  game.g().Speed = 9;  // whatever the game started at
+  game.Frames(1);
   EXPECT_EQ(game.g().Speed, c.speed);
   EXPECT_EQ(game.g().BossCount, 0);
 }
@@ -84,7 +85,7 @@ INSTANTIATE_TEST_SUITE_P(Models, BriefingSpeed,
 
 TEST(Briefing, LevelFortyTwoAlwaysHasTwentyShips) {
   TestGame game;
-  game::StartValues v = game::QuickStart;
+  persist::SavedPlay v = game::QuickStart;
   v.Level = 42;
   v.ShipsToSink = 126;
   startBriefing(game, v);

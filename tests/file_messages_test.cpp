@@ -139,9 +139,9 @@ TEST(FileMessages, ABadNumberNamesItsFileAndLine) {
   const std::string slotsPath = folder.File("Partie.txt");
   persist::SauvegardePartie slots(slotsPath);
   slots.ResetSlots();
-  slots.SlotColumns[3][persist::colMoney] = "1e3";
+  slots.Slots[3][persist::LineOf(&persist::SavedGame::Money)] = "1e3";
   try {
-    game::SlotStartValues(slots, 3);
+    slots.Load(3);
     ADD_FAILURE() << "1e3 was read as a number";
   } catch (const EConvertError& error) {
     // Slot 4 starts at line 82; its money is the fourth line.

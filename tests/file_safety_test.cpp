@@ -229,14 +229,14 @@ TEST(Links, ALinkedFileIsRewrittenAtItsTargetAndStaysALink) {
   fs::create_symlink("saves/mine.txt", link);
   persist::SauvegardePartie slots(link);
   slots.ReadSlotsFile();
-  persist::SlotValues values;
-  values.fill("42");
+  persist::SavedGame values;
+  values.Level = 42;
   slots.SaveSlot(2, values);
   EXPECT_TRUE(fs::is_symlink(link));
   EXPECT_EQ(fs::read_symlink(link), "saves/mine.txt");
   persist::SauvegardePartie reread(target);
   reread.ReadSlotsFile();
-  EXPECT_EQ(reread.SlotColumns[2][1], "42");
+  EXPECT_EQ(reread.Slots[2][1], "42");
   for (const auto& entry : fs::directory_iterator(folder.path())) {
     const std::string name = entry.path().filename().string();
     EXPECT_TRUE(name == "Partie.txt" || name == "saves") << "left beside the link: " << name;
@@ -274,8 +274,8 @@ TEST(ReadOnly, AFileTheUserMayNotWriteIsNotReplacedThoughItsFolderIsWritable) {
               if (::getuid() != kNobody) return "";  // not root: the file is the tester's own
               persist::SauvegardePartie slots(path);
               slots.ReadSlotsFile();
-              persist::SlotValues values;
-              values.fill("1");
+              persist::SavedGame values;
+              values.Level = 1;
               try {
                 slots.SaveSlot(0, values);
                 return "saved over a file the user may not write";

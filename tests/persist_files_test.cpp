@@ -5,6 +5,10 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <set>
+#include <string>
+#include <type_traits>
+
 #include "TestGame.h"
 #include "persist/SauvegardePartie.h"
 #include "persist/Score.h"
@@ -48,31 +52,122 @@ TEST(SlotsFile, ResetWritesTheDefaultsByteForByte) {
   EXPECT_EQ(bytes.substr(0, 9), "1\r\n1\r\n0\r\n") << "slot 1 starts with its number";
 }
 
+// Where each field of a saved game sits in its slot: the slots file's format, written out here
+// apart from the list the game reads and writes by.
+TEST(SavedGameLines, EachFieldHasItsLineOfTheFile) {
+  using persist::SavedGame;
+  struct Line {
+    const char* field;
+    int line, expected;
+  };
+  const Line kLines[] = {
+      {"Level", persist::LineOf(&SavedGame::Level), 1},
+      {"Score", persist::LineOf(&SavedGame::Score), 2},
+      {"Money", persist::LineOf(&SavedGame::Money), 3},
+      {"Lives", persist::LineOf(&SavedGame::Lives), 4},
+      {"ShipsToSink", persist::LineOf(&SavedGame::ShipsToSink), 5},
+      {"Health", persist::LineOf(&SavedGame::Health), 6},
+      {"Air", persist::LineOf(&SavedGame::Air), 7},
+      {"Fuel", persist::LineOf(&SavedGame::Fuel), 8},
+      {"Missiles", persist::LineOf(&SavedGame::Missiles), 9},
+      {"AirRaids", persist::LineOf(&SavedGame::AirRaids), 10},
+      {"Invincibilities", persist::LineOf(&SavedGame::Invincibilities), 11},
+      {"Specials", persist::LineOf(&SavedGame::Specials), 12},
+      {"SuperFasts", persist::LineOf(&SavedGame::SuperFasts), 13},
+      {"Lasers", persist::LineOf(&SavedGame::Lasers), 14},
+      {"SubModel", persist::LineOf(&SavedGame::SubModel), 15},
+      {"Title", persist::LineOf(&SavedGame::Title), 16},
+      {"Difficulty", persist::LineOf(&SavedGame::Difficulty), 17},
+      {"FireDown", persist::LineOf(&SavedGame::FireDown), 18},
+      {"OwnsDown", persist::LineOf(&SavedGame::OwnsDown), 19},
+      {"FireSimple", persist::LineOf(&SavedGame::FireSimple), 20},
+      {"FireDouble", persist::LineOf(&SavedGame::FireDouble), 21},
+      {"OwnsDouble", persist::LineOf(&SavedGame::OwnsDouble), 22},
+      {"FireTriple", persist::LineOf(&SavedGame::FireTriple), 23},
+      {"OwnsTriple", persist::LineOf(&SavedGame::OwnsTriple), 24},
+      {"FireQuad", persist::LineOf(&SavedGame::FireQuad), 25},
+      {"OwnsQuad", persist::LineOf(&SavedGame::OwnsQuad), 26},
+  };
+  for (const Line& l : kLines) EXPECT_EQ(l.line, l.expected) << l.field;
+}
+
+// Every field comes back from its lines, and a number that is not one names its own line.
+TEST(SavedGameLines, EveryFieldComesBackAndABadNumberNamesItsLine) {
+  persist::SavedGame game;
+  int next = 1000;
+  bool flag = false;
+  persist::VisitSlotLines(game, [&](auto& field) {
+    using T = std::remove_cvref_t<decltype(field)>;
+    if constexpr (std::is_same_v<T, int>) field = next++;
+    if constexpr (std::is_same_v<T, bool>) field = flag = !flag;
+  });
+  game.Title = "Hélène";
+  game.Difficulty = "Moyen";
+  persist::SlotLines lines;
+  lines[persist::kNumberLine] = "4";
+  persist::EncodeSlot(game, lines);
+  EXPECT_EQ(lines[persist::kNumberLine], "4") << "a slot's number is not the game's";
+  EXPECT_EQ(std::set<std::string>(lines.begin(), lines.end()).size(), 20u)
+      << "15 numbers, the title, the difficulty, the slot's number and both flag texts";
+  const persist::SavedGame back = persist::DecodeSlot(lines, "Partie.txt", 3);
+  persist::SlotLines again;
+  again[persist::kNumberLine] = "4";
+  persist::EncodeSlot(back, again);
+  EXPECT_EQ(again, lines) << "each distinct value back on its own line";
+  EXPECT_EQ(back.Level, 1000);
+  EXPECT_EQ(back.SubModel, 1014);
+  EXPECT_EQ(back.Title, "Hélène");
+  EXPECT_TRUE(back.FireDown);
+  EXPECT_FALSE(back.OwnsDown);
+  for (int number = 1; number <= 15; ++number) {
+    persist::SlotLines bad = lines;
+    bad[number] = "12a";
+    try {
+      persist::DecodeSlot(bad, "Partie.txt", 3);
+      ADD_FAILURE() << "12a read as a number on line " << number;
+    } catch (const EConvertError& error) {
+      const std::string where = "Partie.txt, ligne " + std::to_string(3 * 27 + number + 1);
+      EXPECT_NE(std::string(error.what()).find(where), std::string::npos) << error.what();
+    }
+  }
+}
+
 TEST(SlotsFile, WhatIsWrittenReadsBackLineForLine) {
   TempFolder folder;
   persist::SauvegardePartie written(folder.File("Partie.txt"));
   written.ResetSlots();
-  written.SlotColumns[3][0] = "quatre";  // a save never touches column 0
+  written.Slots[3][0] = "quatre";  // a save never touches the slot's number
   written.WriteSlotsFile();
-  persist::SlotValues values;
-  for (size_t i = 0; i < values.size(); ++i) values[i] = std::to_string(100 + i);
-  values[15] = "";          // an empty title
-  values[16] = "Très dur";  // one byte a letter on disk
-  values[17] = "true";      // not "True": read back unchanged, counts as false
+  persist::SavedGame values;
+  int next = 100;
+  persist::VisitSlotLines(values, [&](auto& field) {
+    if constexpr (std::is_same_v<std::remove_cvref_t<decltype(field)>, int>) field = next++;
+  });
+  values.Title = "";               // an empty title
+  values.Difficulty = "Très dur";  // one byte a letter on disk
+  values.FireDown = true;
   written.SaveSlot(3, values);
+  // A hand-edited flag, not "True": read back unchanged, counts as false.
+  written.Slots[3][19] = "true";
+  written.WriteSlotsFile();
 
   const std::string bytes = ReadBytes(folder.File("Partie.txt"));
-  EXPECT_NE(bytes.find("\r\n\r\nTr\xE8s dur\r\ntrue\r\n"), std::string::npos)
+  EXPECT_NE(bytes.find("\r\n114\r\n\r\nTr\xE8s dur\r\nTrue\r\ntrue\r\nFalse\r\n"),
+            std::string::npos)
       << "Windows-1252 on disk, the empty title as an empty line";
 
   persist::SauvegardePartie read(folder.File("Partie.txt"));
   read.ReadSlotsFile();
-  EXPECT_EQ(read.SlotColumns, written.SlotColumns);
-  EXPECT_EQ(read.SlotTexts, written.SlotTexts);
-  EXPECT_EQ(read.SlotFlags, written.SlotFlags);
-  EXPECT_EQ(read.SlotColumns[3][0], "quatre");
-  EXPECT_EQ(read.SlotTexts[3][0], "");
-  EXPECT_FALSE(persist::TextToFlag(read.SlotFlags[3][0]));
+  EXPECT_EQ(read.Slots, written.Slots);
+  EXPECT_EQ(read.Slots[3][0], "quatre");
+  EXPECT_EQ(read.Slots[3][1], "100");
+  EXPECT_EQ(read.Slots[3][16], "");
+  const persist::SavedGame back = read.Load(3);
+  EXPECT_EQ(back.Level, 100);
+  EXPECT_EQ(back.SubModel, 114);
+  EXPECT_EQ(back.Difficulty, "Très dur");
+  EXPECT_TRUE(back.FireDown);
+  EXPECT_FALSE(back.OwnsDown);
 }
 
 TEST(SlotsFile, ShortFileReadsMissingLinesAsEmptyTexts) {
@@ -82,8 +177,8 @@ TEST(SlotsFile, ShortFileReadsMissingLinesAsEmptyTexts) {
              full.substr(0, full.size() - std::string("False\r\n").size()));
   persist::SauvegardePartie slots(folder.File("Partie.txt"));
   slots.ReadSlotsFile();
-  EXPECT_EQ(slots.SlotFlags[9][7], "False");
-  EXPECT_EQ(slots.SlotFlags[9][8], "");
+  EXPECT_EQ(slots.Slots[9][25], "False");
+  EXPECT_EQ(slots.Slots[9][26], "");
 }
 
 TEST(BestScoresFile, ResetWritesTenEmptyRows) {

@@ -5,22 +5,16 @@
 #include <fstream>
 
 #include "game/Enemies.h"
+#include "shell/Audio.h"
 
 namespace tw::test {
 
-namespace {
-
-constexpr const char* kSoundFiles[] = {"tir_joueur.wav", "applause.wav",   "dive.wav",
-                                       "explosion.wav",  "RaidAerien.wav", "winner.wav",
-                                       "c_fuel.wav",     "c_missile.wav",  "maiden.mp3",
-                                       "fast.wav",       "Laser.wav"};
-
-}  // namespace
-
 PlayTest::PlayTest(int level, uint32_t seed) : game(seed, false) {
-  for (const char* name : kSoundFiles) std::ofstream(game.data.path() / "sons" / name) << "x";
+  for (const shell::SoundFile& file : shell::kSoundFiles) {
+    std::ofstream(game.data.path() / file.path) << "x";
+  }
   game.shell->Start();
-  game::StartValues v = game::QuickStart;
+  persist::SavedPlay v = game::QuickStart;
   v.Level = level;
   v.ShipsToSink = 3 * level;
   game::StartGame(game.f().Cx, game.g(), game.f().Keys, game.f().Slots, v);

@@ -36,10 +36,10 @@ int Points(int writer, int k) {
     slots.ReadSlotsFile();
     scores.LoadBestScores();
     for (int k = 1; k <= kSavesEach; ++k) {
-      persist::SlotValues values;
-      values.fill("1");
-      values[1] = std::to_string(k);
-      values[15] = "copie " + std::to_string(writer);
+      persist::SavedGame values;
+      values.Level = 1;
+      values.Score = k;
+      values.Title = "copie " + std::to_string(writer);
       slots.SaveSlot(kSlotOf[writer], values);
       scores.InsertBestScore(Points(writer, k), "copie " + std::to_string(writer), "1");
     }
@@ -128,10 +128,10 @@ TEST(SharedFolder, TwoCopiesSavingAtOnceLoseNothing) {
   persist::SauvegardePartie slots(folder.File("Partie.txt"));
   slots.ReadSlotsFile();
   for (int w = 0; w < kWriters; ++w) {
-    EXPECT_EQ(slots.SlotColumns[kSlotOf[w]][2], std::to_string(kSavesEach)) << w;
-    EXPECT_EQ(slots.SlotTexts[kSlotOf[w]][0], "copie " + std::to_string(w));
+    EXPECT_EQ(slots.Load(kSlotOf[w]).Score, kSavesEach) << w;
+    EXPECT_EQ(slots.Load(kSlotOf[w]).Title, "copie " + std::to_string(w));
   }
-  EXPECT_EQ(slots.SlotColumns[0][3], "500") << "the other slots keep their defaults";
+  EXPECT_EQ(slots.Slots[0][3], "500") << "the other slots keep their defaults";
   persist::Score scores(folder.File("MeilleurScore.txt"));
   scores.LoadBestScores();
   std::vector<int> all;

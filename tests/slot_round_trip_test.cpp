@@ -84,7 +84,7 @@ TEST(SlotRoundTrip, EveryFieldComesBackFromTheFile) {
     for (const Number& n : kNumbers) EXPECT_EQ(g.*n.field, n.value) << n.name;
     for (const Flag& f : kFlags) EXPECT_EQ(g.*f.field, &f == &set) << f.name;
     EXPECT_EQ(g.DifficultyName, "Moyen");
-    EXPECT_EQ(game.f().Slots.SlotTexts[4][persist::textTitle], "k");
+    EXPECT_EQ(game.f().Slots.Slots[4][persist::LineOf(&persist::SavedGame::Title)], "k");
   }
 }
 

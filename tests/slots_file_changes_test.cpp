@@ -43,30 +43,25 @@ TEST(SlotsFileChanges, AnUnchangedFileIsNotReadAgainAndEveryChangeShowsAtOnce) {
                               std::chrono::milliseconds(100));
   game.Frames(1);
 
-  slots.SlotTexts[0][persist::textTitle] = "en mémoire";
+  slots.Slots[0][persist::LineOf(&persist::SavedGame::Title)] = "en mémoire";
   game.Frames(2);
-  EXPECT_EQ(slots.SlotTexts[0][persist::textTitle], "en mémoire")
+  EXPECT_EQ(slots.Slots[0][persist::LineOf(&persist::SavedGame::Title)], "en mémoire")
       << "an unchanged file is read again";
 
   const std::string bytes = ReadBytes(path);
   RewriteInPlaceKeepingTheTime(path, bytes.find("Nouvelle partie"), "Vieille partie!");
   game.Frames(1);
-  EXPECT_EQ(slots.SlotTexts[0][persist::textTitle], "Vieille partie!")
+  EXPECT_EQ(slots.Slots[0][persist::LineOf(&persist::SavedGame::Title)], "Vieille partie!")
       << "a rewrite in place, same size and same modification time";
 
   // Another copy of the game saves (a new file renamed over the old one).
   persist::SauvegardePartie other(path);
   other.ReadSlotsFile();
-  persist::SlotValues values;
-  for (int c = 1; c < persist::kSlotColumns; ++c) values[c - 1] = other.SlotColumns[2][c];
-  values[persist::kSlotColumns - 1] = "autre copie";
-  values[persist::kSlotColumns] = other.SlotTexts[2][persist::textDifficulty];
-  for (int k = 0; k < persist::kSlotFlags; ++k) {
-    values[persist::kSlotColumns + 1 + k] = other.SlotFlags[2][k];
-  }
+  persist::SavedGame values = other.Load(2);
+  values.Title = "autre copie";
   other.SaveSlot(2, values);
   game.Frames(1);
-  EXPECT_EQ(slots.SlotTexts[2][persist::textTitle], "autre copie");
+  EXPECT_EQ(slots.Slots[2][persist::LineOf(&persist::SavedGame::Title)], "autre copie");
   EXPECT_TRUE(game.h.messageBoxes.empty());
 }
 

@@ -130,14 +130,14 @@ TEST(Slots, SaveModeStoresTheRunningGameAndStays) {
   EXPECT_EQ(g.GameScreen, gsSlots);
   persist::SauvegardePartie saved(SlotsPath(game));
   saved.ReadSlotsFile();
-  EXPECT_EQ(saved.SlotColumns[4][0], "cinq");
-  EXPECT_EQ(saved.SlotColumns[4][1], "9");
-  EXPECT_EQ(saved.SlotColumns[4][2], "1234");
-  EXPECT_EQ(saved.SlotColumns[4][3], "56");
-  EXPECT_EQ(saved.SlotColumns[4][15], "2");
-  EXPECT_EQ(saved.SlotTexts[4][0], "k") << "the typed title";
-  EXPECT_EQ(saved.SlotFlags[4][7], "True");
-  EXPECT_EQ(saved.SlotColumns[5][3], "150") << "the other slots keep their games";
+  EXPECT_EQ(saved.Slots[4][0], "cinq");
+  EXPECT_EQ(saved.Slots[4][1], "9");
+  EXPECT_EQ(saved.Slots[4][2], "1234");
+  EXPECT_EQ(saved.Slots[4][3], "56");
+  EXPECT_EQ(saved.Slots[4][15], "2");
+  EXPECT_EQ(saved.Slots[4][16], "k") << "the typed title";
+  EXPECT_EQ(saved.Slots[4][25], "True");
+  EXPECT_EQ(saved.Slots[5][3], "150") << "the other slots keep their games";
 
   game.ClickAt(680, 340);  // back resumes the running game
   EXPECT_EQ(g.GameScreen, gsPlay);

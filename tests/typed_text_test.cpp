@@ -93,8 +93,8 @@ TEST(TypedText, TitlesStayInTheirColumnAndWholeInTheFile) {
   {
     persist::SauvegardePartie slots(SlotsPath(game));
     slots.ReadSlotsFile();
-    slots.SlotTexts[2][persist::textTitle] = kLongTitle + "a";
-    slots.SlotTexts[5][persist::textTitle] = kLongTitle + "a";
+    slots.Slots[2][persist::LineOf(&persist::SavedGame::Title)] = kLongTitle + "a";
+    slots.Slots[5][persist::LineOf(&persist::SavedGame::Title)] = kLongTitle + "a";
     slots.WriteSlotsFile();
   }
   auto& g = game.g();
@@ -129,8 +129,9 @@ TEST(TypedText, TitlesStayInTheirColumnAndWholeInTheFile) {
   game.Release(platform::vk::Return);
   persist::SauvegardePartie saved(SlotsPath(game));
   saved.ReadSlotsFile();
-  EXPECT_EQ(saved.SlotTexts[5][persist::textTitle], kLongTitle + "z") << "the whole title";
-  EXPECT_EQ(saved.SlotTexts[2][persist::textTitle], kLongTitle + "a");
+  EXPECT_EQ(saved.Slots[5][persist::LineOf(&persist::SavedGame::Title)], kLongTitle + "z")
+      << "the whole title";
+  EXPECT_EQ(saved.Slots[2][persist::LineOf(&persist::SavedGame::Title)], kLongTitle + "a");
 }
 
 // The best scores' names stand between the screen's left and the rule at x 350.

@@ -11,6 +11,7 @@
 #include "game/EntityTable.h"
 #include "game/Sprite.h"
 #include "game/TableSizes.h"
+#include "persist/SavedGame.h"
 
 namespace tw::game {
 
@@ -37,7 +38,9 @@ inline bool Elapsed(Timer timer, int64_t now, int64_t ms) {
   return now - timer > ms;
 }
 
-struct GameState {
+// The saved part of the running game (level, score, stocks, fire modes) is its base: a saved
+// game is loaded into it in one assignment and saved from it as it stands.
+struct GameState : persist::SavedPlay {
   // The screen shown; a value above 9 draws an empty frame.
   uint8_t GameScreen = gsMainMenu;
 
@@ -51,13 +54,7 @@ struct GameState {
   int HelpPage = 0;
   std::string DifficultyName;
 
-  // The running game.
-  int Level = 0;
-  int Score = 0;
-  int Air = 0;
-  int ShipsToSink = 0;
-  int Lives = 0;
-  int Health = 0;
+  // The running game, besides its saved part.
   bool CanFire = false;
   bool CanBomb = false;
   bool PlayerDying = false;
@@ -73,22 +70,10 @@ struct GameState {
   // they touch without trying all 4200 slots.
   std::unique_ptr<EnemySearch> EnemyHits = std::make_unique<EnemyGrid>();
 
-  int Missiles = 0;
   int Speed = 0;
-  int Fuel = 0;
-  int Money = 0;
-  int AirRaids = 0;
-  int Invincibilities = 0;
-  int Specials = 0;
-  int SuperFasts = 0;
-  int Lasers = 0;
-  int SubModel = 0;
   int ScrollX = 0;
   int BossCount = 0;
   int BossX = 0, BossY = 0;
-  bool FireSimple = false, FireDouble = false, FireTriple = false, FireQuad = false;
-  bool FireDown = false;
-  bool OwnsDouble = false, OwnsTriple = false, OwnsQuad = false, OwnsDown = false;
   bool InvincibleActive = false;
   bool SuperFastActive = false;
   bool LaserActive = false;

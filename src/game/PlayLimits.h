@@ -19,6 +19,8 @@ inline constexpr int kFullFuel = 42;
 // it at 41, the pieces its bar shows, and so does an air bonus.
 inline constexpr int kFullAir = 42;
 inline constexpr int kPlayAirCap = 41;
+// Pixels the submarine moves a frame for each direction held; every game starts at it.
+inline constexpr int kStartSpeed = 4;
 inline constexpr int kBossLifeCap = 24;  // 24 pieces of 7 px from x 340
 
 inline constexpr int kLastLevel = 42;

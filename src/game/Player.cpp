@@ -3,7 +3,6 @@
 
 #include "game/PlayLimits.h"
 
-#include "game/Saturating.h"
 #include "game/Weapons.h"
 
 namespace tw::game {
@@ -16,17 +15,13 @@ constexpr int kDeadHigh = 60000;  // above this, right or down
 void joystickButtons(GameState& g, shell::Context& cx, const TSprite& sub) {
   const auto& joy = g.JoyInfo;
   if (joy.button1 && g.CanFire && g.Missiles != 0) {
-    cx.PlaySound(shell::SndPlayerShot);
-    AddClamped(g.Missiles, -1);
-    FireShot(g, cx, MuzzleX(sub), sub.Y, 8, 0, true);
+    FireMissiles(g, cx, sub, 8, kStraightAhead);
     g.CanFire = false;
     return;
   }
   if (!joy.button1) g.CanFire = true;
   if (joy.button2 && g.CanBomb && g.Missiles != 0) {
-    cx.PlaySound(shell::SndPlayerShot);
-    AddClamped(g.Missiles, -1);
-    FireShot(g, cx, MuzzleX(sub), sub.Y, 0, 6, true);
+    FireMissiles(g, cx, sub, 0, kBomb);
     g.CanBomb = false;
   } else if (!joy.button2) {
     g.CanBomb = true;

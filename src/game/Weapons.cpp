@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/Weapons.h"
 
+#include <array>
+
 #include "game/Saturating.h"
 #include "game/SpriteKind.h"
 
@@ -13,28 +15,23 @@ constexpr SpriteKind kEnemyShot{{shell::sheet::kEnemyShot, 1}, {0, 0, 10, 10}, 1
 constexpr SpriteKind kLaserBeam{{shell::sheet::kLaserSegment, 1}, {0, 0, 7, 7}, 10000};
 
 void firePattern(GameState& g, shell::Context& cx, const TSprite& sub) {
-  const bool fast = g.SuperFastActive;
-  const int x = MuzzleX(sub);
-  auto shot = [&](int dy) { FireShot(g, cx, x, sub.Y, 8, dy, true); };
-  if (fast) {
+  if (g.SuperFastActive) {
+    // Free rapid fire: one straight shot, its own sound, no missile spent.
     cx.StreamPlay(shell::EffectStreamChannel, shell::StreamSuperFast);
+    FireShot(g, cx, MuzzleX(sub), sub.Y, 8, 0, true);
   } else {
-    cx.PlaySound(shell::SndPlayerShot);
-  }
-  if (g.FireSimple || g.FireTriple || fast) {
-    shot(0);
-    if (!fast) AddClamped(g.Missiles, -1);
-  }
-  if ((g.FireDouble || g.FireTriple || g.FireQuad) && !fast) {
-    shot(1);
-    AddClamped(g.Missiles, -1);
-    shot(-1);
-    AddClamped(g.Missiles, -1);
-  }
-  if (g.FireQuad && !fast) {
-    shot(2);
-    shot(-2);
-    AddClamped(g.Missiles, -2);
+    std::array<int, 5> dys{};
+    size_t count = 0;
+    if (g.FireSimple || g.FireTriple) dys[count++] = 0;
+    if (g.FireDouble || g.FireTriple || g.FireQuad) {
+      dys[count++] = 1;
+      dys[count++] = -1;
+    }
+    if (g.FireQuad) {
+      dys[count++] = 2;
+      dys[count++] = -2;
+    }
+    FireMissiles(g, cx, sub, 8, std::span(dys).first(count));
   }
   g.CanFire = false;
 }
@@ -56,6 +53,15 @@ void FireLaser(GameState& g, shell::Context& cx, int x, int y, int dx, int dy) {
 
 int MuzzleX(const TSprite& sub) {
   return sub.X + sub.Width / 2 - 5;
+}
+
+void FireMissiles(GameState& g, shell::Context& cx, const TSprite& sub, int dx,
+                  std::span<const int> dys) {
+  cx.PlaySound(shell::SndPlayerShot);
+  for (const int dy : dys) {
+    FireShot(g, cx, MuzzleX(sub), sub.Y, dx, dy, true);
+    AddClamped(g.Missiles, -1);
+  }
 }
 
 void FireKey(GameState& g, shell::Context& cx) {
@@ -83,9 +89,7 @@ void BombKey(GameState& g, shell::Context& cx) {
   const TSprite& sub = *g.Submarine();
   const bool held = cx.ActionHeld(shell::Action::Bomb);
   if (held && g.CanBomb && g.FireDown && g.Missiles > 0) {
-    cx.PlaySound(shell::SndPlayerShot);
-    AddClamped(g.Missiles, -1);
-    FireShot(g, cx, MuzzleX(sub), sub.Y, 0, 6, true);
+    FireMissiles(g, cx, sub, 0, kBomb);
     g.CanBomb = false;
   } else if (!held) {
     g.CanBomb = true;

@@ -13,38 +13,76 @@ namespace {
 
 struct GroupDefaults {
   int firstSlot, lastSlot;
-  std::array<const char*, kSlotColumns - 1> columns;  // columns 1 to 15
+  SavedPlay play;
   const char* difficulty;
-  bool fireDown;  // flags 0 and 1
 };
 
+// A new game of each difficulty: fire down is owned and selected in the easy groups only.
 constexpr std::array<GroupDefaults, 3> kGroups = {{
     {0,
      3,
-     {"1", "0", "500", "4", "3", "21", "42", "42", "250", "3", "3", "4", "2", "2", "2"},
-     "Facile",
-     true},
+     {.Level = 1,
+      .Score = 0,
+      .Money = 500,
+      .Lives = 4,
+      .ShipsToSink = 3,
+      .Health = 21,
+      .Air = 42,
+      .Fuel = 42,
+      .Missiles = 250,
+      .AirRaids = 3,
+      .Invincibilities = 3,
+      .Specials = 4,
+      .SuperFasts = 2,
+      .Lasers = 2,
+      .SubModel = 2,
+      .FireDown = true,
+      .OwnsDown = true,
+      .FireSimple = true},
+     "Facile"},
     {4,
      6,
-     {"1", "0", "150", "3", "3", "17", "35", "35", "130", "2", "1", "2", "0", "1", "1"},
-     "Moyen",
-     true},
+     {.Level = 1,
+      .Score = 0,
+      .Money = 150,
+      .Lives = 3,
+      .ShipsToSink = 3,
+      .Health = 17,
+      .Air = 35,
+      .Fuel = 35,
+      .Missiles = 130,
+      .AirRaids = 2,
+      .Invincibilities = 1,
+      .Specials = 2,
+      .SuperFasts = 0,
+      .Lasers = 1,
+      .SubModel = 1,
+      .FireDown = true,
+      .OwnsDown = true,
+      .FireSimple = true},
+     "Moyen"},
     {7,
      9,
-     {"1", "0", "0", "2", "3", "10", "20", "20", "50", "0", "0", "1", "0", "0", "0"},
-     "Difficile",
-     false},
+     {.Level = 1,
+      .Score = 0,
+      .Money = 0,
+      .Lives = 2,
+      .ShipsToSink = 3,
+      .Health = 10,
+      .Air = 20,
+      .Fuel = 20,
+      .Missiles = 50,
+      .AirRaids = 0,
+      .Invincibilities = 0,
+      .Specials = 1,
+      .SuperFasts = 0,
+      .Lasers = 0,
+      .SubModel = 0,
+      .FireSimple = true},
+     "Difficile"},
 }};
 
 }  // namespace
-
-bool TextToFlag(const std::string& text) {
-  return text == "True";
-}
-
-std::string FlagToText(bool flag) {
-  return flag ? "True" : "False";
-}
 
 void SauvegardePartie::ResetSlots() {
   const FileLock lock(path_);
@@ -56,12 +94,8 @@ void SauvegardePartie::FillDefaults() {
   tablesStamp_.reset();
   for (const auto& group : kGroups) {
     for (int s = group.firstSlot; s <= group.lastSlot; ++s) {
-      SlotColumns[s][0] = std::to_string(s + 1);
-      for (int c = 1; c < kSlotColumns; ++c) SlotColumns[s][c] = group.columns[c - 1];
-      SlotTexts[s] = {"Nouvelle partie", group.difficulty};
-      for (int f = 0; f < kSlotFlags; ++f) SlotFlags[s][f] = FlagToText(false);
-      SlotFlags[s][0] = SlotFlags[s][1] = FlagToText(group.fireDown);
-      SlotFlags[s][2] = FlagToText(true);
+      Slots[s][kNumberLine] = std::to_string(s + 1);
+      EncodeSlot({group.play, "Nouvelle partie", group.difficulty}, Slots[s]);
     }
   }
 }
@@ -70,9 +104,7 @@ void SauvegardePartie::WriteSlotsFile() const {
   std::vector<std::string> lines;
   lines.reserve(kSlotCount * kLinesPerSlot);
   for (int s = 0; s < kSlotCount; ++s) {
-    lines.insert(lines.end(), SlotColumns[s].begin(), SlotColumns[s].end());
-    lines.insert(lines.end(), SlotTexts[s].begin(), SlotTexts[s].end());
-    lines.insert(lines.end(), SlotFlags[s].begin(), SlotFlags[s].end());
+    lines.insert(lines.end(), Slots[s].begin(), Slots[s].end());
   }
   WriteLines(path_, lines);
 }
@@ -92,10 +124,8 @@ void SauvegardePartie::ReadSlotsFileUnless(const std::optional<platform::FileSta
   const std::vector<std::string>& lines = *read;
   size_t next = 0;
   auto take = [&]() { return next < lines.size() ? lines[next++] : (++next, std::string()); };
-  for (int s = 0; s < kSlotCount; ++s) {
-    for (auto& column : SlotColumns[s]) column = take();
-    for (auto& text : SlotTexts[s]) text = take();
-    for (auto& flag : SlotFlags[s]) flag = take();
+  for (auto& slot : Slots) {
+    for (auto& line : slot) line = take();
   }
 }
 
@@ -121,17 +151,14 @@ void SauvegardePartie::ReadSlotsFileOrDefaults() {
   WriteSlotsFile();
 }
 
-void SauvegardePartie::SaveSlot(int slot, const SlotValues& values) {
+void SauvegardePartie::SaveSlot(int slot, const SavedGame& game) {
   // The other slots are taken from the file as it stands under the lock, so a save of another
   // copy of the game since our last read is kept. A file that has gone is written from what we
   // hold; a file that cannot be read is never written.
   const FileLock lock(path_);
   ReadUnlessMissing(false);
   tablesStamp_.reset();
-  size_t v = 0;
-  for (int c = 1; c < kSlotColumns; ++c) SlotColumns[slot][c] = values[v++];
-  for (auto& text : SlotTexts[slot]) text = values[v++];
-  for (auto& flag : SlotFlags[slot]) flag = values[v++];
+  EncodeSlot(game, Slots[slot]);
   WriteSlotsFile();
 }
 

@@ -59,14 +59,16 @@ struct RowCells {
   std::optional<int> lives, model;  // empty: not a number, no icons
 };
 
+// A slot's row as the file writes it: a line that is not a number shows as it stands.
 RowCells TableRow(const persist::SauvegardePartie& slots, int r) {
-  const auto& c = slots.SlotColumns[r];
-  const auto& t = slots.SlotTexts[r];
-  using namespace persist;
-  return {
-      {c[colSlotNumber], t[textTitle], t[textDifficulty], c[colLevel], c[colScore], c[colMoney]},
-      TryStrToInt(c[colLives]),
-      TryStrToInt(c[colSubModel])};
+  using persist::LineOf;
+  using persist::SavedGame;
+  auto text = [&](int line) { return slots.Text(r, line); };
+  return {{text(persist::kNumberLine), text(LineOf(&SavedGame::Title)),
+           text(LineOf(&SavedGame::Difficulty)), text(LineOf(&SavedGame::Level)),
+           text(LineOf(&SavedGame::Score)), text(LineOf(&SavedGame::Money))},
+          persist::TryStrToInt(text(LineOf(&SavedGame::Lives))),
+          persist::TryStrToInt(text(LineOf(&SavedGame::SubModel)))};
 }
 
 RowCells RunningGameRow(const Form& f) {
@@ -131,18 +133,9 @@ void DrawTexts(Form& f) {
   }
 }
 
-// What a save keeps, in SaveSlot's order.
-persist::SlotValues RunningGameValues(const Form& f) {
-  const auto& g = f.G;
-  auto n = [](int v) { return std::to_string(v); };
-  auto b = persist::FlagToText;
-  return {
-      n(g.Level),           n(g.Score),       n(g.Money),      n(g.Lives),      n(g.ShipsToSink),
-      n(g.Health),          n(g.Air),         n(g.Fuel),       n(g.Missiles),   n(g.AirRaids),
-      n(g.Invincibilities), n(g.Specials),    n(g.SuperFasts), n(g.Lasers),     n(g.SubModel),
-      f.Keys.PlayerName,    g.DifficultyName, b(g.FireDown),   b(g.OwnsDown),   b(g.FireSimple),
-      b(g.FireDouble),      b(g.OwnsDouble),  b(g.FireTriple), b(g.OwnsTriple), b(g.FireQuad),
-      b(g.OwnsQuad)};
+// What a save keeps: the running game's saved part, the typed title and the difficulty.
+persist::SavedGame RunningGame(const Form& f) {
+  return {f.G, f.Keys.PlayerName, f.G.DifficultyName};
 }
 
 // Up on slot 1 leads to slot 10 and Down on slot 10 to slot 1; a value set out of range
@@ -152,8 +145,11 @@ void WrapSlotIndex(int& slot) {
   if (slot >= kSlotCount) slot = 0;
 }
 
-void StartSlot(Form& f) {
-  game::StartGame(f.Cx, f.G, f.Keys, f.Slots, game::SlotStartValues(f.Slots, f.G.SlotIndex));
+// Enter and the menu's Play button both start the selected slot here, from the tables as they
+// hold the file.
+void StartSelectedSlot(Form& f) {
+  WrapSlotIndex(f.G.SlotIndex);
+  game::StartGame(f.Cx, f.G, f.Keys, f.Slots, f.Slots.Load(f.G.SlotIndex));
 }
 
 // The faults of one frame. Each step that may fail runs through Attempt, so a fault does not
@@ -257,9 +253,9 @@ void SlotsFrame(Form& f) {
   // An Enter that answered a question is not taken for a start or a save too.
   if (KeyDownSinceQuestion(f, platform::vk::Return)) {
     if (g.GameInProgress) {
-      faults.AttemptWrite([&] { f.Slots.SaveSlot(g.SlotIndex, RunningGameValues(f)); });
+      faults.AttemptWrite([&] { f.Slots.SaveSlot(g.SlotIndex, RunningGame(f)); });
     } else {
-      faults.Attempt([&] { StartSlot(f); });
+      faults.Attempt([&] { StartSelectedSlot(f); });
     }
   }
   ServeKeys(f);
@@ -279,10 +275,10 @@ void SlotsListClick(Form& f) {
     return;
   }
   // The file is the authority: the slot starts as it stands now, even before the first frame
-  // of this screen has read it.
+  // of this screen has read it (Enter comes after the frame's own read).
   WrapSlotIndex(g.SlotIndex);
   f.Slots.ReadSlotsFileOrDefaults();
-  StartSlot(f);
+  StartSelectedSlot(f);
 }
 
 }  // namespace tw::screens

@@ -7,7 +7,6 @@
 #include <iterator>
 #include <stdexcept>
 
-#include "game/GameStart.h"
 #include "persist/Score.h"
 #include "persist/TextFile.h"
 
@@ -32,7 +31,7 @@ int SlotsSaveIn(const fs::path& path, std::string& problem) {
   slots.ReadSlotsFile();
   int newest = 0;
   for (int s = 0; s < kSlotCount; ++s) {
-    newest = std::max(newest, game::SlotStartValues(slots, s).Score);
+    newest = std::max(newest, slots.Load(s).Score);
   }
   if (persist::ReadLines(path.string()).size() != static_cast<size_t>(kSlotCount * kLinesPerSlot)) {
     problem = "the slots file does not hold 270 lines";
@@ -55,17 +54,22 @@ int SlotOfSave(int k) {
   return (k - 1) % kSlotCount;
 }
 
-persist::SlotValues SlotValuesOfSave(int k) {
+persist::SavedGame SavedGameOfSave(int k) {
   constexpr std::array<const char*, 3> kDifficulties = {"Facile", "Moyen", "Difficile"};
-  persist::SlotValues values;
-  // Columns 1 to 15; column 2 is values[1].
-  for (int c = 1; c < persist::kSlotColumns; ++c) values[c - 1] = std::to_string(k * c % 997 + c);
-  values[1] = std::to_string(k);
+  persist::SavedGame game;
+  // Each number from its line and the save; each flag a bit of the save.
+  int line = 0, flag = 0;
+  persist::VisitSlotLines(game, [&](auto& field) {
+    ++line;
+    using T = std::remove_cvref_t<decltype(field)>;
+    if constexpr (std::is_same_v<T, int>) field = k * line % 997 + line;
+    if constexpr (std::is_same_v<T, bool>) field = (k >> flag++) & 1;
+  });
+  game.Score = k;
   // The title's length changes from save to save, so a cut file cannot pass for a whole one.
-  values[15] = "Partie n° " + std::to_string(k) + std::string(k % 11, '~');
-  values[16] = kDifficulties[k % 3];
-  for (int f = 0; f < persist::kSlotFlags; ++f) values[17 + f] = persist::FlagToText((k >> f) & 1);
-  return values;
+  game.Title = "Partie n° " + std::to_string(k) + std::string(k % 11, '~');
+  game.Difficulty = kDifficulties[k % 3];
+  return game;
 }
 
 std::string NameOfSave(int k) {
@@ -86,8 +90,9 @@ std::string SlotsFileAfter(const std::vector<std::string>& freshSlots, int K) {
   std::vector<std::string> lines = freshSlots;
   // Each slot holds the newest save that went into it.
   for (int k = std::max(1, K - kSlotCount + 1); k <= K; ++k) {
-    const auto values = SlotValuesOfSave(k);
-    std::copy(values.begin(), values.end(), lines.begin() + SlotOfSave(k) * kLinesPerSlot + 1);
+    persist::SlotLines slot;
+    persist::EncodeSlot(SavedGameOfSave(k), slot);
+    std::copy(slot.begin() + 1, slot.end(), lines.begin() + SlotOfSave(k) * kLinesPerSlot + 1);
   }
   return FileBytes(lines);
 }

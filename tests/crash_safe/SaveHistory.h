@@ -20,7 +20,7 @@ inline constexpr const char* kSlotsFile = "Partie.txt";
 
 int SlotOfSave(int k);
 // Column 2 (the score) holds k itself, so the newest save in a file is the largest score.
-persist::SlotValues SlotValuesOfSave(int k);
+persist::SavedGame SavedGameOfSave(int k);
 std::string NameOfSave(int k);
 std::string LevelOfSave(int k);
 

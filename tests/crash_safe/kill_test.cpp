@@ -151,7 +151,7 @@ TEST(CrashSafeSaving, TheCheckRejectsEveryDamagedFolder) {
        [](const fs::path& folder, const FolderState&) {
          persist::SauvegardePartie slots((folder / kSlotsFile).string());
          slots.ReadSlotsFile();
-         slots.SlotTexts[SlotOfSave(kSaves)][0] = SlotValuesOfSave(kSaves - 10)[15];
+         slots.Slots[SlotOfSave(kSaves)][16] = SavedGameOfSave(kSaves - 10).Title;
          slots.WriteSlotsFile();
        }},
       {"a stray file beside them",
@@ -164,7 +164,7 @@ TEST(CrashSafeSaving, TheCheckRejectsEveryDamagedFolder) {
     persist::Score scores((folder.path() / kScoresFile).string());
     slots.ReadSlotsFile();
     for (int k = 1; k <= kSaves; ++k) {
-      slots.SaveSlot(SlotOfSave(k), SlotValuesOfSave(k));
+      slots.SaveSlot(SlotOfSave(k), SavedGameOfSave(k));
       scores.InsertBestScore(k, NameOfSave(k), LevelOfSave(k));
     }
     ASSERT_EQ(CheckFolder(folder.path(), state), "") << "before: " << c.what;

@@ -57,15 +57,14 @@ int main(int argc, char** argv) {
   std::fflush(stdout);
 
   int newest = 0;
-  for (const auto& columns : slots.SlotColumns)
-    newest = std::max(newest, persist::StrToInt(columns[2]));
+  for (int s = 0; s < persist::kSlotCount; ++s) newest = std::max(newest, slots.Load(s).Score);
   // Killed between the two writes of a save: the score of that save is still to be written.
   if (scores.BestScores[0].BestScore < newest) {
     scores.InsertBestScore(newest, crashsafe::NameOfSave(newest), crashsafe::LevelOfSave(newest));
   }
 
   for (int k = newest + 1;; ++k) {
-    slots.SaveSlot(crashsafe::SlotOfSave(k), crashsafe::SlotValuesOfSave(k));
+    slots.SaveSlot(crashsafe::SlotOfSave(k), crashsafe::SavedGameOfSave(k));
     if (inPlace) {
       WriteInPlace(scores.Path(), crashsafe::ScoresFileAfter(k));
     } else {
