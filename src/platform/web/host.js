@@ -160,6 +160,11 @@
     addRunDependency('tidewolf-files');
     pull(() => takeTheLock(() => removeRunDependency('tidewolf-files')));
   });
+  // The player's database opens while the wasm compiles and the data arrives, rather than after
+  // them: opening it is the slowest part of reading the player's folder (the folder's syncs find
+  // it open). The file system is there once this script has run to its end.
+  Promise.resolve().then(() => IDBFS.getDB(home, () => {}));
+
   // The game's own start: what comes after it until the first frame is the game's.
   const runtimeReady = Module.onRuntimeInitialized;
   Module.onRuntimeInitialized = () => {
