@@ -216,7 +216,8 @@ function fakeGamepad() {
 const pad = { south: 0, east: 1, start: 9, up: 12, down: 13 };
 // Holds the pad in each state of `plan` for as many of the game's turns as it says, then lets
 // go: the game reads the pad once a frame, so a stick's travel is known to the frame.
-const drivePad = (page, plan) => page.evaluate((steps) => new Promise((done) => {
+const drivePad = (page, plan) => page.evaluate((steps) => new Promise((done, fail) => {
+  setTimeout(() => fail(new Error('the game stopped taking its turns')), 20000);
   const host = Module.tidewolf;
   const turn = host.turn;
   let step = 0;
@@ -486,9 +487,9 @@ try {
     check(`the import refuses ${what} and changes nothing`,
       notice.startsWith('Seuls Partie.txt et MeilleurScore.txt') && untouched, notice);
   }
-  const reloaded2 = page.waitForNavigation({ waitUntil: 'load', timeout: 20000 });
+  const importReload = page.waitForNavigation({ waitUntil: 'load', timeout: 20000 });
   await importFiles(page, [sample('good', 'Partie.txt', changed)]);
-  await reloaded2;
+  await importReload;
   await waitFrames(page, 20);
   const importedSave = await fileBytes(page, 'Partie.txt');
   const keptScores = await fileBytes(page, 'MeilleurScore.txt');
