@@ -65,6 +65,45 @@ TEST(ShownFrame, ConvertsThroughThePaletteIntoPitchedRows) {
   EXPECT_EQ(texture[1], 0x010203u);
 }
 
+// A palette fade redraws the window only when a colour the frame uses changes: the fade in at
+// start runs over a frame still all of index 0.
+struct RecolourCase {
+  const char* what;
+  std::vector<uint8_t> pixels;  // the frame presented before the new colours
+  int entry;                    // the palette entry changed, or -1 for none
+  bool changed;
+};
+
+void PrintTo(const RecolourCase& c, std::ostream* out) {
+  *out << c.what;
+}
+
+class ShownFrameRecolour : public testing::TestWithParam<RecolourCase> {};
+
+TEST_P(ShownFrameRecolour, TellsWhetherAPixelChangesColour) {
+  const RecolourCase& c = GetParam();
+  ShownFrame shown(4, 2);
+  PaletteEntries colors{};
+  // The frame before: its indices learnt by a first recolouring, as during a fade.
+  shown.Recolour(colors);
+  Surface frame(4, 2);
+  frame.pixels = c.pixels;
+  shown.Update(frame, colors);
+  if (c.entry >= 0) colors[static_cast<size_t>(c.entry)].green = 200;
+  EXPECT_EQ(shown.Recolour(colors), c.changed);
+  EXPECT_EQ(shown.Colors(), colors) << "the new colours are taken either way";
+  EXPECT_FALSE(shown.Recolour(colors)) << "the same colours again";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fades, ShownFrameRecolour,
+    testing::Values(
+        RecolourCase{"all black, its colour changes", {0, 0, 0, 0, 0, 0, 0, 0}, 0, true},
+        RecolourCase{"all black, another colour changes", {0, 0, 0, 0, 0, 0, 0, 0}, 5, false},
+        RecolourCase{"nothing changes", {0, 5, 7, 0, 0, 0, 0, 0}, -1, false},
+        RecolourCase{"a colour of the last pixel presented", {0, 0, 0, 0, 0, 0, 0, 9}, 9, true},
+        RecolourCase{"a colour no pixel has", {0, 5, 7, 0, 0, 0, 0, 0}, 6, false}));
+
 // Every index, from every place in a group of sixteen, and rows that end inside a group: the
 // pixel after the row's end must stay untouched.
 TEST(ColourRow, EveryPixelIsItsIndexsColour) {

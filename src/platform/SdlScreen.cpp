@@ -184,7 +184,9 @@ void Sdl::Present(const Surface& frame, const PaletteEntries& colors) {
 
 void Sdl::Repaint(const PaletteEntries& colors) {
   if (!window_) return;
-  shown_.Recolour(colors);
+  // The window shows the frame already: colours its pixels do not use change nothing there
+  // (the fade in at start runs over a frame that is still all black).
+  if (!shown_.Recolour(colors)) return;
   upload();
   // Fades repaint every 10 ms and time themselves: a retrace wait would stretch them.
   setVsync(false);

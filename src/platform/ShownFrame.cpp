@@ -8,7 +8,7 @@
 namespace tw::platform {
 
 ShownFrame::ShownFrame(int width, int height) : indices_(width, height) {
-  Recolour(PaletteEntries{});
+  setColours(PaletteEntries{});
 }
 
 bool ShownFrame::Update(const Surface& frame, const PaletteEntries& colors) {
@@ -21,13 +21,28 @@ bool ShownFrame::Update(const Surface& frame, const PaletteEntries& colors) {
     if (std::memcmp(indices_.Row(y), frame.Row(y), width) != 0) {
       std::memcpy(indices_.Row(y), frame.Row(y), width);
       changed = true;
+      usedKnown_ = false;
     }
   }
-  if (colors != colors_) Recolour(colors);
+  if (colors != colors_) setColours(colors);
   return changed;
 }
 
-void ShownFrame::Recolour(const PaletteEntries& colors) {
+bool ShownFrame::Recolour(const PaletteEntries& colors) {
+  if (!usedKnown_) {
+    used_.fill(false);
+    for (const uint8_t index : indices_.pixels) used_[index] = true;
+    usedKnown_ = true;
+  }
+  const std::array<uint32_t, 256> before = lookup_;
+  setColours(colors);
+  for (size_t i = 0; i < before.size(); ++i) {
+    if (used_[i] && before[i] != lookup_[i]) return true;
+  }
+  return false;
+}
+
+void ShownFrame::setColours(const PaletteEntries& colors) {
   colors_ = colors;
   for (size_t i = 0; i < colors.size(); ++i) {
     lookup_[i] = uint32_t{colors[i].red} << 16 | uint32_t{colors[i].green} << 8 | colors[i].blue;

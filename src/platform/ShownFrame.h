@@ -19,8 +19,9 @@ class ShownFrame {
   // Takes `frame` (cut to the shown size) through `colors` as the shown frame. False when that
   // is what is shown already: there is nothing to convert.
   bool Update(const Surface& frame, const PaletteEntries& colors);
-  // The same frame with new colours (palette fades).
-  void Recolour(const PaletteEntries& colors);
+  // The same frame with new colours (palette fades). False when no pixel of it changes colour:
+  // a fade over a frame still all black, as at start, need not be drawn again.
+  bool Recolour(const PaletteEntries& colors);
 
   const Surface& Frame() const { return indices_; }
   const PaletteEntries& Colors() const { return colors_; }
@@ -33,9 +34,14 @@ class ShownFrame {
   const std::array<uint32_t, 256>& Lookup() const { return lookup_; }
 
  private:
+  void setColours(const PaletteEntries& colors);
+
   Surface indices_;
   PaletteEntries colors_{};
   std::array<uint32_t, 256> lookup_{};  // colors_ as pixels
+  // The indices the frame holds, found at the first recolouring after the frame changed.
+  std::array<bool, 256> used_{};
+  bool usedKnown_ = false;
 };
 
 }  // namespace tw::platform

@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The web page in Debian's headless Chromium: it starts and shows frames, its main menu is the
 // simulator's, a quick start plays with the keys, a saved game outlives a reload, a second tab
-// cannot tear the saves and the game's error box closes with Enter, and nothing goes wrong in
-// the page or its console.
+// cannot tear the saves and the game's error box closes with Enter, full screen comes and goes
+// with the game's sharp scaling, a standard gamepad steers the menu and the submarine, the saves
+// go out and come back whole (and the wrong files are refused), and nothing goes wrong in the
+// page or its console.
 //   node page_test.mjs PAGE_FOLDER MENU_PNG ENGLISH_MENU_PNG SCREENSHOT_FOLDER
-import { mkdtempSync, rmSync, readFileSync, mkdirSync, writeFileSync } from 'node:fs';
+import { existsSync, mkdtempSync, rmSync, readFileSync, mkdirSync, writeFileSync } from 'node:fs';
 import { createServer } from 'node:http';
 import { tmpdir } from 'node:os';
 import { extname, join, resolve } from 'node:path';
@@ -52,9 +54,15 @@ const browser = await puppeteer.launch({
 // Everything a page says wrong, kept by page.
 const problems = new Map();
 // Counts the frames the game shows and when the first one came, before the page's own scripts.
-async function open(address) {
+async function open(address, { beforeStart } = {}) {
   const page = await browser.newPage();
   await page.setViewport({ width: 1000, height: 760 });
+  // A screen the size of the page, as full screen on a real one: the browser's own headless
+  // screen is 800 x 600 whatever the window.
+  const session = await page.createCDPSession();
+  await session.send('Emulation.setDeviceMetricsOverride', { width: 1000, height: 760,
+    deviceScaleFactor: 1, mobile: false, screenWidth: 1000, screenHeight: 760 });
+  if (beforeStart) await page.evaluateOnNewDocument(beforeStart);
   const list = [];
   problems.set(page, list);
   page.on('pageerror', (error) => list.push('page error: ' + error.message));
@@ -127,6 +135,134 @@ const savedFile = (page, name) => page.evaluate((file) => {
   return FS.analyzePath(path).exists ? FS.readFile(path, { encoding: 'utf8' }) : null;
 }, name);
 const synced = (page) => page.evaluate(() => new Promise((done) => Module.tidewolf.whenSynced(done)));
+
+// The canvas and full screen as the page has them.
+const screenState = (page) => page.evaluate(() => {
+  const canvas = document.getElementById('canvas');
+  return { element: document.fullscreenElement ? document.fullscreenElement.id : null,
+    width: canvas.width, height: canvas.height };
+});
+// How many pixels of a full-screen canvas are not the simulator's 800 x 600 picture scaled up
+// into a centred 4:3 box: each screen pixel must lie between the colours of the game pixels
+// around the place it shows (sharp scaling blends at most neighbours), and the bars are black.
+function scaledDifference(shown, picture) {
+  const scale = Math.min(shown.width / 800, shown.height / 600);
+  const boxWidth = Math.round(800 * scale);
+  const boxHeight = Math.round(600 * scale);
+  const left = Math.floor((shown.width - boxWidth) / 2);
+  const top = Math.floor((shown.height - boxHeight) / 2);
+  let wrong = 0;
+  for (let y = 0; y < shown.height; y += 1) {
+    for (let x = 0; x < shown.width; x += 1) {
+      const at = (y * shown.width + x) * 4;
+      const inBox = x >= left && x < left + boxWidth && y >= top && y < top + boxHeight;
+      if (!inBox) {
+        if (shown.data[at] | shown.data[at + 1] | shown.data[at + 2]) wrong += 1;
+        continue;
+      }
+      const sx = Math.floor((x - left + 0.5) / scale);
+      const sy = Math.floor((y - top + 0.5) / scale);
+      for (let c = 0; c < 3; c += 1) {
+        let low = 255;
+        let high = 0;
+        for (let ny = Math.max(0, sy - 1); ny <= Math.min(599, sy + 1); ny += 1) {
+          for (let nx = Math.max(0, sx - 1); nx <= Math.min(799, sx + 1); nx += 1) {
+            const v = picture[(ny * 800 + nx) * 4 + c];
+            low = Math.min(low, v);
+            high = Math.max(high, v);
+          }
+        }
+        const v = shown.data[at + c];
+        if (v < low - 2 || v > high + 2) {
+          wrong += 1;
+          break;
+        }
+      }
+    }
+  }
+  return wrong;
+}
+async function altEnter(page) {
+  await page.keyboard.down('Alt');
+  await press(page, 'Enter');
+  await page.keyboard.up('Alt');
+}
+
+// A standard-mapping gamepad of the test's own, there before the game starts: the page sees it
+// through navigator.getGamepads() and a gamepadconnected event, as a plugged-in pad.
+function fakeGamepad() {
+  const pad = { id: 'Test pad (STANDARD GAMEPAD)', index: 0, connected: true,
+    mapping: 'standard', timestamp: performance.now(), axes: [0, 0, 0, 0],
+    buttons: Array.from({ length: 17 }, () => ({ pressed: false, touched: false, value: 0 })) };
+  window.testPad = {
+    pad,
+    // axes: the four stick axes (-1..1); held: the standard buttons' numbers held down.
+    set(axes, held) {
+      pad.axes = axes.slice();
+      pad.buttons.forEach((button, i) => {
+        button.pressed = button.touched = held.includes(i);
+        button.value = button.pressed ? 1 : 0;
+      });
+      pad.timestamp = performance.now();
+    },
+  };
+  navigator.getGamepads = () => [pad, null, null, null];
+  window.addEventListener('load', () => {
+    const event = new Event('gamepadconnected');
+    event.gamepad = pad;
+    window.dispatchEvent(event);
+  });
+}
+const pad = { south: 0, east: 1, start: 9, up: 12, down: 13 };
+// Holds the pad in each state of `plan` for as many of the game's turns as it says, then lets
+// go: the game reads the pad once a frame, so a stick's travel is known to the frame.
+const drivePad = (page, plan) => page.evaluate((steps) => new Promise((done, fail) => {
+  setTimeout(() => fail(new Error('the game stopped taking its turns')), 20000);
+  const host = Module.tidewolf;
+  const turn = host.turn;
+  let step = 0;
+  let left = steps[0].turns;
+  window.testPad.set(steps[0].axes || [0, 0, 0, 0], steps[0].held || []);
+  host.turn = () => {
+    turn();
+    left -= 1;
+    if (left > 0) return;
+    step += 1;
+    if (step === steps.length) {
+      window.testPad.set([0, 0, 0, 0], []);
+      host.turn = turn;
+      done();
+      return;
+    }
+    window.testPad.set(steps[step].axes || [0, 0, 0, 0], steps[step].held || []);
+    left = steps[step].turns;
+  };
+}), plan);
+// Where the submarine is: the middle row of its yellow hull at the left of the sea.
+function submarineRow(shown) {
+  let rows = 0;
+  let count = 0;
+  for (let y = 80; y < shown.height; y += 1) {
+    for (let x = 0; x < 160; x += 1) {
+      const at = (y * shown.width + x) * 4;
+      if (shown.data[at] > 200 && shown.data[at + 1] > 140 && shown.data[at + 2] < 90) {
+        rows += y;
+        count += 1;
+      }
+    }
+  }
+  return count > 50 ? rows / count : NaN;
+}
+
+// The saves as files of this machine, for the export and import.
+const fileBytes = (page, name) => page.evaluate((file) => {
+  const path = Module.tidewolf.saves + '/' + file;
+  return FS.analyzePath(path).exists ? Array.from(FS.readFile(path)) : null;
+}, name);
+async function importFiles(page, paths) {
+  const [chooser] = await Promise.all([page.waitForFileChooser(), page.click('#import')]);
+  await chooser.accept(paths);
+}
 
 try {
   // Start-up: frames come, the first soon after the page's load.
@@ -243,6 +379,125 @@ try {
   check('the English main menu is the simulator\'s', englishDifference === 0,
     `${englishDifference} pixels differ`);
   await canvasShot(english, 'menu-en');
+
+  // Full screen: the page's button and Alt+Enter both go through the game's own switch; the
+  // canvas then has the screen's pixels and the game scales its picture into them.
+  const fullScreenSteps = [['the button', true], ['Alt+Enter', false], ['Alt+Enter', true],
+    ['Alt+Enter', false]];
+  const englishMenu = await simulatorPicture(english, '/menu-en.png');
+  for (const [way, entered] of fullScreenSteps) {
+    if (way === 'the button') await english.click('#fullscreen');
+    else await altEnter(english);
+    await english.waitForFunction((on) => Boolean(document.fullscreenElement) === on,
+      { timeout: 3000, polling: 50 }, entered).catch(() => {});
+    await waitFrames(english, 15);
+    const state = await screenState(english);
+    const shown = await pixels(english);
+    if (entered) {
+      const wrong = scaledDifference(shown, englishMenu);
+      check(`${way} puts the game in full screen with its sharp scaling`,
+        state.element === 'canvas' && state.width === 1000 && state.height === 760 &&
+        wrong < shown.width * shown.height / 1000,
+        `${JSON.stringify(state)}, ${wrong} pixels off the scaled menu`);
+      await canvasShot(english, 'fullscreen');
+      await english.screenshot({ path: join(shotFolder, 'fullscreen-page.png') });
+    } else {
+      const difference = differing(shown.data, englishMenu);
+      check(`${way} leaves full screen for the 800 x 600 picture`, state.element === null &&
+        state.width === 800 && state.height === 600 && difference === 0,
+        `${JSON.stringify(state)}, ${difference} pixels differ`);
+    }
+  }
+  await english.close();
+
+  // A standard gamepad: its right stick takes the pointer to "Jouer" and south clicks it; in
+  // play the left stick steers the submarine, south fires, start pauses and resumes.
+  const padPage = await open('/tidewolf.html?lang=fr', { beforeStart: fakeGamepad });
+  await padPage.waitForFunction(() => window.shownFrames > 0, { timeout: 30000, polling: 50 });
+  await waitFrames(padPage, 20);
+  const padMenu = await pixels(padPage);
+  await drivePad(padPage, [{ turns: 30, axes: [0, 0, 1, 1] }, { turns: 12, axes: [0, 0, 1, 0] },
+    { turns: 3, held: [pad.south] }, { turns: 2 }]);
+  await sleep(3800);
+  const padPlay = await pixels(padPage);
+  check('the pad\'s stick and south start a game from the menu',
+    differing(padMenu.data, padPlay.data) > 100000);
+  const startRow = submarineRow(padPlay);
+  await drivePad(padPage, [{ turns: 40, axes: [0, 1, 0, 0] }]);
+  const lowRow = submarineRow(await pixels(padPage));
+  await drivePad(padPage, [{ turns: 25, axes: [0, -1, 0, 0], held: [pad.south] }]);
+  const highRow = submarineRow(await pixels(padPage));
+  check('the pad\'s left stick steers the submarine', lowRow > startRow + 30 &&
+    highRow < lowRow - 20, `rows ${startRow} → ${lowRow} → ${highRow}`);
+  await canvasShot(padPage, 'pad-play');
+  await drivePad(padPage, [{ turns: 3, held: [pad.start] }, { turns: 10 }]);
+  const pausedA = await pixels(padPage);
+  await sleep(500);
+  const pausedB = await pixels(padPage);
+  await canvasShot(padPage, 'pad-pause');
+  await drivePad(padPage, [{ turns: 3, held: [pad.start] }, { turns: 30 }]);
+  const resumed = await pixels(padPage);
+  check('the pad\'s start pauses and resumes', differing(pausedA.data, pausedB.data) === 0 &&
+    differing(pausedB.data, resumed.data) > 1000);
+  await padPage.close();
+
+  // Export: the two files as they are in the page, downloaded.
+  const downloads = mkdtempSync(join(tmpdir(), 'tidewolf-downloads-'));
+  const browserSession = await browser.target().createCDPSession();
+  await browserSession.send('Browser.setDownloadBehavior',
+    { behavior: 'allow', downloadPath: downloads, eventsEnabled: true });
+  const names = ['Partie.txt', 'MeilleurScore.txt'];
+  const before = {};
+  for (const name of names) before[name] = await fileBytes(page, name);
+  await page.click('#export');
+  const exported = names.filter((name) => before[name] !== null);
+  const arrived = () => exported.every((name) => existsSync(join(downloads, name)) &&
+    readFileSync(join(downloads, name)).length === before[name].length);
+  for (let wait = 0; wait < 100 && !arrived(); wait += 1) await sleep(100);
+  check('the export downloads both saves as they are', exported.length === 2 && arrived() &&
+    exported.every((name) => Buffer.from(before[name]).equals(readFileSync(join(downloads, name)))),
+  `downloaded: ${exported.filter((name) => existsSync(join(downloads, name))).join(', ')}`);
+
+  // Import: only the two names, 1 MiB at most, all or nothing; a refusal changes nothing.
+  const samples = mkdtempSync(join(tmpdir(), 'tidewolf-import-'));
+  const sample = (folder, name, content) => {
+    mkdirSync(join(samples, folder), { recursive: true });
+    writeFileSync(join(samples, folder, name), content);
+    return join(samples, folder, name);
+  };
+  const savedText = Buffer.from(before['Partie.txt']).toString('latin1');
+  const changed = Buffer.from(savedText.replace(/ web(\r?\n)/, ' mer$1'), 'latin1');
+  const refusals = [
+    ['a file of another name', [sample('other', 'Notes.txt', 'hello\n')]],
+    ['a save over 1 MiB', [sample('big', 'Partie.txt', Buffer.alloc((1 << 20) + 1, 48))]],
+    ['a good save beside a file of another name',
+      [sample('mixed', 'Partie.txt', changed), sample('mixed', 'partie.txt', changed)]],
+  ];
+  for (const [what, files] of refusals) {
+    await page.evaluate(() => { document.getElementById('notice').textContent = ''; });
+    await importFiles(page, files);
+    await page.waitForFunction(() => document.getElementById('notice').textContent !== '',
+      { timeout: 5000, polling: 50 }).catch(() => {});
+    const notice = await page.$eval('#notice', (n) => n.textContent);
+    let untouched = true;
+    for (const name of names) {
+      const now = await fileBytes(page, name);
+      untouched &&= JSON.stringify(now) === JSON.stringify(before[name]);
+    }
+    check(`the import refuses ${what} and changes nothing`,
+      notice.startsWith('Seuls Partie.txt et MeilleurScore.txt') && untouched, notice);
+  }
+  const importReload = page.waitForNavigation({ waitUntil: 'load', timeout: 20000 });
+  await importFiles(page, [sample('good', 'Partie.txt', changed)]);
+  await importReload;
+  await waitFrames(page, 20);
+  const importedSave = await fileBytes(page, 'Partie.txt');
+  const keptScores = await fileBytes(page, 'MeilleurScore.txt');
+  check('an imported save replaces its file whole, the other is kept, both outlive the reload',
+    importedSave !== null && Buffer.from(importedSave).equals(changed) &&
+    JSON.stringify(keptScores) === JSON.stringify(before['MeilleurScore.txt']));
+  rmSync(downloads, { recursive: true, force: true });
+  rmSync(samples, { recursive: true, force: true });
 
   for (const [, list] of problems) {
     for (const problem of list) console.log('  ' + problem);

@@ -12,8 +12,9 @@ namespace tw::platform {
 void WaitUntil(std::chrono::steady_clock::time_point deadline) {
   const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
       deadline - std::chrono::steady_clock::now());
-  // The page counts the turns: a frame rate for the player's page and its tests.
-  EM_ASM({ Module.tidewolf.turns += 1; });
+  // The page counts the turns (a frame rate for the player's page and its tests) and makes the
+  // requests that wait for them.
+  EM_ASM({ Module.tidewolf.turn(); });
   emscripten_sleep(static_cast<unsigned>(std::max<long long>(0, left.count())));
 }
 

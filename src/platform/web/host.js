@@ -3,7 +3,7 @@
 // folder kept in IndexedDB, one tab at a time writing it, and the language and window mode the
 // page asks for. Runs before the game (emscripten's --pre-js), inside its module.
 
-/* global Module, FS, IDBFS, ENV, addRunDependency, removeRunDependency */
+/* global Module, FS, IDBFS, ENV, JSEvents, addRunDependency, removeRunDependency */
 
 (function () {
   // HOME of the page's file system: settings in .config/tidewolf, saves in .local/share/tidewolf.
@@ -51,6 +51,30 @@
       }
     });
   };
+  // A full-screen request the game makes outside an input handler waits, in emscripten, for the
+  // next key or click, which the game then reads as well: with a quick click on the page's
+  // button, the release is over before the game has read the keys that button sent. The browser
+  // grants the request for a while after the player's gesture, so the game's next turn makes it.
+  function makeWaitingRequests() {
+    if (!JSEvents.deferredCalls.length) return;
+    if (!navigator.userActivation || !navigator.userActivation.isActive) return;
+    const inHandler = JSEvents.inEventHandler;
+    const handler = JSEvents.currentEventHandler;
+    JSEvents.inEventHandler = 1;
+    JSEvents.currentEventHandler = { allowsDeferredCalls: true };
+    try {
+      JSEvents.runDeferredCalls();
+    } finally {
+      JSEvents.inEventHandler = inHandler;
+      JSEvents.currentEventHandler = handler;
+    }
+  }
+  // Each time the game hands the browser its turn (web/Pacing.cpp).
+  host.turn = function () {
+    host.turns += 1;
+    makeWaitingRequests();
+  };
+
   // Calls `done` once every write so far is in IndexedDB.
   host.whenSynced = function (done) {
     if (host.syncing) host.listeners.push(done);
@@ -122,8 +146,9 @@
   Module.preRun = Module.preRun || [];
   Module.preRun.push(function () {
     // When the page's files were all there (the data fetched, the wasm compiled), for the
-    // start-up's measure.
+    // start-up's measure (scripts/measure-web-startup).
     host.filesReadyAt = performance.now();
+    performance.mark('tidewolf-files-ready');
     ENV.HOME = home;
     ENV.LANG = browserLocale();
     // The game finds its data as an installed game does, beside /usr/games.
@@ -135,4 +160,15 @@
     addRunDependency('tidewolf-files');
     pull(() => takeTheLock(() => removeRunDependency('tidewolf-files')));
   });
+  // The player's database opens while the wasm compiles and the data arrives, rather than after
+  // them: opening it is the slowest part of reading the player's folder (the folder's syncs find
+  // it open). The file system is there once this script has run to its end.
+  Promise.resolve().then(() => IDBFS.getDB(home, () => {}));
+
+  // The game's own start: what comes after it until the first frame is the game's.
+  const runtimeReady = Module.onRuntimeInitialized;
+  Module.onRuntimeInitialized = () => {
+    performance.mark('tidewolf-main');
+    if (runtimeReady) runtimeReady();
+  };
 })();

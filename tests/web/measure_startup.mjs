@@ -1,0 +1,110 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// How long the page takes to show the game, load after load, in Debian's headless Chromium:
+// each load in a fresh browser context (nothing cached, as a player's first visit), timed from
+// the navigation's start. Prints one line a load and the medians.
+//   node measure_startup.mjs PAGE_FOLDER [LOADS]
+import { readFileSync, mkdtempSync, rmSync } from 'node:fs';
+import { createServer } from 'node:http';
+import { tmpdir } from 'node:os';
+import { extname, join, resolve } from 'node:path';
+import puppeteer from 'puppeteer-core';
+
+const pageFolder = resolve(process.argv[2]);
+const loads = Number(process.argv[3] || 7);
+
+const types = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm' };
+const server = createServer((request, response) => {
+  const file = join(pageFolder, new URL(request.url, 'http://x').pathname);
+  try {
+    const body = readFileSync(file);
+    response.writeHead(200, { 'Content-Type': types[extname(file)] || 'application/octet-stream' });
+    response.end(body);
+  } catch {
+    response.writeHead(404);
+    response.end();
+  }
+});
+await new Promise((ready) => server.listen(0, '127.0.0.1', ready));
+const origin = `http://127.0.0.1:${server.address().port}`;
+
+const profile = mkdtempSync(join(tmpdir(), 'tidewolf-chromium-'));
+const browser = await puppeteer.launch({
+  executablePath: '/usr/bin/chromium',
+  headless: true,
+  userDataDir: profile,
+  args: ['--no-sandbox', '--disable-gpu', '--no-first-run', '--disable-background-networking',
+    '--disable-component-update', '--disable-sync'],
+});
+
+// The moments of one load, in milliseconds from the navigation's start.
+async function measure() {
+  const context = await browser.createBrowserContext();
+  const page = await context.newPage();
+  await page.setViewport({ width: 1000, height: 760 });
+  await page.evaluateOnNewDocument(() => {
+    // The first picture put on the canvas, and the first one that is not all black (the menu
+    // fades in from black).
+    const put = CanvasRenderingContext2D.prototype.putImageData;
+    CanvasRenderingContext2D.prototype.putImageData = function (image, ...rest) {
+      const now = performance.now();
+      if (window.firstFrameAt === undefined) window.firstFrameAt = now;
+      if (window.firstPictureAt === undefined) {
+        const data = image.data;
+        for (let i = 0; i < data.length; i += 4 * 97) {
+          if (data[i] | data[i + 1] | data[i + 2]) {
+            window.firstPictureAt = now;
+            break;
+          }
+        }
+      }
+      return put.call(this, image, ...rest);
+    };
+  });
+  await page.goto(origin + '/tidewolf.html?lang=fr', { waitUntil: 'load' });
+  await page.waitForFunction(() => window.firstPictureAt !== undefined,
+    { timeout: 60000, polling: 20 });
+  const moments = await page.evaluate(() => {
+    const fetched = (name) => {
+      const entry = performance.getEntriesByType('resource').find((e) => e.name.endsWith(name));
+      return entry ? entry.responseEnd : NaN;
+    };
+    const mark = (name) => {
+      const entry = performance.getEntriesByName(name)[0];
+      return entry ? entry.startTime : NaN;
+    };
+    return {
+      load: performance.getEntriesByType('navigation')[0].loadEventEnd,
+      wasm: fetched('.wasm'),
+      data: fetched('.data'),
+      files: mark('tidewolf-files-ready'),
+      main: mark('tidewolf-main'),
+      frame: window.firstFrameAt,
+      picture: window.firstPictureAt,
+    };
+  });
+  await context.close();
+  return moments;
+}
+
+const order = ['load', 'wasm', 'data', 'files', 'main', 'frame', 'picture'];
+const rows = [];
+try {
+  for (let i = 0; i < loads; i += 1) {
+    const moments = await measure();
+    rows.push(moments);
+    console.log(order.map((key) => `${key} ${Math.round(moments[key])}`).join('  '));
+  }
+} finally {
+  await browser.close();
+  server.close();
+  rmSync(profile, { recursive: true, force: true });
+}
+const median = (values) => {
+  const sorted = values.filter((v) => !Number.isNaN(v)).sort((a, b) => a - b);
+  return sorted.length ? sorted[Math.floor((sorted.length - 1) / 2)] : NaN;
+};
+console.log('median ' + order.map((key) => `${key} ${Math.round(median(rows.map((r) => r[key])))}`)
+  .join('  '));
+console.log('(ms from the navigation\'s start: load = the page\'s load event, wasm/data = ' +
+  'fetched, files = data and wasm ready, main = the game starts, frame = first picture on ' +
+  'the canvas, picture = first one not all black)');
