@@ -70,9 +70,9 @@ bool drawsOnWindowSurface(SDL_Window* window) {
          format.Bmask == 0x0000FF;
 }
 
-// A renderer on a graphics processor enlarges the frame itself, for next to nothing, when it
-// can draw into a texture; SDL's software renderer leaves it to the game's own scaler, which
-// is faster than its own and sharper.
+// A renderer on a graphics processor scales the frame itself, for next to nothing, when it can
+// draw into a texture. With SDL's software renderer the game's own scaler does it, in one pass
+// into the texture.
 bool scalesOnGraphicsProcessor(SDL_Renderer* renderer) {
   SDL_RendererInfo info;
   if (SDL_GetRendererInfo(renderer, &info) != 0) return false;
