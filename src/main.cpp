@@ -38,6 +38,16 @@ tw::app::Choices FromEnvironment() {
   return choices;
 }
 
+// Playing and watching a run open the same window: full screen and sharp unless chosen
+// otherwise.
+void ShapeWindow(tw::platform::Sdl& sdl, const tw::app::Choices& choices,
+                 const std::string& dataFolder) {
+  sdl.SetFullscreen(choices.windowMode.value_or(tw::app::WindowMode::Fullscreen) ==
+                    tw::app::WindowMode::Fullscreen);
+  sdl.SetIconFile(dataFolder + "Images/icon.bmp");
+  sdl.SetScaling(choices.scaling.value_or(tw::platform::Scaling::Sharp));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) try {
@@ -87,10 +97,7 @@ int main(int argc, char** argv) try {
     int status = 0;
     {
       tw::platform::Sdl sdl;
-      sdl.SetFullscreen(choices.windowMode.value_or(tw::app::WindowMode::Fullscreen) ==
-                        tw::app::WindowMode::Fullscreen);
-      sdl.SetIconFile(folders.data + "Images/icon.bmp");
-      sdl.SetScaling(choices.scaling.value_or(tw::platform::Scaling::Sharp));
+      ShapeWindow(sdl, choices, folders.data);
       tw::platform::Fonts fonts;
       status =
           tw::app::WatchReplay(sdl.platform(), fonts, folders.data, line.replay, TIDEWOLF_VERSION);
@@ -107,10 +114,7 @@ int main(int argc, char** argv) try {
   int status = 0;
   {
     tw::platform::Sdl sdl;
-    sdl.SetFullscreen(choices.windowMode.value_or(tw::app::WindowMode::Fullscreen) ==
-                      tw::app::WindowMode::Fullscreen);
-    sdl.SetIconFile(folders.data + "Images/icon.bmp");
-    sdl.SetScaling(choices.scaling.value_or(tw::platform::Scaling::Sharp));
+    ShapeWindow(sdl, choices, folders.data);
     tw::platform::Fonts fonts;
     tw::app::AppShell shell(
         sdl.platform(), fonts, folders.data,

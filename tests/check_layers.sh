@@ -47,7 +47,7 @@ if grep -rnE '^#include "platform/web/' "$src"; then
   echo "a file includes src/platform/web: the page's files stand in for desktop files, at build time"
   status=1
 fi
-if nm -u --format=just-symbols "$core" | grep -E '^(SDL_|TTF_|Mix_|IMG_)'; then
+if nm -u --format=just-symbols "$core" | grep -E '^(SDL_|TTF_|IMG_|mpg123_)'; then
   echo "$(basename "$core") calls SDL directly: only the platform library may"
   status=1
 fi

@@ -165,6 +165,23 @@ TEST(FrameLoop, SurfaceLossReloadsThePicturesAsTheirFilesNowHoldThem) {
   EXPECT_TRUE(game.h.messageBoxes.empty());
 }
 
+// Only a lost picture is read again: the window's focus coming back (as it first does just
+// after start) leaves the pictures as they are.
+TEST(FrameLoop, PicturesNotLostAreNotReadAgainWhenTheFocusComesBack) {
+  TestGame game;
+  game.Frames(1);
+  auto& sheet = game.f().Cx.dd.SpriteSurface;
+  const auto before = sheet.pixels;
+  fs::copy_file(game.data.File("Images/fond3.bmp"), game.data.File("Images/Sprite.bmp"),
+                fs::copy_options::overwrite_existing);
+  game.h.Post({platform::Event::FocusLost});
+  game.Frames(1);
+  game.h.Post({platform::Event::FocusGained});
+  game.Frames(3);
+  EXPECT_EQ(sheet.pixels, before);
+  EXPECT_TRUE(game.h.messageBoxes.empty());
+}
+
 TEST(FrameLoop, AnErrorInsideAFrameIsShownOnceAndFramesGoOn) {
   TestGame game;
   game.Frames(1);

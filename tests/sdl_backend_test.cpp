@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -234,10 +236,11 @@ TEST(SdlAudio, HandlesAndTheCallsAroundThem) {
   std::filesystem::remove_all(folder);
 }
 
-// Decoded for a 44.1 kHz stereo mixer, a sound grows, and for a while its decoding takes
-// more: five times its samples for a mono WAV (they are converted as floats). The sounds, with
-// what the next one takes while it decodes, stay within 64 MiB: one that would go over is not
-// loaded, shorter ones still are, and a new device starts from nothing again.
+// Decoded for a 44.1 kHz mixer, a sound keeps its own channel count in 16 bits, and while it
+// decodes it takes more: the file's samples and the kept copy at once (and the conversion's
+// room, six times the file's samples and twice their bytes, for 8-bit samples at 8 kHz). The
+// sounds, with what the next one takes while it decodes, stay within 64 MiB: one that would go
+// over is not loaded, shorter ones still are, and a new device starts from nothing again.
 TEST(SdlAudio, SoundsThatWouldDecodeTooLargeAreNotLoaded) {
   Environment environment;
   environment.Set("SDL_AUDIODRIVER", "dummy");
@@ -245,11 +248,11 @@ TEST(SdlAudio, SoundsThatWouldDecodeTooLargeAreNotLoaded) {
   std::filesystem::create_directories(folder);
   const auto path = [&folder](const char* name) { return (folder / name).string(); };
   writeWav(folder / "tone.wav");
-  writeWav(folder / "low-rate.wav", 8000, 8, 2 << 20);  // 2 MiB, 44 MiB decoded
-  writeWav(folder / "big.wav", 44100, 16, 13 << 20);    // 26 MiB decoded, 65 MiB at once
-  writeWav(folder / "long.wav", 44100, 16, 10 << 20);   // 20 MiB decoded, 50 MiB at once
-  writeWav(folder / "short.wav", 44100, 16, 4 << 20);   // 8 MiB decoded, 20 MiB at once
-  // Ten minutes at 8 kb/s: 600 KB, 101 MiB decoded.
+  writeWav(folder / "low-rate.wav", 8000, 8, 3 << 20);  // 35 MiB kept, 71 MiB at once
+  writeWav(folder / "big.wav", 44100, 16, 33 << 20);    // 33 MiB kept, 66 MiB at once
+  writeWav(folder / "long.wav", 44100, 16, 24 << 20);   // 24 MiB kept, 48 MiB at once
+  writeWav(folder / "short.wav", 44100, 16, 8 << 20);   // 8 MiB kept, 16 MiB at once
+  // Ten minutes at 8 kb/s: 600 KB, 50 MiB decoded, twice that while it decodes.
   writeWav(folder / "ten-minutes.wav", 8000, 16, 8000 * 2 * 600);
   const std::string encode =
       "lame --quiet -b 8 '" + path("ten-minutes.wav") + "' '" + path("low-rate.mp3") + "'";
@@ -262,21 +265,80 @@ TEST(SdlAudio, SoundsThatWouldDecodeTooLargeAreNotLoaded) {
   }
   const SoundHandle kept = sdl.LoadSample(path("long.wav"));
   EXPECT_TRUE(sdl.Playable(kept));
-  EXPECT_FALSE(sdl.Playable(sdl.LoadSample(path("long.wav")))) << "20 MiB kept and 50 at once";
-  EXPECT_TRUE(sdl.Playable(sdl.LoadSample(path("short.wav")))) << "20 MiB kept and 20 at once";
+  EXPECT_FALSE(sdl.Playable(sdl.LoadSample(path("long.wav")))) << "24 MiB kept and 48 at once";
+  EXPECT_TRUE(sdl.Playable(sdl.LoadSample(path("short.wav")))) << "24 MiB kept and 16 at once";
   EXPECT_TRUE(sdl.Playable(sdl.LoadSample(path("tone.wav"))));
   sdl.PlaySound(kept);
-  // A stream decodes whole only to play on an effects channel, within the same ceiling; on
-  // the music channel it is decoded as it plays, whatever its length.
+  // A WAV stream decodes whole, within the same ceiling, wherever it plays; an MP3 stream is
+  // decoded as it plays on the music channel, whatever its length, and decodes whole only to
+  // play on an effects channel.
   const SoundHandle longLoop = sdl.OpenStream(path("long.wav"));
   EXPECT_GT(longLoop, 0);
-  sdl.StreamPlay(18, longLoop);
-  EXPECT_FALSE(sdl.Playable(longLoop)) << "28 MiB kept and 50 at once";
+  EXPECT_FALSE(sdl.Playable(longLoop)) << "32 MiB kept and 48 at once";
+  const size_t held = sdl.DecodedSoundBytes();
+  const SoundHandle longMusic = sdl.OpenStream(path("low-rate.mp3"));
+  EXPECT_GT(longMusic, 0);
+  sdl.StreamPlay(18, longMusic);
+  EXPECT_EQ(sdl.DecodedSoundBytes(), held);
+  EXPECT_FALSE(sdl.Playable(longMusic)) << "50 MiB decoded, twice that at once";
   sdl.Shutdown();
 
   sdl.Init(44100, 32);
   EXPECT_TRUE(sdl.Playable(sdl.LoadSample(path("long.wav"))));
   sdl.Shutdown();
+  std::filesystem::remove_all(folder);
+}
+
+// The music loops without a gap: after the file's last sample comes its first, in the same
+// block, and it plays as its whole decoding sounds (a mono file on both sides).
+TEST(SdlAudio, TheMusicLoopsFromItsLastSampleToItsFirst) {
+  const auto folder = std::filesystem::temp_directory_path() / "tidewolf-sdl-loop-test";
+  std::filesystem::create_directories(folder);
+  const std::string wav = (folder / "sweep.wav").string(), mp3 = (folder / "sweep.mp3").string();
+  {
+    // Half a second of a rising tone: no stretch of it repeats.
+    std::vector<int16_t> samples(22050);
+    for (size_t i = 0; i < samples.size(); ++i) {
+      samples[i] = static_cast<int16_t>(8000 * std::sin(0.0001 * static_cast<double>(i * i)));
+    }
+    writeWav(folder / "sweep.wav", 44100, 16, static_cast<uint32_t>(samples.size() * 2));
+    std::fstream out(wav, std::ios::in | std::ios::out | std::ios::binary);
+    out.seekp(44);
+    out.write(reinterpret_cast<const char*>(samples.data()),
+              static_cast<std::streamsize>(samples.size() * 2));
+  }
+  const std::string encode = "lame --quiet -b 128 '" + wav + "' '" + mp3 + "'";
+  ASSERT_EQ(std::system(encode.c_str()), 0);
+
+  PcmSound whole;
+  ASSERT_TRUE(DecodeMp3(OpenSoundFile(mp3), 44100, 64 << 20, whole));
+  ASSERT_EQ(whole.channels, 1);
+  const size_t frames = whole.Frames();
+  ASSERT_GT(frames, 20000u);
+  const auto music = Mp3Music::Open(OpenSoundFile(mp3), 44100);
+  ASSERT_TRUE(music);
+  // Past the loop point in blocks of an odd size, as a device would ask.
+  std::vector<int16_t> played(2 * (frames + 3000));
+  for (size_t at = 0; at < frames + 3000;) {
+    const size_t block = std::min<size_t>(997, frames + 3000 - at);
+    ASSERT_EQ(music->Read(played.data() + 2 * at, block), block);
+    at += block;
+  }
+  for (size_t i = 0; i < frames + 3000; ++i) {
+    const int16_t expected = whole.samples[i % frames];
+    ASSERT_EQ(played[2 * i], expected) << "frame " << i << " of " << frames;
+    ASSERT_EQ(played[2 * i + 1], expected) << "frame " << i << " of " << frames;
+  }
+  // Started again, it starts from its first sample.
+  music->Rewind();
+  std::vector<int16_t> again(20);
+  music->Read(again.data(), 10);
+  for (size_t i = 0; i < 10; ++i) EXPECT_EQ(again[2 * i], whole.samples[i]) << i;
+  // What is no MP3 is refused, as music and whole.
+  std::ofstream(folder / "text.mp3") << "not a sound, but words that run on for a while";
+  EXPECT_FALSE(Mp3Music::Open(OpenSoundFile((folder / "text.mp3").string()), 44100));
+  PcmSound none;
+  EXPECT_FALSE(DecodeMp3(OpenSoundFile((folder / "text.mp3").string()), 44100, 64 << 20, none));
   std::filesystem::remove_all(folder);
 }
 
@@ -298,9 +360,9 @@ TEST(SdlAudio, TheGamesOwnSoundsAllLoadAndTheMusicIsNeverHeldDecoded) {
   sdl.StreamPlay(17, sounds.handles[shell::StreamLaser]);
   sdl.StreamStop(sounds.handles[shell::StreamMusic]);
   sdl.StreamPlay(18, sounds.handles[shell::StreamMusic]);
-  // The music alone would take 17 MB.
-  EXPECT_GT(sdl.DecodedSoundBytes(), 3u << 20);
-  EXPECT_LT(sdl.DecodedSoundBytes(), 6u << 20);
+  // The music alone would take 17 MB; the mono samples, held mono, 1.8 MB (3.6 widened).
+  EXPECT_GT(sdl.DecodedSoundBytes(), 3u << 19);
+  EXPECT_LT(sdl.DecodedSoundBytes(), 5u << 19);
   sdl.Shutdown();
 }
 

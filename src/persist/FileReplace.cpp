@@ -106,6 +106,12 @@ EInOutError LockedByAnotherCopy(const std::string& target) {
       EWOULDBLOCK);
 }
 
+// A constructor that throws runs no destructor: the lock file is closed on the way out.
+[[noreturn]] void CloseAndThrow(int fd, const EInOutError& error) {
+  ::close(fd);
+  throw error;
+}
+
 }  // namespace
 
 EInOutError FileError(int error) {
@@ -258,8 +264,7 @@ FileLock::FileLock(const std::string& path) {
   if (fd_ < 0) throw FileError(errno, lockPath);
   struct stat info {};
   if (::fstat(fd_, &info) != 0 || !S_ISREG(info.st_mode)) {
-    ::close(fd_);
-    throw FileError(EINVAL, lockPath);
+    CloseAndThrow(fd_, FileError(EINVAL, lockPath));
   }
   // Another copy holds the lock only for the time of one write; one that keeps it longer is
   // stuck, and the save fails rather than the game hanging behind it.
@@ -268,13 +273,9 @@ FileLock::FileLock(const std::string& path) {
     const int error = errno;
     if (error == EINTR) continue;
     if (error == EWOULDBLOCK && std::chrono::steady_clock::now() > giveUp) {
-      ::close(fd_);
-      throw LockedByAnotherCopy(target);
+      CloseAndThrow(fd_, LockedByAnotherCopy(target));
     }
-    if (error != EWOULDBLOCK) {
-      ::close(fd_);
-      throw FileError(error, lockPath);
-    }
+    if (error != EWOULDBLOCK) CloseAndThrow(fd_, FileError(error, lockPath));
     std::this_thread::sleep_for(kLockRetry);
   }
   StaleTwins(target, true);

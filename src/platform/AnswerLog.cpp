@@ -113,29 +113,32 @@ void AnswerRecorder::AddEnd(std::span<const uint8_t> record) {
   on_ = false;
 }
 
-bool AnswerRecorder::KeyDown(int virtualKey) {
-  const bool down = input_.KeyDown(virtualKey);
-  if (!on_) return down;
+template <typename Answer>
+bool AnswerRecorder::keyAnswerChanged(int virtualKey, Answer answer,
+                                      std::array<Answer, kAnsweredKeys>& lastAnswers,
+                                      Question question) {
   ++asked_;
   const int index = KeyIndex(virtualKey);
-  if (index < 0 || last_.keyDown[index] == down) return down;
-  last_.keyDown[index] = down;
-  entry(Question::KeyDown);
+  if (index < 0 || lastAnswers[index] == answer) return false;
+  lastAnswers[index] = answer;
+  entry(question);
   log_.Varint(static_cast<uint32_t>(virtualKey));
-  log_.Byte(down);
+  return true;
+}
+
+bool AnswerRecorder::KeyDown(int virtualKey) {
+  const bool down = input_.KeyDown(virtualKey);
+  if (on_ && keyAnswerChanged(virtualKey, down, last_.keyDown, Question::KeyDown)) {
+    log_.Byte(down);
+  }
   return down;
 }
 
 uint32_t AnswerRecorder::KeyPresses(int virtualKey) {
   const uint32_t presses = input_.KeyPresses(virtualKey);
-  if (!on_) return presses;
-  ++asked_;
-  const int index = KeyIndex(virtualKey);
-  if (index < 0 || last_.keyPresses[index] == presses) return presses;
-  last_.keyPresses[index] = presses;
-  entry(Question::KeyPresses);
-  log_.Varint(static_cast<uint32_t>(virtualKey));
-  log_.Varint(presses);
+  if (on_ && keyAnswerChanged(virtualKey, presses, last_.keyPresses, Question::KeyPresses)) {
+    log_.Varint(presses);
+  }
   return presses;
 }
 

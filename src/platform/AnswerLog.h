@@ -71,6 +71,11 @@ class AnswerRecorder final : public Input, public Clock {
   void entry(Question question);
   void flushSteady();
   bool event(bool got, const Event& event, Question question);
+  // Counts a question about a key; true when its answer differs from the last one and the
+  // entry is started, the key written.
+  template <typename Answer>
+  bool keyAnswerChanged(int virtualKey, Answer answer,
+                        std::array<Answer, kAnsweredKeys>& lastAnswers, Question question);
 
   Input& input_;
   Clock& clock_;

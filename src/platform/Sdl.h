@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The real game's back end: one SDL2 window scaled with letterboxing, SDL2_mixer for sound,
-// SDL events and game controllers for input. main.cpp builds one and hands out platform().
-// Each job lives in its own file: SdlScreen.cpp, SdlAudio.cpp, SdlInput.cpp, SdlKeys.cpp,
-// SdlJoystick.cpp, and Sdl.cpp for start-up, clock and dialogs.
+// The real game's back end: one SDL2 window scaled with letterboxing, the game's own mixer on
+// SDL's audio device for sound, SDL events and game controllers for input. main.cpp builds one and
+// hands out platform(). Each job lives in its own file: SdlScreen.cpp, SdlAudio.cpp, SdlInput.cpp,
+// SdlKeys.cpp, SdlJoystick.cpp, and Sdl.cpp for start-up, clock and dialogs.
 
 #include <array>
 #include <bitset>
@@ -141,6 +141,8 @@ class Sdl final : public Screen, public Audio, public Input, public Clock, publi
 
   // Audio helpers (SdlAudio.cpp)
   void applyVolume(int channel);
+  // The audio device's callback: the next `bytes` of output, mixed.
+  static void mixAudio(void* sdl, uint8_t* stream, int bytes);
 
   // Input helpers (SdlInput.cpp, SdlJoystick.cpp)
   bool translate(const SDL_Event& sdlEvent, Event& event);
@@ -183,9 +185,11 @@ class Sdl final : public Screen, public Audio, public Input, public Clock, publi
 
   // Audio
   bool audioOpen_ = false;
+  uint32_t audioDevice_ = 0;
   int channels_ = 0;
   SdlSounds sounds_;
-  Mix_Music* music_ = nullptr;       // the stream last started on the music channel
+  ChannelMixer mixer_;               // read by the device's thread: changed under its lock
+  Mp3Music* music_ = nullptr;        // the stream last started on the music channel
   std::vector<int> channelVolumes_;  // as the game set them, 0..255
   int effectsVolume_ = 255;
 

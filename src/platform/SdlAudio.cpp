@@ -1,20 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/Sdl.h"
-
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <algorithm>
 
 #include "platform/Mixing.h"
+#include "platform/Sdl.h"
 
 namespace tw::platform {
 namespace {
 
-// The mixer group of the channels a sample may take: every channel but the two that carry
-// streams.
-constexpr int kSampleGroup = 1;
-constexpr int kOutputChannels = 2;
 constexpr int kBufferFrames = 1024;
 
 bool carriesStreams(int channel) {
@@ -22,34 +16,63 @@ bool carriesStreams(int channel) {
 }
 
 int mixerVolume(int volume) {
-  return std::clamp(volume, 0, kFullVolume) * MIX_MAX_VOLUME / kFullVolume;
+  return std::clamp(volume, 0, kFullVolume) * kMixerFullVolume / kFullVolume;
 }
+
+// The mixer is left alone by the device's thread while this lives.
+class DeviceLock {
+ public:
+  explicit DeviceLock(SDL_AudioDeviceID device) : device_(device) {
+    if (device_) SDL_LockAudioDevice(device_);
+  }
+  ~DeviceLock() {
+    if (device_) SDL_UnlockAudioDevice(device_);
+  }
+  DeviceLock(const DeviceLock&) = delete;
+  DeviceLock& operator=(const DeviceLock&) = delete;
+
+ private:
+  SDL_AudioDeviceID device_;
+};
 
 }  // namespace
 
-void Sdl::Init(int mixRate, int channels) {
-  if (audioOpen_ || !startSubsystems(SDL_INIT_AUDIO)) return;
-  // Without MP3 support the music stays silent and the effects still play.
-  Mix_Init(MIX_INIT_MP3);
-  if (Mix_OpenAudio(mixRate, MIX_DEFAULT_FORMAT, kOutputChannels, kBufferFrames) != 0) return;
-  audioOpen_ = true;
-  channels_ = Mix_AllocateChannels(channels);
-  channelVolumes_.assign(static_cast<size_t>(std::max(channels_, 0)), kFullVolume);
-  effectsVolume_ = kFullVolume;
-  for (int channel = 0; channel < channels_; ++channel) {
-    if (!carriesStreams(channel)) Mix_GroupChannel(channel, kSampleGroup);
-    applyVolume(channel);
-  }
+void Sdl::mixAudio(void* sdl, uint8_t* stream, int bytes) {
+  constexpr int kFrameBytes = kOutputChannels * sizeof(int16_t);
+  static_cast<Sdl*>(sdl)->mixer_.Mix(reinterpret_cast<int16_t*>(stream),
+                                     static_cast<size_t>(bytes / kFrameBytes));
 }
 
-// SDL_mixer's master volume would scale the music channel too, so the effects volume is laid
-// on each channel's own.
+void Sdl::Init(int mixRate, int channels) {
+  if (audioOpen_ || !startSubsystems(SDL_INIT_AUDIO)) return;
+  SDL_AudioSpec wanted{};
+  wanted.freq = mixRate;
+  wanted.format = AUDIO_S16SYS;
+  wanted.channels = kOutputChannels;
+  wanted.samples = kBufferFrames;
+  wanted.callback = mixAudio;
+  wanted.userdata = this;
+  // Whatever the device takes, SDL converts to it from what the mixer gives.
+  audioDevice_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
+  if (audioDevice_ == 0) return;
+  audioOpen_ = true;
+  channels_ = std::max(channels, 0);
+  mixer_ = ChannelMixer(channels_);
+  sounds_.SetRate(mixRate);
+  channelVolumes_.assign(static_cast<size_t>(channels_), kFullVolume);
+  effectsVolume_ = kFullVolume;
+  for (int channel = 0; channel < channels_; ++channel) applyVolume(channel);
+  SDL_PauseAudioDevice(audioDevice_, 0);
+}
+
+// The effects volume is laid on each channel's own, the music's excepted.
 void Sdl::applyVolume(int channel) {
   const int own = channelVolumes_[static_cast<size_t>(channel)];
   const int heard = mixerVolume(HeardVolume(channel, own, effectsVolume_));
-  // The music channel's stream plays as SDL_mixer's music, which has a volume of its own.
-  if (channel == kMusicChannel) Mix_VolumeMusic(heard);
-  Mix_Volume(channel, heard);
+  const DeviceLock lock(audioDevice_);
+  // The music channel's stream plays as the mixer's music, which has a volume of its own.
+  if (channel == kMusicChannel) mixer_.SetMusicVolume(heard);
+  mixer_.SetVolume(channel, heard);
 }
 
 SoundHandle Sdl::LoadSample(const std::string& path) {
@@ -64,46 +87,55 @@ SoundHandle Sdl::OpenStream(const std::string& path) {
   return source ? sounds_.OpenStream(source, path) : 0;
 }
 
+// On the first free channel that takes samples, else on the one whose sound started first.
 void Sdl::PlaySound(SoundHandle sample) {
-  Mix_Chunk* sound = sounds_.Whole(sample);
+  const PcmSound* sound = sounds_.Whole(sample);
   if (!sound) return;
-  int channel = Mix_GroupAvailable(kSampleGroup);
-  if (channel < 0) channel = Mix_GroupOldest(kSampleGroup);
-  if (channel >= 0) Mix_PlayChannel(channel, sound, 0);
+  const DeviceLock lock(audioDevice_);
+  const int channel = mixer_.FreeOrOldest([](int c) { return !carriesStreams(c); });
+  if (channel >= 0) mixer_.Play(channel, sound, false);
 }
 
 void Sdl::StopSound(int channel) {
   if (!audioOpen_ || channel < 0 || channel >= channels_) return;
-  if (channel == kMusicChannel) Mix_HaltMusic();
-  Mix_HaltChannel(channel);
+  const DeviceLock lock(audioDevice_);
+  if (channel == kMusicChannel) mixer_.SetMusic(nullptr);
+  mixer_.Halt(channel);
 }
 
 // Started again on every frame a fire key is held: restarting would stutter.
 void Sdl::StreamPlay(int channel, SoundHandle stream) {
   if (!audioOpen_ || channel < 0 || channel >= channels_) return;
   if (channel == kMusicChannel) {
-    Mix_Music* music = sounds_.Music(stream);
-    if (!music || (Mix_PlayingMusic() && music_ == music)) return;
-    // Looped by the decoder, which goes on from the last sample of the file to the first.
-    if (Mix_PlayMusic(music, -1) == 0) music_ = music;
-    return;
+    if (Mp3Music* music = sounds_.Music(stream)) {
+      const DeviceLock lock(audioDevice_);
+      if (mixer_.Music() == music) return;
+      // Looped by the decoder, which goes on from the last sample of the file to the first.
+      music->Rewind();
+      mixer_.SetMusic(music);
+      music_ = music;
+      return;
+    }
   }
-  Mix_Chunk* sound = sounds_.Whole(stream);
-  if (!sound || (Mix_Playing(channel) && Mix_GetChunk(channel) == sound)) return;
-  Mix_PlayChannel(channel, sound, -1);
+  const PcmSound* sound = sounds_.Whole(stream);
+  if (!sound) return;
+  const DeviceLock lock(audioDevice_);
+  if (mixer_.SoundOn(channel) == sound) return;
+  mixer_.Play(channel, sound, true);
 }
 
 void Sdl::StreamStop(SoundHandle stream) {
   if (!audioOpen_) return;
-  if (Mix_Music* music = sounds_.Music(stream); music && music == music_) {
-    Mix_HaltMusic();
+  const DeviceLock lock(audioDevice_);
+  if (Mp3Music* music = sounds_.Music(stream); music && music == music_) {
+    mixer_.SetMusic(nullptr);
     music_ = nullptr;
   }
   // Only a stream that played whole on a channel can be sounding there.
-  Mix_Chunk* sound = sounds_.Decoded(stream);
+  const PcmSound* sound = sounds_.Decoded(stream);
   if (!sound) return;
   for (int channel = 0; channel < channels_; ++channel) {
-    if (Mix_Playing(channel) && Mix_GetChunk(channel) == sound) Mix_HaltChannel(channel);
+    if (mixer_.SoundOn(channel) == sound) mixer_.Halt(channel);
   }
 }
 
@@ -128,21 +160,19 @@ int Sdl::Volume(int channel) const {
 
 int Sdl::MixerVolume(int channel) const {
   if (!audioOpen_ || channel < 0 || channel >= channels_) return 0;
-  const int mixer = channel == kMusicChannel ? Mix_VolumeMusic(-1) : Mix_Volume(channel, -1);
-  return (mixer * kFullVolume + MIX_MAX_VOLUME / 2) / MIX_MAX_VOLUME;
+  const int mixer = channel == kMusicChannel ? mixer_.MusicVolume() : mixer_.Volume(channel);
+  return (mixer * kFullVolume + kMixerFullVolume / 2) / kMixerFullVolume;
 }
 
 void Sdl::Shutdown() {
-  if (audioOpen_) {
-    Mix_HaltMusic();
-    Mix_HaltChannel(-1);
-  }
+  // Closed first: the device's thread stops reading the mixer and the sounds.
+  if (audioDevice_ != 0) SDL_CloseAudioDevice(audioDevice_);
+  audioDevice_ = 0;
+  mixer_ = ChannelMixer();
   music_ = nullptr;
   sounds_.Clear();
-  if (audioOpen_) Mix_CloseAudio();
   audioOpen_ = false;
   channels_ = 0;
-  Mix_Quit();
   if (subsystems_ & SDL_INIT_AUDIO) {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     subsystems_ &= ~uint32_t{SDL_INIT_AUDIO};

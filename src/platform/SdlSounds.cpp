@@ -2,12 +2,13 @@
 #include "platform/SdlSounds.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <malloc.h>
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstring>
+#include <new>
 #include <system_error>
 #include <utility>
 
@@ -17,19 +18,81 @@
 namespace tw::platform {
 namespace {
 
-// Decoded, the game's own samples and weapon loops take 4 MB; its music, decoded as it plays,
-// a few hundred KB. The sounds, with what the decoding of the next one takes meanwhile, stay
+// Decoded, the game's own samples and weapon loops take 2 MB; its music, decoded as it plays,
+// a few KB. The sounds, with what the decoding of the next one takes meanwhile, stay
 // within 64 MiB: a sound the player put in their place that would decode larger (a long
 // recording, or a few megabytes at a low rate) is not loaded, so that whatever the files hold
 // the game stays well under 150 MB.
 constexpr size_t kSoundsBudget = 64 * kMiB;
 
-// A decoding takes several times what it keeps (the file's samples, converted as floats, then
-// resampled), and the C library would keep the freed pages of this thread's heap resident.
+// A decoding takes several times what it keeps (the file's samples, then converted), and the C
+// library would keep the freed pages of this thread's heap resident.
 void giveBackFreedMemory() {
 #if defined(__GLIBC__)
   malloc_trim(0);
 #endif
+}
+
+// Whether `source` holds a RIFF WAVE file; it is read from its start again afterwards.
+bool isWav(SDL_RWops* source) {
+  char head[12] = {};
+  const bool read = SDL_RWread(source, head, sizeof head, 1) == 1;
+  SDL_RWseek(source, 0, RW_SEEK_SET);
+  return read && std::memcmp(head, "RIFF", 4) == 0 && std::memcmp(head + 8, "WAVE", 4) == 0;
+}
+
+// The WAV in `source` as signed 16-bit samples at `rate`, mono or stereo as it is (more
+// channels are mixed down to two), within `budget` bytes while it converts.
+std::unique_ptr<PcmSound> decodeWav(SDL_RWops* source, int rate, size_t budget) {
+  const SdlAllocationCap cap(budget);
+  SDL_AudioSpec spec{};
+  Uint8* buffer = nullptr;
+  Uint32 length = 0;
+  if (!SDL_LoadWAV_RW(source, 0, &spec, &buffer, &length)) return nullptr;
+  const int channels = spec.channels >= kOutputChannels ? kOutputChannels : 1;
+  SDL_AudioCVT convert{};
+  if (SDL_BuildAudioCVT(&convert, spec.format, spec.channels, spec.freq, AUDIO_S16SYS,
+                        static_cast<Uint8>(channels), rate) < 0) {
+    SDL_FreeWAV(buffer);
+    return nullptr;
+  }
+  Uint8* samples = buffer;
+  size_t bytes = length;
+  size_t held = length;  // what the conversion holds while the kept copy is taken
+  if (convert.needed) {
+    convert.len = static_cast<int>(length);
+    held = length * static_cast<size_t>(convert.len_mult);
+    convert.buf = static_cast<Uint8*>(SDL_malloc(held));
+    if (!convert.buf) {
+      SDL_FreeWAV(buffer);
+      return nullptr;
+    }
+    std::memcpy(convert.buf, buffer, length);
+    SDL_FreeWAV(buffer);
+    buffer = nullptr;
+    if (SDL_ConvertAudio(&convert) < 0) {
+      SDL_free(convert.buf);
+      return nullptr;
+    }
+    samples = convert.buf;
+    bytes = static_cast<size_t>(convert.len_cvt);
+  }
+  // The kept copy counts against the same ceiling as the conversion it is taken from.
+  std::unique_ptr<PcmSound> sound;
+  if (held <= budget && bytes <= budget - held) {
+    try {
+      sound = std::make_unique<PcmSound>();
+      sound->channels = channels;
+      sound->samples.resize(bytes / sizeof(int16_t));
+      std::memcpy(sound->samples.data(), samples, sound->Bytes());
+    } catch (const std::bad_alloc&) {
+      // Short of memory the sound stays silent, as one too large for the ceiling.
+      sound.reset();
+    }
+  }
+  if (buffer) SDL_FreeWAV(buffer);
+  if (convert.needed) SDL_free(convert.buf);
+  return sound;
 }
 
 }  // namespace
@@ -64,20 +127,15 @@ SoundHandle SdlSounds::AddSample(SDL_RWops* source) {
 
 SoundHandle SdlSounds::OpenStream(SDL_RWops* source, std::string path) {
   const std::lock_guard lock(mutex_);
-  Mix_Music* music = nullptr;
-  {
-    // A music decoder only holds a few blocks of what it decodes; one that would take more
-    // from what the file says is refused.
-    const SdlAllocationCap cap(kSoundsBudget - decodedBytes_);
-    music = Mix_LoadMUS_RW(source, 0);
-  }
-  if (!music) {
-    SDL_RWclose(source);
-    return 0;
-  }
   Sound sound;
-  sound.music = music;
-  sound.musicSource = source;
+  if (isWav(source)) {
+    // Played decoded whole wherever it plays, read afresh from its file when first wanted.
+    SDL_RWclose(source);
+  } else {
+    // An MP3 decoder holds a frame or two of what it decodes, whatever the file says.
+    sound.music = Mp3Music::Open(source, rate_);
+    if (!sound.music) return 0;
+  }
   sound.path = std::move(path);
   sounds_.push_back(std::move(sound));
   return static_cast<SoundHandle>(sounds_.size() - 1);
@@ -111,11 +169,11 @@ void SdlSounds::startDecoder() {
   }
 }
 
-Mix_Chunk* SdlSounds::Whole(SoundHandle handle) {
+const PcmSound* SdlSounds::Whole(SoundHandle handle) {
   std::unique_lock lock(mutex_);
   if (!valid(handle)) return nullptr;
   Sound& sound = sounds_[handle];
-  if (sound.state == State::Decoded) return sound.chunk;
+  if (sound.state == State::Decoded) return sound.pcm.get();
   if (sound.state == State::Waiting) {
     // A stream wanted on an effects channel: decoded whole from its file, read afresh.
     sound.source = OpenSoundFile(sound.path);
@@ -132,12 +190,12 @@ Mix_Chunk* SdlSounds::Whole(SoundHandle handle) {
   }
   changed_.wait(lock,
                 [&] { return sound.state == State::Decoded || sound.state == State::Failed; });
-  return sound.chunk;
+  return sound.pcm.get();
 }
 
-Mix_Chunk* SdlSounds::Decoded(SoundHandle handle) {
+const PcmSound* SdlSounds::Decoded(SoundHandle handle) {
   const std::lock_guard lock(mutex_);
-  return valid(handle) ? sounds_[handle].chunk : nullptr;
+  return valid(handle) ? sounds_[handle].pcm.get() : nullptr;
 }
 
 size_t SdlSounds::DecodedBytes() {
@@ -145,9 +203,9 @@ size_t SdlSounds::DecodedBytes() {
   return decodedBytes_;
 }
 
-Mix_Music* SdlSounds::Music(SoundHandle handle) {
+Mp3Music* SdlSounds::Music(SoundHandle handle) {
   const std::lock_guard lock(mutex_);
-  return valid(handle) ? sounds_[handle].music : nullptr;
+  return valid(handle) ? sounds_[handle].music.get() : nullptr;
 }
 
 void SdlSounds::decodeQueued() {
@@ -165,32 +223,30 @@ void SdlSounds::decodeNext(std::unique_lock<std::mutex>& lock) {
   SDL_RWops* source = std::exchange(sound.source, nullptr);
   const size_t budget = kSoundsBudget - decodedBytes_;
   lock.unlock();
-  Mix_Chunk* chunk = decode(source, budget);
+  std::unique_ptr<PcmSound> pcm = decode(source, budget);
   lock.lock();
-  sound.chunk = chunk;
-  sound.state = chunk ? State::Decoded : State::Failed;
-  if (chunk) decodedBytes_ += chunk->alen;
+  sound.state = pcm ? State::Decoded : State::Failed;
+  if (pcm) decodedBytes_ += pcm->Bytes();
+  sound.pcm = std::move(pcm);
   changed_.notify_all();
   if (queued_.empty()) giveBackFreedMemory();
 }
 
-Mix_Chunk* SdlSounds::decode(SDL_RWops* source, size_t budget) {
-  Mix_Chunk* loaded = nullptr;
-  {
-    const SdlAllocationCap cap(budget);
-    loaded = Mix_LoadWAV_RW(source, 0);
+std::unique_ptr<PcmSound> SdlSounds::decode(SDL_RWops* source, size_t budget) const {
+  if (isWav(source)) {
+    std::unique_ptr<PcmSound> sound = decodeWav(source, rate_, budget);
+    SDL_RWclose(source);
+    return sound;
   }
-  // Closed here: on a file it cannot decode, SDL_mixer 2.6 returns without closing it.
-  SDL_RWclose(source);
-  if (!loaded) return nullptr;
-  // Converting leaves the samples in a block sized for the conversion (four times as large
-  // for a mono WAV): the rest goes back.
-  if (loaded->allocated && loaded->alen > 0) {
-    if (void* exact = SDL_realloc(loaded->abuf, loaded->alen)) {
-      loaded->abuf = static_cast<Uint8*>(exact);
-    }
+  std::unique_ptr<PcmSound> sound;
+  try {
+    sound = std::make_unique<PcmSound>();
+  } catch (const std::bad_alloc&) {
+    SDL_RWclose(source);
+    return nullptr;
   }
-  return loaded;
+  if (!DecodeMp3(source, rate_, budget, *sound)) return nullptr;
+  return sound;
 }
 
 void SdlSounds::Clear() {
@@ -201,12 +257,10 @@ void SdlSounds::Clear() {
   changed_.notify_all();
   if (decoder_.joinable()) decoder_.join();
   for (Sound& sound : sounds_) {
-    if (sound.chunk) Mix_FreeChunk(sound.chunk);
-    if (sound.music) Mix_FreeMusic(sound.music);
-    if (sound.musicSource) SDL_RWclose(sound.musicSource);
     if (sound.source) SDL_RWclose(sound.source);
   }
-  sounds_.assign(1, Sound{});
+  sounds_.clear();
+  sounds_.emplace_back();
   queued_.clear();
   decodedBytes_ = 0;
   started_ = false;

@@ -126,7 +126,7 @@ struct CreditsRow {
 };
 
 // Sound and network share their contributors text.
-constexpr const char* kContributorsSound = N_("l'équipe Tidewolf, avec SDL2_mixer");
+constexpr const char* kContributorsSound = N_("l'équipe Tidewolf, avec libmpg123");
 constexpr CreditsRow kCreditsRows[] = {
     {62, N_("Conception du moteur 2D ..........:"), N_("l'équipe Tidewolf, avec SDL2 et SDL2_ttf")},
     {102, N_("Implémentation des sons ............:"), kContributorsSound},

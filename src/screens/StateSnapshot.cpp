@@ -188,29 +188,23 @@ bool GetRandom(ByteReader& r, platform::Random& random) {
   return !r.failed && random.SetState(state);
 }
 
-// Each part's bytes, in the order of StatePartNames.
-std::vector<std::vector<uint8_t>> Parts(const Form& f) {
-  std::vector<std::vector<uint8_t>> parts;
-  VisitFields(f, [&](const char*, const auto& field) {
-    ByteWriter w;
-    Put(w, field);
-    parts.push_back(std::move(w.bytes));
-  });
-  ByteWriter yields;
-  PutYields(yields, f.Keys);
-  parts.push_back(std::move(yields.bytes));
-  ByteWriter random;
-  PutRandom(random, f.Cx.rnd.State());
-  parts.push_back(std::move(random.bytes));
-  return parts;
+// Hands each part's bytes to `use`, in the order of StatePartNames; one buffer serves them all.
+template <class Use>
+void ForEachPart(const Form& f, Use&& use) {
+  ByteWriter w;
+  auto part = [&](auto&& put) {
+    w.bytes.clear();
+    put();
+    use(std::span<const uint8_t>(w.bytes));
+  };
+  VisitFields(f, [&](const char*, const auto& field) { part([&] { Put(w, field); }); });
+  part([&] { PutYields(w, f.Keys); });
+  part([&] { PutRandom(w, f.Cx.rnd.State()); });
 }
 
 // FNV-1a, 32 bits.
-uint32_t Hash(uint32_t h, std::span<const uint8_t> bytes) {
-  for (uint8_t b : bytes) h = (h ^ b) * 16777619u;
-  return h;
-}
 constexpr uint32_t kHashStart = 2166136261u;
+constexpr uint32_t kHashPrime = 16777619u;
 
 }  // namespace
 
@@ -224,7 +218,7 @@ std::vector<std::string> StatePartNames(const Form& f) {
 
 std::vector<uint8_t> SaveState(const Form& f) {
   ByteWriter w;
-  for (const auto& part : Parts(f)) w.Block(part);
+  ForEachPart(f, [&](std::span<const uint8_t> part) { w.Block(part); });
   return w.bytes;
 }
 
@@ -246,12 +240,17 @@ bool LoadState(Form& f, std::span<const uint8_t> bytes) {
 StateHashes HashState(const Form& f) {
   StateHashes hashes;
   uint32_t whole = kHashStart;
-  for (const auto& part : Parts(f)) {
-    const uint32_t h = Hash(kHashStart, part);
+  ForEachPart(f, [&](std::span<const uint8_t> part) {
+    // The part's hash and the whole's in one pass: each waits on its own multiplications
+    // only, so the two chains run side by side.
+    uint32_t h = kHashStart;
+    for (uint8_t b : part) {
+      h = (h ^ b) * kHashPrime;
+      whole = (whole ^ b) * kHashPrime;
+    }
     hashes.parts.push_back(static_cast<uint8_t>(h ^ (h >> 8) ^ (h >> 16) ^ (h >> 24)));
-    whole = Hash(whole, part);
-    whole = (whole ^ 0xff) * 16777619u;  // parts end here: moved bytes do not hash alike
-  }
+    whole = (whole ^ 0xff) * kHashPrime;  // parts end here: moved bytes do not hash alike
+  });
   hashes.whole = whole;
   return hashes;
 }

@@ -70,9 +70,15 @@ bool OpenDisplay(DisplayObjects& dd, platform::Platform& pf, const std::string& 
 void RestoreSurfaces(DisplayObjects& dd, const std::string& dataDir) {
   platform::Restore(dd.PrimarySurface);
   platform::Restore(dd.BackBuffer);
-  // The colour key survives a reload: only the pixels come back.
-  platform::ReloadBitmapSurface(dd.SpriteSurface, SpritePath(dataDir), dd.SavedPalette);
-  platform::ReloadBitmapSurface(dd.BackgroundSurface, dataDir + kBackgroundPath, dd.SavedPalette);
+  // The colour key survives a reload: only the pixels come back. The game never draws on
+  // these two, so one that was not lost still holds its file's pixels and is not read again
+  // (the first focus of the window would otherwise read both files a second time at start).
+  if (dd.SpriteSurface.lost) {
+    platform::ReloadBitmapSurface(dd.SpriteSurface, SpritePath(dataDir), dd.SavedPalette);
+  }
+  if (dd.BackgroundSurface.lost) {
+    platform::ReloadBitmapSurface(dd.BackgroundSurface, dataDir + kBackgroundPath, dd.SavedPalette);
+  }
 }
 
 FlipResult Flip(DisplayObjects& dd, platform::Screen& screen) {
