@@ -104,22 +104,20 @@ INSTANTIATE_TEST_SUITE_P(
         RecolourCase{"a colour of the last pixel presented", {0, 0, 0, 0, 0, 0, 0, 9}, 9, true},
         RecolourCase{"a colour no pixel has", {0, 5, 7, 0, 0, 0, 0, 0}, 6, false}));
 
-// Every index, from every place in a group of sixteen, and rows that end inside a group: the
-// pixel after the row's end must stay untouched.
+// Every index, in rows of lengths the unrolled loop ends at differently: the pixel after the
+// row's end must stay untouched.
 TEST(ColourRow, EveryPixelIsItsIndexsColour) {
   std::array<uint32_t, 256> lookup{};
   for (int i = 0; i < 256; ++i) lookup[i] = static_cast<uint32_t>(i * 0x9E3779B1u) >> 8;
   std::vector<uint8_t> indices(1024 + 3);
   for (size_t i = 0; i < indices.size(); ++i) indices[i] = static_cast<uint8_t>(i * 7 + i / 256);
   for (const int count : {0, 1, 15, 16, 17, 33, 800, 1027}) {
-    for (auto colour : {ColourRow, ColourRowOneAtATime}) {
-      std::vector<uint32_t> row(static_cast<size_t>(count) + 1, 0xABCDEF);
-      colour(indices.data(), lookup, count, row.data());
-      int wrong = 0;
-      for (int i = 0; i < count; ++i) wrong += row[i] != lookup[indices[i]];
-      EXPECT_EQ(wrong, 0) << count;
-      EXPECT_EQ(row[count], 0xABCDEFu) << count;
-    }
+    std::vector<uint32_t> row(static_cast<size_t>(count) + 1, 0xABCDEF);
+    ColourRow(indices.data(), lookup, count, row.data());
+    int wrong = 0;
+    for (int i = 0; i < count; ++i) wrong += row[i] != lookup[indices[i]];
+    EXPECT_EQ(wrong, 0) << count;
+    EXPECT_EQ(row[count], 0xABCDEFu) << count;
   }
 }
 

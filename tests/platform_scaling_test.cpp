@@ -7,13 +7,22 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <ostream>
+#include <string>
 #include <vector>
 
 #include "platform/FrameScaler.h"
+#include "platform/ScalerKernels.h"
 #include "platform/Scaling.h"
 #include "platform/ShownFrame.h"
 
 namespace tw::platform {
+
+// Test names and messages give a set of loops by its name.
+void PrintTo(const ScalerKernels* set, std::ostream* out) {
+  *out << set->name;
+}
+
 namespace {
 
 struct Output {
@@ -37,6 +46,28 @@ TEST(Scaling, LetterboxAndSharpFactorOfCommonScreens) {
         << o.width << "x" << o.height;
   }
   EXPECT_EQ(SharpFactor(800, 600, 1601, 1200), 3) << "one pixel past a multiple takes the next";
+}
+
+// A renderer on a graphics processor: sharp scaling enlarges by the sharp factor and smooths
+// the rest of the way, except at an exact multiple (nearest all the way) and in a box smaller
+// than the frame (smoothed down, with nothing to enlarge).
+TEST(Scaling, GraphicsProcessorStepsOfEachScalingAndBox) {
+  struct Case {
+    Scaling scaling;
+    int boxWidth, boxHeight;
+    GpuSteps steps;
+  };
+  const Case kCases[] = {
+      {Scaling::Sharp, 1440, 1080, {2, true}},    {Scaling::Sharp, 1067, 800, {2, true}},
+      {Scaling::Sharp, 2880, 2160, {4, true}},    {Scaling::Sharp, 1601, 1200, {3, true}},
+      {Scaling::Sharp, 1600, 1200, {1, false}},   {Scaling::Sharp, 800, 600, {1, false}},
+      {Scaling::Sharp, 2400, 1800, {1, false}},   {Scaling::Sharp, 640, 480, {1, true}},
+      {Scaling::Nearest, 1440, 1080, {1, false}}, {Scaling::Smooth, 1440, 1080, {1, true}},
+  };
+  for (const Case& c : kCases) {
+    EXPECT_EQ(GpuStepsFor(c.scaling, 800, 600, c.boxWidth, c.boxHeight), c.steps)
+        << c.boxWidth << "x" << c.boxHeight << " scaling " << static_cast<int>(c.scaling);
+  }
 }
 
 // How much of the screen each frame pixel gets, in screen pixels.
@@ -211,10 +242,16 @@ TEST(Scaling, ExactMultiplesCopyPixelsAndTheWindowSizeConverts) {
   for (size_t i = 0; i < scaled.size(); ++i) ASSERT_EQ(scaled[i], lookup[frame.pixels[i]]);
 }
 
-// Both loops against each screen pixel worked out from its column's and row's taps alone, for
-// boxes of every kind: exact multiples, reductions after an enlargement, widths that are not a
-// multiple of eight, boxes smaller than the frame, and every scaling.
-TEST(Scaling, EveryScreenPixelIsTheMixOfItsTaps) {
+// Each set of loops the game has, against each screen pixel worked out from its column's and
+// row's taps alone, for boxes of every kind: exact multiples, reductions after an enlargement,
+// widths that are not a multiple of eight, boxes smaller than the frame, and every scaling. A
+// set this processor cannot run is skipped, and says so.
+class ScalerKernelSet : public testing::TestWithParam<const ScalerKernels*> {};
+
+TEST_P(ScalerKernelSet, EveryScreenPixelIsTheMixOfItsTaps) {
+  const ScalerKernels& kernels = *GetParam();
+  if (!kernels.runsHere())
+    GTEST_SKIP() << "this processor cannot run the " << kernels.name << " loops";
   Surface frame(800, 600);
   uint32_t seed = 12345;
   const auto next = [&seed] { return seed = seed * 1664525u + 1013904223u; };
@@ -242,11 +279,13 @@ TEST(Scaling, EveryScreenPixelIsTheMixOfItsTaps) {
         return mixed(lookup[row[tap.first]], tap.weight ? lookup[row[tap.first + 1]] : 0,
                      tap.weight);
       };
-      for (auto loops : {FrameScaler::Loops::Fastest, FrameScaler::Loops::OnePixelAtATime}) {
-        FrameScaler scaler(scaling, 800, 600, width, height, loops);
-        // One pixel of margin on the right, which must stay untouched.
-        const int pitch = width + 1;
-        std::vector<uint32_t> screen(static_cast<size_t>(pitch) * height, 0xABCDEF);
+      FrameScaler scaler(scaling, 800, 600, width, height, kernels);
+      // One pixel of margin on the right, which must stay untouched.
+      const int pitch = width + 1;
+      std::vector<uint32_t> screen(static_cast<size_t>(pitch) * height, 0xABCDEF);
+      // Twice: rows kept from the first frame must not show in the second.
+      for (int round = 0; round < 2; ++round) {
+        if (round) std::reverse(frame.pixels.begin(), frame.pixels.end());
         scaler.Scale(frame, lookup, screen.data(), pitch * 4);
         int wrong = 0;
         for (int y = 0; y < height; ++y) {
@@ -260,9 +299,25 @@ TEST(Scaling, EveryScreenPixelIsTheMixOfItsTaps) {
           wrong += screen[static_cast<size_t>(y) * pitch + width] != 0xABCDEF;
         }
         EXPECT_EQ(wrong, 0) << width << "x" << height << " scaling " << static_cast<int>(scaling)
-                            << " loops " << static_cast<int>(loops);
+                            << " frame " << round;
       }
     }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Scaling, ScalerKernelSet,
+                         testing::ValuesIn(EveryKernelSet().begin(), EveryKernelSet().end()),
+                         [](const testing::TestParamInfo<const ScalerKernels*>& set) {
+                           return std::string(set.param->name);
+                         });
+
+TEST(Scaling, TheFastestLoopsThisProcessorRunsAreChosen) {
+  const ScalerKernels& fastest = FastestKernels();
+  EXPECT_TRUE(fastest.runsHere());
+  // The sets are listed fastest first.
+  for (const ScalerKernels* set : EveryKernelSet()) {
+    if (set == &fastest) break;
+    EXPECT_FALSE(set->runsHere()) << set->name << " runs here and is faster";
   }
 }
 

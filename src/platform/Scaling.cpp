@@ -74,6 +74,22 @@ std::vector<Tap> Taps(Scaling scaling, int frameSize, int boxSize, int factor) {
   return taps;
 }
 
+GpuSteps GpuStepsFor(Scaling scaling, int frameWidth, int frameHeight, int boxWidth,
+                     int boxHeight) {
+  switch (scaling) {
+    case Scaling::Nearest:
+      return {1, false};
+    case Scaling::Smooth:
+      return {1, true};
+    case Scaling::Sharp:
+      break;
+  }
+  const int factor = SharpFactor(frameWidth, frameHeight, boxWidth, boxHeight);
+  // An exact multiple is nearest all the way; a box smaller than the frame is only reduced.
+  if (boxWidth == factor * frameWidth && boxHeight == factor * frameHeight) return {1, false};
+  return {factor, true};
+}
+
 int FramePixelUnder(int p, int frameSize, int boxSize) {
   const int64_t under = floorDiv((2 * int64_t{p} + 1) * frameSize, 2 * int64_t{boxSize});
   return static_cast<int>(std::clamp<int64_t>(under, 0, frameSize - 1));

@@ -41,6 +41,18 @@ struct Tap {
 // pixels; `factor` is the whole enlargement of sharp scaling (SharpFactor).
 std::vector<Tap> Taps(Scaling scaling, int frameSize, int boxSize, int factor);
 
+// How a renderer on the graphics processor scales the frame to the box: enlarged `whole` times
+// by the nearest pixel (1: left as it is), then stretched to the box, `smooth`ly (mixing
+// neighbours) or by the nearest pixel. Sharp scaling comes out as the processor's scaler makes
+// it, give or take the graphics processor's rounding.
+struct GpuSteps {
+  int whole = 1;
+  bool smooth = false;
+  bool operator==(const GpuSteps&) const = default;
+};
+
+GpuSteps GpuStepsFor(Scaling scaling, int frameWidth, int frameHeight, int boxWidth, int boxHeight);
+
 // The frame pixel under box pixel `p` (0 at the box's start): the one that covers the screen
 // pixel's centre, which is the one drawn there or the heavier of the two mixed there. Points
 // outside the box give the nearest frame pixel at its edge.

@@ -122,10 +122,12 @@ class Sdl final : public Screen, public Audio, public Input, public Clock, publi
   bool openWindow(bool software);
   // Lays the letterbox and the scaling out for an output of this size; true when it changed.
   bool fitOutput(int width, int height);
+  // The textures the renderer shows, made again for a new size or after the device lost them.
   bool createTexture();
   // The game's own box over the last frame, until the player closes it (SdlMessageBox.cpp).
   void showBoxInWindow(const std::string& caption, const std::string& text);
-  // Writes the shown frame, scaled, into the letterbox of the window or of the texture.
+  // Writes the shown frame into the letterbox of the window or into the texture, scaled unless
+  // the renderer scales it.
   bool upload();
   void draw(void* pixels, int pitch);
   void show();
@@ -156,8 +158,14 @@ class Sdl final : public Screen, public Audio, public Input, public Clock, publi
   // Screen
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
-  SDL_Texture* texture_ = nullptr;  // the letterbox's pixels, when a renderer shows them
-  bool onWindowSurface_ = false;    // drawn straight on the window's pixels, without a renderer
+  // The pixels a renderer shows: the letterbox's, or the frame's where the renderer scales.
+  SDL_Texture* texture_ = nullptr;
+  // The frame enlarged by a whole factor, when the renderer scales it in two steps.
+  SDL_Texture* enlarged_ = nullptr;
+  bool onWindowSurface_ = false;  // drawn straight on the window's pixels, without a renderer
+  // The renderer runs on a graphics processor and scales the frame itself, in these steps.
+  bool gpuScales_ = false;
+  GpuSteps gpuSteps_{};
   bool fullscreen_ = true;
   std::string openFailure_;
   std::string iconFile_;

@@ -70,6 +70,23 @@ bool drawsOnWindowSurface(SDL_Window* window) {
          format.Bmask == 0x0000FF;
 }
 
+// A renderer on a graphics processor scales the frame itself, for next to nothing, when it can
+// draw into a texture. With SDL's software renderer the game's own scaler does it, in one pass
+// into the texture.
+bool scalesOnGraphicsProcessor(SDL_Renderer* renderer) {
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(renderer, &info) != 0) return false;
+  return (info.flags & SDL_RENDERER_ACCELERATED) && (info.flags & SDL_RENDERER_TARGETTEXTURE);
+}
+
+SDL_Texture* makeTexture(SDL_Renderer* renderer, int access, int width, int height, bool smooth) {
+  SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGB888, access, width, height);
+  if (!texture) return nullptr;
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+  SDL_SetTextureScaleMode(texture, smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+  return texture;
+}
+
 }  // namespace
 
 bool Sdl::Open() {
@@ -132,6 +149,7 @@ bool Sdl::openWindow(bool software) {
   onWindowSurface_ = software && drawsOnWindowSurface(window_);
   if (onWindowSurface_) return true;
   renderer_ = SDL_CreateRenderer(window_, -1, 0);
+  gpuScales_ = renderer_ && scalesOnGraphicsProcessor(renderer_);
   return renderer_ != nullptr;
 }
 
@@ -147,19 +165,35 @@ bool Sdl::fitOutput(int width, int height) {
   outputWidth_ = width;
   outputHeight_ = height;
   box_ = Letterbox(kScreenWidth, kScreenHeight, width, height);
-  scaler_ = FrameScaler(scaling_, kScreenWidth, kScreenHeight, box_.Width(), box_.Height());
+  if (gpuScales_) {
+    gpuSteps_ = GpuStepsFor(scaling_, kScreenWidth, kScreenHeight, box_.Width(), box_.Height());
+  } else {
+    scaler_ = FrameScaler(scaling_, kScreenWidth, kScreenHeight, box_.Width(), box_.Height());
+  }
   barsDirty_ = true;
   return true;
 }
 
 bool Sdl::createTexture() {
   if (texture_) SDL_DestroyTexture(texture_);
-  // At the letterbox's size: the renderer only copies it, the scaling is done already.
-  texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING,
-                               box_.Width(), box_.Height());
+  if (enlarged_) SDL_DestroyTexture(enlarged_);
+  texture_ = enlarged_ = nullptr;
+  if (!gpuScales_) {
+    // At the letterbox's size: the renderer only copies it, the scaling is done already.
+    texture_ =
+        makeTexture(renderer_, SDL_TEXTUREACCESS_STREAMING, box_.Width(), box_.Height(), false);
+    return texture_ != nullptr;
+  }
+  // The frame as it is, enlarged by the nearest pixel into the second texture if there is one,
+  // and that stretched to the box.
+  const bool twoSteps = gpuSteps_.whole > 1;
+  texture_ = makeTexture(renderer_, SDL_TEXTUREACCESS_STREAMING, kScreenWidth, kScreenHeight,
+                         !twoSteps && gpuSteps_.smooth);
   if (!texture_) return false;
-  SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_NONE);
-  return true;
+  if (!twoSteps) return true;
+  enlarged_ = makeTexture(renderer_, SDL_TEXTUREACCESS_TARGET, gpuSteps_.whole * kScreenWidth,
+                          gpuSteps_.whole * kScreenHeight, gpuSteps_.smooth);
+  return enlarged_ != nullptr;
 }
 
 void Sdl::Present(const Surface& frame, const PaletteEntries& colors) {
@@ -194,7 +228,7 @@ void Sdl::Repaint(const PaletteEntries& colors) {
 }
 
 void Sdl::draw(void* pixels, int pitch) {
-  if (box_.Width() == kScreenWidth && box_.Height() == kScreenHeight) {
+  if (gpuScales_ || (box_.Width() == kScreenWidth && box_.Height() == kScreenHeight)) {
     shown_.Convert(pixels, pitch);
   } else {
     scaler_.Scale(shown_.Indices(), shown_.Lookup(), pixels, pitch);
@@ -237,11 +271,16 @@ void Sdl::show() {
     }
     return;
   }
+  if (enlarged_) {
+    SDL_SetRenderTarget(renderer_, enlarged_);
+    SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
+    SDL_SetRenderTarget(renderer_, nullptr);
+  }
   // The clear paints the letterbox bars.
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, SDL_ALPHA_OPAQUE);
   SDL_RenderClear(renderer_);
   const SDL_Rect box{box_.left, box_.top, box_.Width(), box_.Height()};
-  SDL_RenderCopy(renderer_, texture_, nullptr, &box);
+  SDL_RenderCopy(renderer_, enlarged_ ? enlarged_ : texture_, nullptr, &box);
   SDL_RenderPresent(renderer_);
 }
 
@@ -332,12 +371,13 @@ void Sdl::ToggleFullscreen() {
 
 void Sdl::Close() {
   if (texture_) SDL_DestroyTexture(texture_);
+  if (enlarged_) SDL_DestroyTexture(enlarged_);
   if (renderer_) SDL_DestroyRenderer(renderer_);
   if (window_) SDL_DestroyWindow(window_);
-  texture_ = nullptr;
+  texture_ = enlarged_ = nullptr;
   renderer_ = nullptr;
   window_ = nullptr;
-  onWindowSurface_ = false;
+  onWindowSurface_ = gpuScales_ = false;
 }
 
 }  // namespace tw::platform

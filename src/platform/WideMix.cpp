@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/WideMix.h"
+#include "platform/ScalerKernels.h"
 
 #include <algorithm>
 
@@ -27,11 +28,11 @@ void SetWeights(ColumnBlock& block, const std::array<int, kBlock>& weights) {
 
 #ifdef TW_WIDE_MIX
 
-bool Available() {
+namespace {
+
+bool hasAvx2() {
   return __builtin_cpu_supports("avx2");
 }
-
-namespace {
 
 // a + floor((b - a) * w / 256) for 16 bytes widened to 16 bits: the difference times 128 and
 // the weight times 2 multiply to (b - a) * w * 256, whose upper 16 bits are the floor wanted;
@@ -54,10 +55,6 @@ __attribute__((target("avx2"))) inline __m256i load(const void* from) {
   return _mm256_loadu_si256(static_cast<const __m256i*>(from));
 }
 
-}  // namespace
-
-namespace {
-
 __attribute__((target("avx2"))) inline __m256i widenBlock(const uint32_t* colours,
                                                           const ColumnBlock& block) {
   const __m256i near = load(colours + block.base);
@@ -67,16 +64,18 @@ __attribute__((target("avx2"))) inline __m256i widenBlock(const uint32_t* colour
   return mix(left, right, load(block.weights.data()), load(block.weights.data() + 16));
 }
 
-}  // namespace
-
-__attribute__((target("avx2"))) void Widen(const uint32_t* colours, const ColumnBlock* blocks,
-                                           size_t count, uint32_t* out) {
-  for (size_t b = 0; b < count; ++b, out += kBlock) {
-    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out), widenBlock(colours, blocks[b]));
+// A box narrower than the frame has blocks over more than eight frame pixels: one at a time.
+__attribute__((target("avx2"))) void widen(const uint32_t* colours, ColumnPlan& columns,
+                                           uint32_t* out) {
+  if (columns.blocks.empty()) {
+    PortableKernels().widen(colours, columns, out);
+    return;
+  }
+  for (const ColumnBlock& block : columns.blocks) {
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out), widenBlock(colours, block));
+    out += kBlock;
   }
 }
-
-namespace {
 
 uint32_t mixPixel(uint32_t a, uint32_t b, int weight) {
   uint32_t pixel = 0;
@@ -93,9 +92,11 @@ int pixelsToBoundary(const uint32_t* to, int count) {
   return std::min(count, static_cast<int>((32 - address % 32) % 32 / sizeof(uint32_t)));
 }
 
-}  // namespace
+// The screen's rows are written straight to memory, past the caches: they are read next by the
+// display server, not by the game, and a full screen of them would only push everything else
+// out. The fence at the end makes them visible before the picture is handed over.
 
-__attribute__((target("avx2"))) void MixRows(uint32_t* to, const uint32_t* upper,
+__attribute__((target("avx2"))) void mixRows(uint32_t* to, const uint32_t* upper,
                                              const uint32_t* lower, int weight, int count) {
   const __m256i weight2 = _mm256_set1_epi16(static_cast<short>(2 * weight));
   int i = 0;
@@ -109,7 +110,7 @@ __attribute__((target("avx2"))) void MixRows(uint32_t* to, const uint32_t* upper
   for (; i < count; ++i) to[i] = mixPixel(upper[i], lower[i], weight);
 }
 
-__attribute__((target("avx2"))) void CopyRow(uint32_t* to, const uint32_t* from, int count) {
+__attribute__((target("avx2"))) void copyRow(uint32_t* to, const uint32_t* from, int count) {
   int i = 0;
   for (const int head = pixelsToBoundary(to, count); i < head; ++i) to[i] = from[i];
   for (; i + kBlock <= count; i += kBlock) {
@@ -118,26 +119,48 @@ __attribute__((target("avx2"))) void CopyRow(uint32_t* to, const uint32_t* from,
   for (; i < count; ++i) to[i] = from[i];
 }
 
-void Finish() {
+void finish() {
   _mm_sfence();
 }
 
-#else
+constexpr ScalerKernels kAvx2{"AVX2", hasAvx2, widen, mixRows, copyRow, finish};
 
-bool Available() {
-  return false;
-}
-
-// Never called where AVX2 is not available.
-
-void Widen(const uint32_t*, const ColumnBlock*, size_t, uint32_t*) {}
-
-void MixRows(uint32_t*, const uint32_t*, const uint32_t*, int, int) {}
-
-void CopyRow(uint32_t*, const uint32_t*, int) {}
-
-void Finish() {}
+}  // namespace
 
 #endif
 
 }  // namespace tw::platform::wide
+
+namespace tw::platform {
+
+#ifdef TW_WIDE_MIX
+
+const ScalerKernels& Avx2Kernels() {
+  return wide::kAvx2;
+}
+
+#else
+
+namespace {
+
+bool never() {
+  return false;
+}
+
+// Never chosen: the portable loops stand in for it.
+const ScalerKernels kAvx2{"AVX2",
+                          never,
+                          PortableKernels().widen,
+                          PortableKernels().mixRows,
+                          PortableKernels().copyRow,
+                          PortableKernels().finish};
+
+}  // namespace
+
+const ScalerKernels& Avx2Kernels() {
+  return kAvx2;
+}
+
+#endif
+
+}  // namespace tw::platform
