@@ -16,6 +16,11 @@ set -euo pipefail
 source "$(dirname "$0")/x_session.sh"
 copy_game tidewolf
 export XDG_CONFIG_HOME="$work/config" SDL_AUDIODRIVER=dummy
+# Mesa compiles with LLVM, which registers its code's unwind tables while the sanitizers'
+# whole-stack unwinding on every allocation walks them: the two deadlock inside libgcc. Under
+# the sanitizers this test's game unwinds by frame pointers and leaves the leaks of the driver's
+# compiler unchecked; every other test checks the game's own.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}fast_unwind_on_malloc=1:detect_leaks=0"
 start_x 1920x1080 wm
 
 shoot() {  # RENDERER NAME: the settled main menu through that renderer, as $work/NAME.png

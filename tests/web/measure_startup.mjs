@@ -3,38 +3,14 @@
 // each load in a fresh browser context (nothing cached, as a player's first visit), timed from
 // the navigation's start. Prints one line a load and the medians.
 //   node measure_startup.mjs PAGE_FOLDER [LOADS]
-import { readFileSync, mkdtempSync, rmSync } from 'node:fs';
-import { createServer } from 'node:http';
-import { tmpdir } from 'node:os';
-import { extname, join, resolve } from 'node:path';
-import puppeteer from 'puppeteer-core';
+import { resolve } from 'node:path';
+import { openPageHost } from './page_host.mjs';
 
 const pageFolder = resolve(process.argv[2]);
 const loads = Number(process.argv[3] || 7);
 
-const types = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm' };
-const server = createServer((request, response) => {
-  const file = join(pageFolder, new URL(request.url, 'http://x').pathname);
-  try {
-    const body = readFileSync(file);
-    response.writeHead(200, { 'Content-Type': types[extname(file)] || 'application/octet-stream' });
-    response.end(body);
-  } catch {
-    response.writeHead(404);
-    response.end();
-  }
-});
-await new Promise((ready) => server.listen(0, '127.0.0.1', ready));
-const origin = `http://127.0.0.1:${server.address().port}`;
-
-const profile = mkdtempSync(join(tmpdir(), 'tidewolf-chromium-'));
-const browser = await puppeteer.launch({
-  executablePath: '/usr/bin/chromium',
-  headless: true,
-  userDataDir: profile,
-  args: ['--no-sandbox', '--disable-gpu', '--no-first-run', '--disable-background-networking',
-    '--disable-component-update', '--disable-sync'],
-});
+const host = await openPageHost(pageFolder);
+const { browser, origin } = host;
 
 // The moments of one load, in milliseconds from the navigation's start.
 async function measure() {
@@ -95,9 +71,7 @@ try {
     console.log(order.map((key) => `${key} ${Math.round(moments[key])}`).join('  '));
   }
 } finally {
-  await browser.close();
-  server.close();
-  rmSync(profile, { recursive: true, force: true });
+  await host.close();
 }
 const median = (values) => {
   const sorted = values.filter((v) => !Number.isNaN(v)).sort((a, b) => a - b);
