@@ -149,14 +149,18 @@ TEST(FrameLoop, ScreenValuesPastTheLastScreenDrawAnEmptyFrame) {
   EXPECT_TRUE(game.h.messageBoxes.empty());
 }
 
+// The sheet is replaced on disk by the background picture (stretched, were it read again).
+void ReplaceSheetOnDisk(TestGame& game) {
+  fs::copy_file(game.data.File("Images/fond3.bmp"), game.data.File("Images/Sprite.bmp"),
+                fs::copy_options::overwrite_existing);
+}
+
 TEST(FrameLoop, SurfaceLossReloadsThePicturesAsTheirFilesNowHoldThem) {
   TestGame game;
   game.Frames(1);
   auto& sheet = game.f().Cx.dd.SpriteSurface;
   const auto before = sheet.pixels;
-  // The sheet is replaced on disk by the background picture, stretched on reload.
-  fs::copy_file(game.data.File("Images/fond3.bmp"), game.data.File("Images/Sprite.bmp"),
-                fs::copy_options::overwrite_existing);
+  ReplaceSheetOnDisk(game);
   game.h.Post({platform::Event::SurfacesLost});
   game.Frames(3);
   EXPECT_NE(sheet.pixels, before);
@@ -172,8 +176,7 @@ TEST(FrameLoop, PicturesNotLostAreNotReadAgainWhenTheFocusComesBack) {
   game.Frames(1);
   auto& sheet = game.f().Cx.dd.SpriteSurface;
   const auto before = sheet.pixels;
-  fs::copy_file(game.data.File("Images/fond3.bmp"), game.data.File("Images/Sprite.bmp"),
-                fs::copy_options::overwrite_existing);
+  ReplaceSheetOnDisk(game);
   game.h.Post({platform::Event::FocusLost});
   game.Frames(1);
   game.h.Post({platform::Event::FocusGained});
