@@ -57,6 +57,10 @@ void TMainForm::FormCreate(uint32_t seed) {
 }
 
 void TMainForm::FormKeyDown(int key, int place) {
+  Delivered([&] { keyDown(key, place); });
+}
+
+void TMainForm::keyDown(int key, int place) {
   if (screens::Asking(*this)) {
     question_.KeyPress(*this, key);
     return;
@@ -77,11 +81,17 @@ void TMainForm::FormMouseMove(int x, int y) {
 }
 
 void TMainForm::CloseWithFade() {
+  // What the step asked for comes before the fade.
+  shell::Deliver(Cx);
   shell::FadeScreen(Cx.dd, Cx.pf, false, 100);
   Close();
 }
 
 void TMainForm::FormClick() {
+  Delivered([&] { click(); });
+}
+
+void TMainForm::click() {
   if (screens::Asking(*this)) {
     question_.Click(*this);
     return;
@@ -131,15 +141,33 @@ void TMainForm::FormClick() {
 }
 
 void TMainForm::DrawFrame() {
+  Delivered([&] { drawFrame(); });
+}
+
+void TMainForm::drawFrame() {
   if (!screens::Asking(*this)) {
     question_.Forget();
     const screens::ScreenRow* row = screens::FindScreen(G.GameScreen);
     if (!row || !row->paintsWholeFrame) Cx.ClearFrame();
     if (row) row->frame(*this);
     if (!screens::Asking(*this)) return;
+    // The question shows over the frame that asked it, drawn.
+    shell::Deliver(Cx);
     question_.Freeze(Cx.dd.BackBuffer);
   }
   question_.Draw(*this);
+}
+
+template <class Step>
+void TMainForm::Delivered(Step step) {
+  try {
+    step();
+  } catch (...) {
+    // What the step drew and asked for before it failed is made all the same.
+    shell::Deliver(Cx);
+    throw;
+  }
+  shell::Deliver(Cx);
 }
 
 void TMainForm::FlipFrame() {
