@@ -66,7 +66,7 @@ void startFrom(game::GameState& g, shell::Context& cx, int level) {
   g.GameEnding = false;
   g.Paused = false;
   g.InvincibleActive = true;
-  g.InvincibleTimer = cx.Now() + 1'000'000'000;
+  g.InvincibleTimer = int64_t{cx.pf.clock.Now()} + 1'000'000'000;
 }
 
 void fillBonusesAndExplosions(game::GameState& g, shell::Context& cx, Layout& at, int bonuses,
