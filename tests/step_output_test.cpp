@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A step's output: the picture is drawn in the order it was asked, a blit that does not fit
 // draws nothing and stops nothing, each text keeps the font and colour it was written with,
-// and the waits a step asks for are made by the shell, once, before the clock is read again.
+// the waits a step asks for are made by the shell, once, in their place among its sounds, and a
+// step that fails still has its picture drawn.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <functional>
 #include <vector>
 
@@ -13,6 +15,7 @@
 #include "game/PlayFrame.h"
 #include "play_fixture.h"
 #include "shell/Context.h"
+#include "shell/Controller.h"
 
 namespace tw::test {
 namespace {
@@ -147,47 +150,56 @@ TEST(DisplayList, EachTextKeepsTheInkItWasWrittenWith) {
   EXPECT_EQ(inkIn(90), std::vector<uint8_t>{white});
 }
 
-// The pause key's wait: asked by the play frame, made by the shell afterwards, exactly once.
+// The pause key's wait: asked by the play frame, made by the shell afterwards, exactly once;
+// the frame's own time moves on by it at once.
 TEST(StepWaits, ThePauseWaitIsAskedByTheFrameAndMadeByTheShell) {
   PlayTest t;
   t.NoSpawns();
   const uint32_t before = t.game.h.Now();
   t.game.Hold(platform::vk::Letter('P'));
-  game::PlayFrame(t.g(), t.cx());
+  shell::Context& cx = t.cx();
+  cx.in = shell::Controller().Read(cx.pf.input, cx.pf.clock, cx.bindings);
+  game::PlayFrame(t.g(), cx);
   EXPECT_TRUE(t.g().Paused);
   EXPECT_EQ(t.game.h.Now(), before) << "the frame itself waits for nothing";
-  shell::Deliver(t.cx());
+  EXPECT_EQ(cx.in.now, before + 200);
+  shell::Deliver(cx);
   EXPECT_EQ(t.game.h.Now(), before + 200);
-  shell::Deliver(t.cx());
+  shell::Deliver(cx);
   EXPECT_EQ(t.game.h.Now(), before + 200) << "a wait is made once";
 }
 
-// A step that reads the clock after asking for a wait (the slots screen's caret after a typed
-// letter) reads the time after the wait: what it asked before the reading is made first, in
-// order, and only once.
-TEST(StepWaits, TheClockReadAfterAWaitSeesItAndTheWaitIsMadeOnce) {
+// A wait is made in its place among the sounds asked around it, and once.
+TEST(StepWaits, AWaitIsMadeInItsPlaceAndOnce) {
   PlayTest t;
   shell::Context& cx = t.cx();
-  const std::vector<std::string> bothSounds{"PlaySound applause.wav", "PlaySound winner.wav"};
   const uint32_t before = t.game.h.Now();
   cx.PlaySound(shell::SndApplause);
   cx.Wait(100);
   cx.PlaySound(shell::SndWinner);
   EXPECT_EQ(t.game.h.Now(), before);
   EXPECT_TRUE(t.game.h.audioLog.empty());
-  EXPECT_EQ(cx.Ticks(), before + 100);
-  EXPECT_EQ(t.game.h.audioLog, bothSounds);
+  std::vector<std::string> order;
+  for (const shell::Request& r : cx.out.requests) {
+    order.push_back(std::holds_alternative<shell::Wait>(r) ? "wait" : "sound");
+  }
+  EXPECT_EQ(order, (std::vector<std::string>{"sound", "wait", "sound"}));
+  shell::Deliver(cx);
+  EXPECT_EQ(t.game.h.Now(), before + 100);
+  EXPECT_EQ(t.game.h.audioLog,
+            (std::vector<std::string>{"PlaySound applause.wav", "PlaySound winner.wav"}));
   shell::Deliver(cx);
   EXPECT_EQ(t.game.h.Now(), before + 100) << "a wait is made once";
-  EXPECT_EQ(t.game.h.audioLog, bothSounds) << "a sound is played once";
+  EXPECT_EQ(t.game.h.audioLog.size(), 2u) << "a sound is played once";
 }
 
-// A typed letter's pause is a wait too: the typing screens read the caret's clock after it.
+// A typed letter's pause is a wait too.
 TEST(StepWaits, ATypedLetterAsksForItsPause) {
   TestGame game;
   shell::Context& cx = game.f().Cx;
   const uint32_t before = game.h.Now();
   game.Hold(platform::vk::Letter('A'));
+  cx.in = shell::Controller().Read(cx.pf.input, cx.pf.clock, cx.bindings);
   EXPECT_EQ(cx.ReadTypedKey(game.f().Keys), "a");
   EXPECT_EQ(game.h.Now(), before);
   shell::Deliver(cx);
@@ -206,6 +218,22 @@ TEST(StepRequests, AVolumeAskedIsTheVolumeInForce) {
   shell::Deliver(cx);
   EXPECT_EQ(game.h.SFXMasterVolume(), 85);
   EXPECT_EQ(cx.EffectsVolume(), 85);
+}
+
+// The slots screen draws its whole frame, then fails on the slots file it could not read: what
+// it drew is on the back buffer all the same, under the error box.
+TEST(StepOutput, AFrameThatFailsStillDrawsWhatItDrew) {
+  TestGame game;
+  std::filesystem::remove(game.data.File("Partie.txt"));
+  std::filesystem::create_directory(game.data.File("Partie.txt"));
+  game.g().GameScreen = game::gsSlots;
+  platform::Surface& back = game.f().Cx.dd.BackBuffer;
+  constexpr uint8_t kUntouched = 0xEE;
+  std::fill(back.pixels.begin(), back.pixels.end(), kUntouched);
+  game.Frames(1);
+  ASSERT_EQ(game.h.messageBoxes.size(), 1u);
+  EXPECT_EQ(std::count(back.pixels.begin(), back.pixels.end(), kUntouched), 0)
+      << "the frame's clear and pictures were never drawn";
 }
 
 }  // namespace

@@ -92,6 +92,8 @@ void TMainForm::FormClick() {
 }
 
 void TMainForm::click() {
+  // The weapons panel starts its effects' timers at the click.
+  Cx.in.now = Cx.pf.clock.Now();
   if (screens::Asking(*this)) {
     question_.Click(*this);
     return;
@@ -145,6 +147,7 @@ void TMainForm::DrawFrame() {
 }
 
 void TMainForm::drawFrame() {
+  Cx.in = controller_.Read(Cx.pf.input, Cx.pf.clock, Cx.bindings);
   if (!screens::Asking(*this)) {
     question_.Forget();
     const screens::ScreenRow* row = screens::FindScreen(G.GameScreen);

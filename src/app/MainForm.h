@@ -8,6 +8,7 @@
 
 #include "app/QuestionBox.h"
 #include "screens/Form.h"
+#include "shell/Controller.h"
 
 namespace tw::app {
 
@@ -22,14 +23,15 @@ class TMainForm : public screens::Form {
   // the keyboard) goes to the action that waits for one.
   void FormKeyDown(int key, int place = 0);
   void FormMouseMove(int x, int y);
-  // Every click runs the blocks of every screen, in a fixed order; while a reset asks its
-  // question, a click can only answer it.
+  // Every click runs the blocks of every screen, in a fixed order, at the time it comes; while
+  // a reset asks its question, a click can only answer it.
   void FormClick();
-  // Runs the frame of the current screen, then draws what it drew and makes what it asked
-  // for. Every screen but the play screen starts from a back buffer cleared to colour 0; the
-  // play screen's background covers the whole frame, and the play frame clears it itself
-  // when paused or when the background cannot be drawn (ScreenRow::paintsWholeFrame). While a
-  // reset asks its question, no screen runs: the question shows over the frame that asked.
+  // Reads the frame's commands (Cx.in), runs the frame of the current screen, then draws what
+  // it drew and makes what it asked for. Every screen but the play screen starts from a back
+  // buffer cleared to colour 0; the play screen's background covers the whole frame, and the
+  // play frame clears it itself when paused or when the background cannot be drawn
+  // (ScreenRow::paintsWholeFrame). While a reset asks its question, no screen runs: the
+  // question shows over the frame that asked.
   void DrawFrame();
   void FlipFrame();
   // The fade to black, then the end of the program.
@@ -50,6 +52,7 @@ class TMainForm : public screens::Form {
 
   bool closed_ = false;
   QuestionBox question_;
+  shell::Controller controller_;
 };
 
 }  // namespace tw::app

@@ -42,7 +42,7 @@ template <class Table>
 void EndVisit(Table& table, int slot, shell::Context& cx) {
   TSprite* s = table[slot];
   if (s->Alive) {
-    s->Animate([&cx] { return cx.Ticks(); });
+    cx.Animate(*s);
     const TSprite::FramePlace shown = s->OnScreen();
     cx.BlitKey(shown.source, shown.x, shown.y);
   } else {

@@ -46,7 +46,6 @@ void MakeRequests(StepOutput& out, platform::Platform& pf, const SoundTable& sou
   // Taken out first, so that a request that fails is not made again with the next step's.
   std::vector<Request> requests;
   requests.swap(out.requests);
-  out.waitAsked = false;
   Maker maker{pf, sounds};
   for (const Request& request : requests) std::visit(maker, request);
   // Handed back empty, its room serves the next step.

@@ -7,7 +7,6 @@
 #include <cstdint>
 #include <optional>
 #include <string>
-#include <type_traits>
 #include <variant>
 #include <vector>
 
@@ -53,11 +52,9 @@ using Request = std::variant<PlaySample, PlayStream, StopStream, SilenceChannel,
 struct StepOutput {
   DisplayList picture;
   std::vector<Request> requests;
-  bool waitAsked = false;  // a Wait is among the requests
 
   template <class Kind>
   void Ask(Kind request) {
-    waitAsked = waitAsked || std::is_same_v<Kind, Wait>;
     requests.emplace_back(std::move(request));
   }
   // The volume the requests leave in force, if they set one.
