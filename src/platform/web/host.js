@@ -3,7 +3,8 @@
 // folder kept in IndexedDB, one tab at a time writing it, and the language and window mode the
 // page asks for. Runs before the game (emscripten's --pre-js), inside its module.
 
-/* global Module, FS, IDBFS, ENV, JSEvents, addRunDependency, removeRunDependency */
+/* global Module, FS, IDBFS, ENV, JSEvents, addRunDependency, removeRunDependency,
+   autoResumeAudioContext */
 
 (function () {
   // HOME of the page's file system: settings in .config/tidewolf, saves in .local/share/tidewolf.
@@ -130,6 +131,19 @@
     });
   }
 
+  // The browser takes a while to open its audio output (a quarter of a second on a busy
+  // machine), the main thread blocked meanwhile: it does it while the wasm compiles, and the
+  // game's audio (SDL's) finds the output open. Until the player's first key or click it stays
+  // silent, as when SDL opens it.
+  function openAudioOutput() {
+    const Context = window.AudioContext || window.webkitAudioContext;
+    if (!Context) return;
+    const SDL2 = Module.SDL2 || (Module.SDL2 = {});
+    if (SDL2.audioContext) return;
+    SDL2.audioContext = new Context();
+    autoResumeAudioContext(SDL2.audioContext);
+  }
+
   // French unless the address asks (?lang=en) or the browser prefers English.
   function languageArguments() {
     const asked = new URLSearchParams(location.search).get('lang');
@@ -143,10 +157,22 @@
 
   // The page is the window: always windowed at start (full screen needs the player's gesture).
   Module.arguments = ['--window'].concat(languageArguments());
+  // The player's folder is read from IndexedDB, and the tab's right to write it asked for,
+  // while the wasm compiles and the data arrives rather than after them: the game starts once
+  // both are done. The file system is there once this script has run to its end, and the
+  // game's start waits for this dependency, taken before the wasm can be ready.
+  Promise.resolve().then(() => {
+    addRunDependency('tidewolf-files');
+    FS.mkdirTree(home);
+    FS.mount(IDBFS, {}, home);
+    guardFileSystem();
+    pull(() => takeTheLock(() => removeRunDependency('tidewolf-files')));
+    openAudioOutput();
+  });
   Module.preRun = Module.preRun || [];
   Module.preRun.push(function () {
-    // When the page's files were all there (the data fetched, the wasm compiled), for the
-    // start-up's measure (scripts/measure-web-startup).
+    // When the page's files were all there (the data fetched, the wasm compiled, the player's
+    // folder read), for the start-up's measure (scripts/measure-web-startup).
     host.filesReadyAt = performance.now();
     performance.mark('tidewolf-files-ready');
     ENV.HOME = home;
@@ -154,16 +180,7 @@
     // The game finds its data as an installed game does, beside /usr/games.
     FS.mkdirTree('/usr/games');
     FS.symlink('/usr/games/tidewolf', '/proc/self/exe');
-    FS.mkdirTree(home);
-    FS.mount(IDBFS, {}, home);
-    guardFileSystem();
-    addRunDependency('tidewolf-files');
-    pull(() => takeTheLock(() => removeRunDependency('tidewolf-files')));
   });
-  // The player's database opens while the wasm compiles and the data arrives, rather than after
-  // them: opening it is the slowest part of reading the player's folder (the folder's syncs find
-  // it open). The file system is there once this script has run to its end.
-  Promise.resolve().then(() => IDBFS.getDB(home, () => {}));
 
   // The game's own start: what comes after it until the first frame is the game's.
   const runtimeReady = Module.onRuntimeInitialized;
