@@ -70,10 +70,62 @@
       JSEvents.currentEventHandler = handler;
     }
   }
-  // Each time the game hands the browser its turn (web/Pacing.cpp).
+  // Each time the game hands the browser its turn (web/Pacing.cpp): the first comes once its
+  // first frame is shown.
   host.turn = function () {
     host.turns += 1;
     makeWaitingRequests();
+    fetchSounds();
+  };
+
+  // The sound files are most of the page's data and no part of its first frame: they are
+  // fetched once that frame is shown, and put where the game opens them. A sound the game
+  // wants before waits for them (web/SoundArrival.cpp); when they cannot be had, the game goes
+  // on without them, as without a sound file on disk.
+  const sounds = { state: 'not asked', tries: 0 };
+  const kSoundTries = 3;
+  function placeSounds(list, data) {
+    for (const file of list.files) {
+      const slash = file.filename.lastIndexOf('/');
+      const folder = file.filename.slice(0, slash);
+      FS.mkdirTree(folder);
+      FS.createDataFile(folder, file.filename.slice(slash + 1),
+        new Uint8Array(data, file.start, file.end - file.start), true, true, true);
+    }
+  }
+  function fetchSounds() {
+    if (sounds.state !== 'not asked') return;
+    sounds.state = 'coming';
+    sounds.tries += 1;
+    const fetched = (name, read) => fetch(name).then((response) => {
+      if (!response.ok) throw new Error(name + ': ' + response.status);
+      return read(response);
+    });
+    Promise.all([fetched('tidewolf-sounds.json', (r) => r.json()),
+      fetched('tidewolf-sounds.data', (r) => r.arrayBuffer())])
+      .then(([list, data]) => {
+        placeSounds(list, data);
+        sounds.state = 'in place';
+      })
+      .catch((error) => {
+        if (sounds.tries < kSoundTries) {
+          sounds.state = 'resting';
+          setTimeout(() => {
+            sounds.state = 'not asked';
+            fetchSounds();
+          }, 1000 * sounds.tries);
+          return;
+        }
+        console.error('Tidewolf: the sounds could not be fetched', error);
+        sounds.state = 'failed';
+      });
+  }
+  host.fetchSounds = fetchSounds;
+  host.soundsInPlace = () => sounds.state === 'in place' || sounds.state === 'failed';
+  // The page is silent until the player's first key or click resumes its audio output.
+  host.soundHeard = function () {
+    const output = Module.SDL2 && Module.SDL2.audioContext;
+    return !!output && output.state === 'running';
   };
 
   // Calls `done` once every write so far is in IndexedDB.
@@ -157,22 +209,10 @@
 
   // The page is the window: always windowed at start (full screen needs the player's gesture).
   Module.arguments = ['--window'].concat(languageArguments());
-  // The player's folder is read from IndexedDB, and the tab's right to write it asked for,
-  // while the wasm compiles and the data arrives rather than after them: the game starts once
-  // both are done. The file system is there once this script has run to its end, and the
-  // game's start waits for this dependency, taken before the wasm can be ready.
-  Promise.resolve().then(() => {
-    addRunDependency('tidewolf-files');
-    FS.mkdirTree(home);
-    FS.mount(IDBFS, {}, home);
-    guardFileSystem();
-    pull(() => takeTheLock(() => removeRunDependency('tidewolf-files')));
-    openAudioOutput();
-  });
   Module.preRun = Module.preRun || [];
   Module.preRun.push(function () {
-    // When the page's files were all there (the data fetched, the wasm compiled, the player's
-    // folder read), for the start-up's measure (scripts/measure-web-startup).
+    // When the page's files were all there (the data fetched, the wasm compiled), for the
+    // start-up's measure (scripts/measure-web-startup).
     host.filesReadyAt = performance.now();
     performance.mark('tidewolf-files-ready');
     ENV.HOME = home;
@@ -180,6 +220,19 @@
     // The game finds its data as an installed game does, beside /usr/games.
     FS.mkdirTree('/usr/games');
     FS.symlink('/usr/games/tidewolf', '/proc/self/exe');
+    FS.mkdirTree(home);
+    FS.mount(IDBFS, {}, home);
+    guardFileSystem();
+    addRunDependency('tidewolf-files');
+    pull(() => takeTheLock(() => removeRunDependency('tidewolf-files')));
+  });
+  // The player's database opens, and the audio output, while the wasm compiles and the data
+  // arrives rather than after them: opening the database is the slowest part of reading the
+  // player's folder (the folder's syncs find it open), which itself waits for the wasm's memory.
+  // The file system is there once this script has run to its end.
+  Promise.resolve().then(() => {
+    IDBFS.getDB(home, () => {});
+    openAudioOutput();
   });
 
   // The game's own start: what comes after it until the first frame is the game's.
