@@ -156,6 +156,12 @@
     };
   }
 
+  // The player's folder is read once the wasm's memory is there, to hold its files.
+  let folderWasRead;
+  const folderRead = new Promise((done) => {
+    folderWasRead = done;
+  });
+
   function takeTheLock(ready) {
     if (!navigator.locks) {
       // Without Web Locks every tab writes (older browsers); the last write wins.
@@ -173,10 +179,10 @@
       ready();
       if (Module.onReadOnly) Module.onReadOnly();
       navigator.locks.request(lockName, () => {
-        pull(() => {
+        folderRead.then(() => pull(() => {
           host.owner = true;
           if (Module.onOwner) Module.onOwner();
-        });
+        }));
         return new Promise(() => {});
       });
       return undefined;
@@ -224,8 +230,14 @@
     FS.mount(IDBFS, {}, home);
     guardFileSystem();
     addRunDependency('tidewolf-files');
-    pull(() => takeTheLock(() => removeRunDependency('tidewolf-files')));
+    pull(() => {
+      folderWasRead();
+      lockAsked.then(() => removeRunDependency('tidewolf-files'));
+    });
   });
+  // The tab asks for the right to write the player's folder at once: the answer comes while
+  // the wasm compiles.
+  const lockAsked = new Promise(takeTheLock);
   // The player's database opens, and the audio output, while the wasm compiles and the data
   // arrives rather than after them: opening the database is the slowest part of reading the
   // player's folder (the folder's syncs find it open), which itself waits for the wasm's memory.
