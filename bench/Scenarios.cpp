@@ -59,6 +59,9 @@ TSprite& newest(Table& table, int from) {
 }
 
 void startFrom(game::GameState& g, shell::Context& cx, int level) {
+  // Built between two frames: what the fill creates starts at the clock's time, as a frame
+  // starting now would see it.
+  cx.in.now = cx.pf.clock.Now();
   game::ResetPlayfield(g, false);
   g.Level = level;
   g.ShipsToSink = 3 * level;
@@ -66,7 +69,7 @@ void startFrom(game::GameState& g, shell::Context& cx, int level) {
   g.GameEnding = false;
   g.Paused = false;
   g.InvincibleActive = true;
-  g.InvincibleTimer = cx.Now() + 1'000'000'000;
+  g.InvincibleTimer = int64_t{cx.in.now} + 1'000'000'000;
 }
 
 void fillBonusesAndExplosions(game::GameState& g, shell::Context& cx, Layout& at, int bonuses,

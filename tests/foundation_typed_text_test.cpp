@@ -15,6 +15,17 @@ namespace {
 
 namespace vk = platform::vk;
 
+// One frame of typing: the keys as the frame reads them, then the pause the caller makes.
+std::string Type(TypedTexts& texts, platform::Headless& h) {
+  platform::KeyReadings keys{};
+  for (size_t key = 0; key < keys.size(); ++key) {
+    keys[key] = {h.KeyDown(static_cast<int>(key)), h.KeyPresses(static_cast<int>(key))};
+  }
+  const TypedCharacter typed = ReadTypedKey(texts, keys, h.Now());
+  h.Sleep(typed.pauseMs);
+  return typed.text;
+}
+
 struct KeyCase {
   const char* what;
   std::vector<int> held;
@@ -31,7 +42,7 @@ TEST_P(TypedKey, YieldsTheFirstHeldKeyOnly) {
   TypedTexts texts;
   texts.PlayerName = "ab";
   const uint32_t before = h.Now();
-  EXPECT_EQ(ReadTypedKey(texts, h, h), c.yields) << c.what;
+  EXPECT_EQ(Type(texts, h), c.yields) << c.what;
   EXPECT_EQ(h.Now() - before, c.paused ? 100u : 0u) << c.what;
 }
 
@@ -87,7 +98,7 @@ TEST_P(TypedPattern, GivesTheTextAPlayerMeant) {
     for (; next < changes.size() && changes[next].at <= h.Now(); ++next) {
       changes[next].down ? h.HoldKey(changes[next].key) : h.ReleaseKey(changes[next].key);
     }
-    texts.PlayerName += ReadTypedKey(texts, h, h);
+    texts.PlayerName += Type(texts, h);
     h.Sleep(17);  // the rest of the frame
   }
   EXPECT_EQ(texts.PlayerName, c.typed) << c.what;
@@ -125,14 +136,14 @@ TEST(TypedKey, BackspaceEditsTheShopCodeWhileItsEntryIsOpen) {
   platform::Headless h;
   h.HoldKey(vk::Back);
   TypedTexts texts{"name", "123", true, {}};
-  ReadTypedKey(texts, h, h);
+  Type(texts, h);
   EXPECT_EQ(texts.ShopCodeText, "12");
   EXPECT_EQ(texts.PlayerName, "name");
   texts.CodeEntryActive = false;
-  ReadTypedKey(texts, h, h);
+  Type(texts, h);
   EXPECT_EQ(texts.PlayerName, "nam");
   texts.PlayerName.clear();
-  ReadTypedKey(texts, h, h);
+  Type(texts, h);
   EXPECT_EQ(texts.PlayerName, "") << "an empty text stays empty";
 }
 

@@ -174,8 +174,8 @@ TEST(KeysScreen, ThePadsPlayButtonsHoldTheKeysOfTheirActions) {
   platform::Headless device;
   shell::Bindings bindings = Defaults();
   shell::Bind(bindings, Action::Fire, place::Letter('A'));
-  app::PadControls pad(
-      device, [] { return app::PadContext::PlayKeyboard; }, [&bindings] { return bindings; });
+  app::PadControls pad(device);
+  pad.Follow(app::PadContext::PlayKeyboard, bindings);
   device.PressPad(platform::PadButton::South, true);
   platform::Event event;
   ASSERT_TRUE(pad.PollEvent(event));
@@ -184,6 +184,7 @@ TEST(KeysScreen, ThePadsPlayButtonsHoldTheKeysOfTheirActions) {
   device.PressPad(platform::PadButton::DpUp, true);
   EXPECT_TRUE(pad.KeyDown(vk::Place(place::Up)));
   shell::Bind(bindings, Action::MoveUp, place::Letter('E'));
+  pad.Follow(app::PadContext::PlayKeyboard, bindings);
   EXPECT_TRUE(pad.KeyDown(vk::Place(place::Letter('E')))) << "the d-pad moves, whatever the keys";
   EXPECT_FALSE(pad.KeyDown(vk::Place(place::Up)));
 }

@@ -19,8 +19,7 @@ namespace vk = platform::vk;
 
 struct Pad {
   platform::Headless device;
-  PadContext context = PadContext::Menus;
-  PadControls pad{device, [this] { return context; }};
+  PadControls pad{device};
 
   // What the form receives for one press of the button.
   std::optional<Event> Press(PadButton button) {
@@ -43,7 +42,7 @@ class PadButtons : public testing::TestWithParam<ButtonCase> {};
 TEST_P(PadButtons, BecomeTheKeyOrClickOfTheTable) {
   const ButtonCase& c = GetParam();
   Pad p;
-  p.context = c.context;
+  p.pad.Follow(c.context);
   const auto event = p.Press(c.button);
   ASSERT_EQ(event.has_value(), c.kind.has_value());
   if (!event) return;
@@ -92,7 +91,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(PadControls, AButtonStaysTheKeyItWentDownAsUntilReleased) {
   Pad p;
   ASSERT_TRUE(p.Press(PadButton::Start));
-  p.context = kKeys;  // play began while start was held
+  p.pad.Follow(kKeys);  // play began while start was held
   EXPECT_TRUE(p.pad.KeyDown(vk::Return));
   EXPECT_FALSE(p.pad.KeyDown(kP));
 }
@@ -113,14 +112,14 @@ TEST(PadControls, SticksAndDpadAreTheArrowsOnlyInPlayWithTheKeyboard) {
   p.device.TiltPad(PadAxis::LeftX, -20000);
   p.device.PressPad(PadButton::DpDown, true);
   EXPECT_FALSE(p.pad.KeyDown(kLeft));
-  p.context = kKeys;
+  p.pad.Follow(kKeys);
   EXPECT_TRUE(p.pad.KeyDown(kLeft));
   EXPECT_TRUE(p.pad.KeyDown(kDown));
   EXPECT_FALSE(p.pad.KeyDown(kRight));
   EXPECT_FALSE(p.pad.KeyDown(kUp));
   p.device.TiltPad(PadAxis::LeftX, -8000);  // inside the dead zone
   EXPECT_FALSE(p.pad.KeyDown(kLeft));
-  p.context = kJoy;
+  p.pad.Follow(kJoy);
   EXPECT_FALSE(p.pad.KeyDown(kDown));
 }
 
@@ -143,7 +142,7 @@ TEST(PadControls, TheDeadZoneHoldsOnBothSidesOfEachAxis) {
   };
   for (const Case& c : kCases) {
     Pad p;
-    p.context = kKeys;
+    p.pad.Follow(kKeys);
     p.device.TiltPad(c.axis, c.value);
     for (int arrow : {kLeft, kRight, kUp, kDown}) {
       EXPECT_EQ(p.pad.KeyDown(arrow), arrow == c.arrow)
@@ -182,7 +181,7 @@ TEST(PadControls, ThePointerFollowsTheRightStickEverywhereAndTheLeftOnlyOutsideP
   Pad p;
   p.device.TiltPad(PadAxis::LeftX, 32767);
   EXPECT_EQ(p.pad.PointerShift().dx, 10);
-  p.context = kKeys;
+  p.pad.Follow(kKeys);
   EXPECT_EQ(p.pad.PointerShift().dx, 0);
   p.device.TiltPad(PadAxis::RightY, -32768);
   EXPECT_EQ(p.pad.PointerShift().dy, -10);

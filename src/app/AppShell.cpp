@@ -28,8 +28,7 @@ const char* ShownText(const std::exception& error) {
 AppShell::AppShell(platform::Platform& pf, platform::Fonts& fonts, const std::string& dataDir,
                    uint32_t seed, const std::string& userDir)
     : answers_(pf.input, pf.clock),
-      pad_(
-          answers_, [this] { return PadContextNow(); }, [this] { return form_->Cx.bindings; }),
+      pad_(answers_),
       pf_{pf.screen, pf.audio, pad_, answers_, pf.dialogs},
       seed_(seed),
       form_(std::make_unique<TMainForm>(pf_, fonts, dataDir, userDir.empty() ? dataDir : userDir)) {
@@ -62,6 +61,7 @@ bool AppShell::Start() {
     // The layout is known once the display is up.
     layoutDefaults_ = f.Cx.LayoutBindings();
     f.Cx.bindings = chosen_ && shell::Usable(*chosen_) ? *chosen_ : *layoutDefaults_;
+    FollowForm();
     f.DrawFrame();
     shell::FadeScreen(f.Cx.dd, pf_, true, 100);
     Resume();
@@ -108,6 +108,7 @@ bool AppShell::StartReplay(const std::function<bool(TMainForm&)>& restore) {
 void AppShell::Resume() {
   shell::RestoreSurfaces(form_->Cx.dd, form_->Cx.dataDir);
   idleAttached_ = true;
+  FollowForm();
   form_->DrawFrame();
 }
 
@@ -118,10 +119,12 @@ void AppShell::Step() {
     platform::Event event;
     if (!idleAttached_) {
       // No focus: no frames, and the process sleeps until something happens.
+      FollowForm();
       if (pf_.input.WaitEvent(event)) HandleEvent(event);
     }
-    while (!f.Closed() && pf_.input.PollEvent(event)) HandleEvent(event);
+    while (!f.Closed() && PollEvent(event)) HandleEvent(event);
     if (!f.Closed() && idleAttached_ && f.Cx.dd.DirectDraw) {
+      FollowForm();
       MovePointerByPad();
       f.DrawFrame();
       f.FlipFrame();
@@ -138,12 +141,22 @@ void AppShell::PumpEvents() {
   auto& f = *form_;
   try {
     platform::Event event;
-    while (!f.Closed() && pf_.input.PollEvent(event)) HandleEvent(event);
+    while (!f.Closed() && PollEvent(event)) HandleEvent(event);
   } catch (const std::exception& error) {
     AppException(error);
   }
   if (f.Closed()) Shutdown();
   recording_.AfterUnit(platform::UnitKind::Events, f, ended_);
+}
+
+void AppShell::FollowForm() {
+  pad_.Follow(PadContextNow(), form_->Cx.bindings);
+}
+
+// Each event is taken with the pad following what the events before it did to the form.
+bool AppShell::PollEvent(platform::Event& event) {
+  FollowForm();
+  return pf_.input.PollEvent(event);
 }
 
 app::PadContext AppShell::PadContextNow() const {

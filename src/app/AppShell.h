@@ -54,6 +54,9 @@ class AppShell {
 
  private:
   void HandleEvent(const platform::Event& event);
+  // The pad follows the form: what it drives now and the keys of the play actions.
+  void FollowForm();
+  bool PollEvent(platform::Event& event);
   app::PadContext PadContextNow() const;
   void MovePointerByPad();
   void Resume();

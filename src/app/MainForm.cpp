@@ -82,6 +82,8 @@ void TMainForm::CloseWithFade() {
 }
 
 void TMainForm::FormClick() {
+  // The weapons panel starts its effects' timers at the click.
+  Cx.in.now = Cx.pf.clock.Now();
   if (screens::Asking(*this)) {
     question_.Click(*this);
     return;
@@ -131,6 +133,7 @@ void TMainForm::FormClick() {
 }
 
 void TMainForm::DrawFrame() {
+  Cx.in = controller_.Read(Cx.pf.input, Cx.pf.clock, Cx.bindings);
   if (!screens::Asking(*this)) {
     question_.Forget();
     const screens::ScreenRow* row = screens::FindScreen(G.GameScreen);

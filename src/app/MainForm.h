@@ -6,6 +6,7 @@
 
 #include "app/QuestionBox.h"
 #include "screens/Form.h"
+#include "shell/Controller.h"
 
 namespace tw::app {
 
@@ -20,11 +21,12 @@ class TMainForm : public screens::Form {
   // the keyboard) goes to the action that waits for one.
   void FormKeyDown(int key, int place = 0);
   void FormMouseMove(int x, int y);
-  // Every click runs the blocks of every screen, in a fixed order; while a reset asks its
-  // question, a click can only answer it.
+  // Every click runs the blocks of every screen, in a fixed order, at the time it comes; while
+  // a reset asks its question, a click can only answer it.
   void FormClick();
-  // Fills the back buffer with index 0, then runs the frame of the current screen; while a
-  // reset asks its question, no screen runs: the question shows over the frame that asked.
+  // Reads the frame's commands (Cx.in), fills the back buffer with index 0, then runs the frame
+  // of the current screen; while a reset asks its question, no screen runs: the question shows
+  // over the frame that asked.
   void DrawFrame();
   void FlipFrame();
   // The fade to black, then the end of the program.
@@ -37,6 +39,7 @@ class TMainForm : public screens::Form {
  private:
   bool closed_ = false;
   QuestionBox question_;
+  shell::Controller controller_;
 };
 
 }  // namespace tw::app

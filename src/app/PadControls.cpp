@@ -86,7 +86,7 @@ bool PadControls::KeyDown(int virtualKey) {
     // A button whose release went unseen (a box took it) is not held any more.
     if (heldAs_[button] == virtualKey && pad.held[button]) return true;
   }
-  return context_() == PadContext::PlayKeyboard && arrowHeld(virtualKey, pad);
+  return context_ == PadContext::PlayKeyboard && arrowHeld(virtualKey, pad);
 }
 
 uint32_t PadControls::KeyPresses(int virtualKey) {
@@ -97,7 +97,7 @@ uint32_t PadControls::KeyPresses(int virtualKey) {
 }
 
 shell::Bindings PadControls::bindingsNow() {
-  return bindings_ ? bindings_() : shell::DefaultBindings(device_);
+  return bindings_ ? *bindings_ : shell::DefaultBindings(device_);
 }
 
 bool PadControls::arrowHeld(int virtualKey, const PadReading& pad) {
@@ -149,7 +149,7 @@ bool PadControls::translate(platform::Event& event) {
   }
   for (const PadBinding& binding : kPadBindings) {
     if (static_cast<int>(binding.button) != button) continue;
-    const PadAction& action = actionIn(binding, context_());
+    const PadAction& action = actionIn(binding, context_);
     switch (action.kind) {
       case PadAction::Key:
         // Held as the key it went down as, even if play begins or ends meanwhile.
@@ -179,7 +179,7 @@ PadControls::Shift PadControls::PointerShift() {
   if (!pad.connected) return {};
   double vx = PointerSpeed(pad.Axis(PadAxis::RightX));
   double vy = PointerSpeed(pad.Axis(PadAxis::RightY));
-  if (context_() == PadContext::Menus || context_() == PadContext::Question) {
+  if (context_ == PadContext::Menus || context_ == PadContext::Question) {
     vx = faster(faster(vx, PointerSpeed(pad.Axis(PadAxis::LeftX))),
                 dpadSpeed(pad, PadButton::DpLeft, PadButton::DpRight));
     vy = faster(faster(vy, PointerSpeed(pad.Axis(PadAxis::LeftY))),

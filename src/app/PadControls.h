@@ -2,12 +2,12 @@
 #pragma once
 // The gamepad as the game's own inputs. One table turns its buttons into keys and clicks, and
 // its sticks move the pointer or stand for the arrow keys; the game rules never see the pad.
-// PadControls sits between the back end's input and the form: the form reads keys, clicks,
-// pointer moves and the joystick as it always has.
+// PadControls sits between the back end's input and the form: the form and the frame's
+// controller read keys, clicks, pointer moves and the joystick, whichever device gave them.
 
 #include <array>
 #include <cstdint>
-#include <functional>
+#include <optional>
 
 #include "platform/Platform.h"
 #include "shell/Bindings.h"
@@ -67,11 +67,15 @@ double PointerSpeed(int16_t axis);
 
 class PadControls final : public platform::Input {
  public:
-  // `bindings`: the keys of the play actions, which the pad's play buttons and the arrows of
-  // its sticks hold; the layout's defaults when not given.
-  PadControls(platform::Input& device, std::function<PadContext()> context,
-              std::function<shell::Bindings()> bindings = {})
-      : device_(device), context_(std::move(context)), bindings_(std::move(bindings)) {}
+  explicit PadControls(platform::Input& device) : device_(device) {}
+
+  // What the pad drives now, and the keys of the play actions, which the pad's play buttons and
+  // the arrows of its sticks hold (the layout's defaults when not given). The program's top
+  // says so before each event it takes and each frame; Menus until then.
+  void Follow(PadContext context, std::optional<shell::Bindings> bindings = std::nullopt) {
+    context_ = context;
+    bindings_ = bindings;
+  }
 
   bool KeyDown(int virtualKey) override;
   uint32_t KeyPresses(int virtualKey) override;
@@ -99,8 +103,8 @@ class PadControls final : public platform::Input {
   shell::Bindings bindingsNow();
 
   platform::Input& device_;
-  std::function<PadContext()> context_;
-  std::function<shell::Bindings()> bindings_;
+  PadContext context_ = PadContext::Menus;
+  std::optional<shell::Bindings> bindings_;
   // The key each held button went down as: a virtual key, or the place of an action's key.
   std::array<int, platform::kPadButtons> heldAs_{};
   std::array<uint32_t, 256> presses_{};  // by virtual key: the pad's presses of it

@@ -19,6 +19,16 @@ bool Inside(const platform::Rect& r, int x, int y) {
   return x >= r.left && x < r.right && y >= r.top && y < r.bottom;
 }
 
+// The answer's event comes between frames: the keys that may stay held through it are read as
+// it comes.
+void AnswerNow(screens::Form& f, bool yes) {
+  platform::KeyReadings now{};
+  for (const int key : screens::kHeldThroughQuestion) {
+    now[static_cast<size_t>(key)].presses = f.Cx.pf.input.KeyPresses(key);
+  }
+  screens::Answer(f, yes, now);
+}
+
 }  // namespace
 
 void QuestionBox::Draw(screens::Form& f) {
@@ -34,13 +44,13 @@ void QuestionBox::Draw(screens::Form& f) {
 
 void QuestionBox::Click(screens::Form& f) {
   if (buttons_.size() != 2) return;  // not drawn yet: nothing to click on
-  if (Inside(buttons_[0], f.G.MouseX, f.G.MouseY)) screens::Answer(f, true);
-  if (Inside(buttons_[1], f.G.MouseX, f.G.MouseY)) screens::Answer(f, false);
+  if (Inside(buttons_[0], f.G.MouseX, f.G.MouseY)) AnswerNow(f, true);
+  if (Inside(buttons_[1], f.G.MouseX, f.G.MouseY)) AnswerNow(f, false);
 }
 
 void QuestionBox::KeyPress(screens::Form& f, int key) {
-  if (key == platform::vk::Return) screens::Answer(f, true);
-  if (key == platform::vk::Escape) screens::Answer(f, false);
+  if (key == platform::vk::Return) AnswerNow(f, true);
+  if (key == platform::vk::Escape) AnswerNow(f, false);
 }
 
 void QuestionBox::Forget() {

@@ -15,7 +15,7 @@ void startIfIdle(Timer& timer, int64_t now) {
 }  // namespace
 
 void AirAndFuel(GameState& g, shell::Context& cx) {
-  const int64_t now = cx.Now();
+  const int64_t now = cx.in.now;
   startIfIdle(g.AirDrainTimer, now);
   startIfIdle(g.AirRefillTimer, now);
   startIfIdle(g.FuelTimer, now);

@@ -21,7 +21,7 @@ int perLevel(int n, int level) {
 void spawnBonus(EntityTable<TSprite, kBonusSlots>& table, const SpriteKind& kind, int x, int dx,
                 shell::Context& cx) {
   if (TSprite* b = table.Create(0, kBonusSlots - 1)) {
-    Place(*b, kind, x, kPlayTop + cx.random(kPlayHeight), dx, 0, cx.Ticks());
+    Place(*b, kind, x, kPlayTop + cx.random(kPlayHeight), dx, 0, cx.in.now);
   }
 }
 

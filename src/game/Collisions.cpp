@@ -72,7 +72,7 @@ bool EnemyTouchesSubmarine(GameState& g, shell::Context& cx, TSprite& enemy) {
     enemy.Alive = false;
   }
   sub->Alive = false;
-  g.DeathTimer = cx.Now();
+  g.DeathTimer = cx.in.now;
   g.PlayerDying = true;
   g.DeathCollision = true;
   return true;

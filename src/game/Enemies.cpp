@@ -16,7 +16,7 @@ constexpr int64_t kFarthestStep = 1 << 20;
 
 void spawnEnemy(GameState& g, shell::Context& cx, const SpriteKind& kind, int first, int last) {
   if (TSprite* e = g.Ships.Create(first, last)) {
-    Place(*e, kind, 795, kPlayTop + cx.random(kPlayHeight), -3, -3, cx.Ticks());
+    Place(*e, kind, 795, kPlayTop + cx.random(kPlayHeight), -3, -3, cx.in.now);
   }
 }
 
@@ -89,7 +89,7 @@ void SpawnEnemyC(GameState& g, shell::Context& cx) {
 void SpawnBoss(GameState& g, shell::Context& cx) {
   if (TSprite* e = g.Ships.Create(1, kLastSlot)) {
     const int step = g.Level / 8;
-    Place(*e, kBoss, 300, 230, step + 2, step - 2, cx.Ticks());
+    Place(*e, kBoss, 300, 230, step + 2, step - 2, cx.in.now);
     g.BossCount += 1;
   }
 }

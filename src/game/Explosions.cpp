@@ -18,7 +18,7 @@ constexpr Offset kAroundBoss[] = {{10, 10}, {40, 50}, {90, 10}, {170, -5}, {190,
 
 void AddExplosion(GameState& g, shell::Context& cx, int x, int y) {
   if (TExplosion* e = g.Explosions.Create(0, kExplosionSlots - 1)) {
-    Place(*e, kExplosion, x, y, 0, 0, cx.Ticks());
+    Place(*e, kExplosion, x, y, 0, 0, cx.in.now);
   }
   if (g.ShipsToSink > 0) cx.PlaySound(shell::SndExplosion);
 }

@@ -16,7 +16,7 @@ void destroySubmarine(GameState& g, shell::Context& cx) {
     sub->Alive = false;
     AddExplosion(g, cx, sub->X, sub->Y);
   }
-  g.DeathTimer = cx.Now();
+  g.DeathTimer = cx.in.now;
   g.PlayerDying = true;
 }
 
@@ -34,7 +34,7 @@ void LoseLife(GameState& g, shell::Context& cx) {
 
 bool EndOfLevelCheck(GameState& g, shell::Context& cx) {
   if (g.ShipsToSink < 0) g.ShipsToSink = 0;
-  const int64_t now = cx.Now();
+  const int64_t now = cx.in.now;
   if (g.ShipsToSink <= 0 && g.LevelEndTimer == kNotRunning) {
     g.LevelEndTimer = now;
     ResetPlayfield(g, true);
@@ -71,7 +71,7 @@ void Deaths(GameState& g, shell::Context& cx) {
     LoseLife(g, cx);
     g.DeathNoAmmo = true;
   }
-  if (g.PlayerDying && Elapsed(g.DeathTimer, cx.Now(), 1100)) {
+  if (g.PlayerDying && Elapsed(g.DeathTimer, cx.in.now, 1100)) {
     g.PlayerDying = false;
     LoseLife(g, cx);
   }

@@ -22,7 +22,7 @@ constexpr int kSilencedChannel = 13;
 constexpr uint32_t kPauseSleepMs = 200;
 
 void expireEffects(GameState& g, shell::Context& cx) {
-  const int64_t now = cx.Now();
+  const int64_t now = cx.in.now;
   if (Elapsed(g.InvincibleTimer, now, 5000)) g.InvincibleActive = false;
   if (Elapsed(g.SuperFastTimer, now, 7000)) g.SuperFastActive = false;
   if (Elapsed(g.LaserTimer, now, 7000)) g.LaserActive = false;
@@ -123,17 +123,17 @@ void PlayFrame(GameState& g, shell::Context& cx) {
     DrawBars(g, cx);
     capBars(g);
     AirAndFuel(g, cx);
-    if (cx.ActionHeld(shell::Action::Abandon)) g.GameScreen = gsMainMenu;
+    if (cx.in.Held(shell::Action::Abandon)) g.GameScreen = gsMainMenu;
     Deaths(g, cx);
     g.GameInProgress = true;
   }
   if (g.GameWon) celebrateWin(g, cx);
   decideWin(g);
   DrawStatusTexts(g, cx);
-  if (cx.ActionHeld(shell::Action::Pause)) togglePause(g, cx);
+  if (cx.in.Held(shell::Action::Pause)) togglePause(g, cx);
   // A game that has just ended, or is won, is not saved: its score has been or will be
   // recorded, and playing its save would record it again.
-  if (cx.ActionHeld(shell::Action::Save) && g.GameScreen != gsGameOver && !g.GameWon) {
+  if (cx.in.Held(shell::Action::Save) && g.GameScreen != gsGameOver && !g.GameWon) {
     g.GameScreen = gsSlots;
   }
 }

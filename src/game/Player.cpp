@@ -32,10 +32,10 @@ void joystickButtons(GameState& g, shell::Context& cx, const TSprite& sub) {
 
 void KeyboardControl(GameState& g, shell::Context& cx) {
   TSprite& sub = *g.Submarine();
-  const bool right = cx.ActionHeld(shell::Action::MoveRight);
-  const bool left = cx.ActionHeld(shell::Action::MoveLeft);
-  const bool up = cx.ActionHeld(shell::Action::MoveUp);
-  const bool down = cx.ActionHeld(shell::Action::MoveDown);
+  const bool right = cx.in.Held(shell::Action::MoveRight);
+  const bool left = cx.in.Held(shell::Action::MoveLeft);
+  const bool up = cx.in.Held(shell::Action::MoveUp);
+  const bool down = cx.in.Held(shell::Action::MoveDown);
   if (right) sub.X += g.Speed;
   if (left) sub.X -= g.Speed;
   if (up) sub.Y -= g.Speed;
@@ -47,7 +47,7 @@ void KeyboardControl(GameState& g, shell::Context& cx) {
 
 void JoystickControl(GameState& g, shell::Context& cx) {
   TSprite& sub = *g.Submarine();
-  g.JoyInfo = cx.ReadJoystick();
+  g.JoyInfo = cx.in.joystick;
   g.JoyX = g.JoyInfo.x;
   g.JoyY = g.JoyInfo.y;
   const int x = g.JoyX, y = g.JoyY;
@@ -60,7 +60,6 @@ void JoystickControl(GameState& g, shell::Context& cx) {
     sub.X += g.Speed;
   }
   if (x > 0 && x < kDeadHigh && y > kDeadHigh) sub.Y += g.Speed;
-  g.JoyInfo = cx.ReadJoystick();
   if (g.ShipsToSink > 0) joystickButtons(g, cx, sub);
 }
 

@@ -109,7 +109,7 @@ void DrawStatusTexts(GameState& g, shell::Context& cx) {
     // The pad's start and back stand for the pause and save keys.
     shell::TextCentred(
         canvas, 400, 350,
-        cx.PadInUse()
+        cx.in.padInUse
             ? _("Appuie sur 'Start' pour reprendre la partie ou 'Back' pour la sauvegarder")
             : cx.TellBoundKeys(
                   _("Appuie sur 'P' pour reprendre la partie ou F3 pour la sauvegarder")));

@@ -41,13 +41,13 @@ void firePattern(GameState& g, shell::Context& cx, const TSprite& sub) {
 void FireShot(GameState& g, shell::Context& cx, int x, int y, int dx, int dy, bool player) {
   auto& table = player ? g.PlayerShots : g.EnemyShots;
   if (TSprite* s = table.Create(0, kLastSlot)) {
-    Place(*s, player ? kPlayerShot : kEnemyShot, x, y + (player ? 10 : 8), dx, dy, cx.Ticks());
+    Place(*s, player ? kPlayerShot : kEnemyShot, x, y + (player ? 10 : 8), dx, dy, cx.in.now);
   }
 }
 
 void FireLaser(GameState& g, shell::Context& cx, int x, int y, int dx, int dy) {
   if (TSprite* s = g.LaserBeams.Create(0, kLastSlot)) {
-    Place(*s, kLaserBeam, x, y, dx, dy, cx.Ticks());
+    Place(*s, kLaserBeam, x, y, dx, dy, cx.in.now);
   }
 }
 
@@ -66,7 +66,7 @@ void FireMissiles(GameState& g, shell::Context& cx, const TSprite& sub, int dx,
 
 void FireKey(GameState& g, shell::Context& cx) {
   const TSprite& sub = *g.Submarine();
-  const bool held = cx.ActionHeld(shell::Action::Fire);
+  const bool held = cx.in.Held(shell::Action::Fire);
   if (g.LaserActive) {
     // The beam flows while W is held and the submarine stands still.
     if (held && !g.Moving) {
@@ -87,7 +87,7 @@ void FireKey(GameState& g, shell::Context& cx) {
 
 void BombKey(GameState& g, shell::Context& cx) {
   const TSprite& sub = *g.Submarine();
-  const bool held = cx.ActionHeld(shell::Action::Bomb);
+  const bool held = cx.in.Held(shell::Action::Bomb);
   if (held && g.CanBomb && g.FireDown && g.Missiles > 0) {
     FireMissiles(g, cx, sub, 0, kBomb);
     g.CanBomb = false;

@@ -35,7 +35,7 @@ void airRaid(GameState& g, shell::Context& cx) {
 void invincibility(GameState& g, shell::Context& cx) {
   if (g.Invincibilities <= 0) return;
   g.InvincibleActive = true;
-  g.InvincibleTimer = cx.Now();
+  g.InvincibleTimer = cx.in.now;
   AddClamped(g.Invincibilities, -1);
 }
 
@@ -50,7 +50,7 @@ void eightWayBurst(GameState& g, shell::Context& cx) {
 void superFast(GameState& g, shell::Context& cx) {
   if (g.SuperFasts <= 0 || g.Missiles <= 20 || BossLevel(g) || g.SubModel < 1) return;
   g.SuperFastActive = true;
-  g.SuperFastTimer = cx.Now();
+  g.SuperFastTimer = cx.in.now;
   AddClamped(g.SuperFasts, -1);
   AddClamped(g.Missiles, -20);
 }
@@ -59,7 +59,7 @@ void laser(GameState& g, shell::Context& cx) {
   if (g.Lasers <= 0 || BossLevel(g) || g.SubModel != 2) return;
   AddClamped(g.Lasers, -1);
   g.LaserActive = true;
-  g.LaserTimer = cx.Now();
+  g.LaserTimer = cx.in.now;
 }
 
 void freeMissiles(GameState& g) {

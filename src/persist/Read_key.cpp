@@ -20,11 +20,12 @@ void RemoveLast(std::string& text) {
   text.erase(end);
 }
 
-bool CountsAsDown(const TypedTexts& texts, platform::Input& input, uint32_t now, int key) {
-  if (!input.KeyDown(key)) return false;
-  const auto last = texts.yields.find(key);
+bool CountsAsDown(const TypedTexts& texts, const platform::KeyReading& key, uint32_t now,
+                  int virtualKey) {
+  if (!key.held) return false;
+  const auto last = texts.yields.find(virtualKey);
   if (last == texts.yields.end()) return true;
-  const bool heldSinceItYielded = last->second.press == input.KeyPresses(key);
+  const bool heldSinceItYielded = last->second.press == key.presses;
   return !heldSinceItYielded || now - last->second.at >= kRepeatDelay;
 }
 
@@ -39,22 +40,21 @@ constexpr char kTypedOrder[] = "abcdefghijklmnopqrstuvwxyz0123456789 ";
 
 }  // namespace
 
-std::string ReadTypedKey(TypedTexts& texts, platform::Input& input, platform::Clock& clock) {
+TypedCharacter ReadTypedKey(TypedTexts& texts, const platform::KeyReadings& keys, uint32_t now) {
   namespace vk = platform::vk;
-  const uint32_t now = clock.Now();
   for (const char typed : std::string_view(kTypedOrder)) {
     const int key = KeyOf(typed);
-    if (!CountsAsDown(texts, input, now, key)) continue;
+    const platform::KeyReading& reading = keys[static_cast<size_t>(key)];
+    if (!CountsAsDown(texts, reading, now, key)) continue;
     // A repeat keeps the time of its press's first yield, so it goes on once per pause.
-    const uint32_t press = input.KeyPresses(key);
+    const uint32_t press = reading.presses;
     const auto [last, first] = texts.yields.try_emplace(key, KeyYield{press, now});
     if (!first && last->second.press != press) last->second = {press, now};
-    clock.Sleep(kKeyPause);
-    return {typed};
+    return {std::string(1, typed), kKeyPause};
   }
-  if (input.KeyDown(vk::Back)) {
+  if (keys[vk::Back].held) {
     RemoveLast(texts.CodeEntryActive ? texts.ShopCodeText : texts.PlayerName);
-    clock.Sleep(kKeyPause);
+    return {"", kKeyPause};
   }
   return {};
 }

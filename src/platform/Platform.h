@@ -89,6 +89,14 @@ struct JoyReading {
   bool button1 = false, button2 = false;
 };
 
+// A key as one frame saw it: held or not, and how many times it had gone down by then.
+struct KeyReading {
+  bool held = false;
+  uint32_t presses = 0;
+};
+// By virtual-key code.
+using KeyReadings = std::array<KeyReading, 256>;
+
 // A gamepad as SDL's game-controller database names its parts.
 enum class PadButton {
   South,

@@ -96,11 +96,11 @@ void BriefingFrame(Form& f) {
   shell::DrawIconRow(f.Cx, sheet::kHealthIcon, 210, 360, 12, g.Health);
   shell::DrawIconRow(f.Cx, sheet::kAirIcon, 210, 379, 6, g.Air);
   shell::DrawIconRow(f.Cx, sheet::kFuelIcon, 210, 398, 6, game::Clamped(int64_t{g.Fuel} - 1));
-  if (g.BriefingTimer == game::kNotRunning) g.BriefingTimer = f.Cx.Now();
+  if (g.BriefingTimer == game::kNotRunning) g.BriefingTimer = f.Cx.in.now;
   if (g.Level == game::kLastLevel) g.ShipsToSink = 20;
   drawTexts(f);
-  if (!game::Elapsed(g.BriefingTimer, f.Cx.Now(), kWaitMs)) return;
-  game::SpawnPlayer(g, f.Cx.Ticks());
+  if (!game::Elapsed(g.BriefingTimer, f.Cx.in.now, kWaitMs)) return;
+  game::SpawnPlayer(g, f.Cx.in.now);
   game::ResetPlayfield(g, false);
   g.BriefingTimer = game::kNotRunning;
   g.GameScreen = game::gsPlay;

@@ -64,10 +64,10 @@ void ServeNameEntry(Form& f, platform::Canvas& canvas) {
   f.Keys.PlayerName += f.Cx.ReadTypedKey(f.Keys);
   persist::CapPlayerName(f.Keys);
   canvas.TextOut(kNameRight, 480, f.Keys.PlayerName);
-  if (shell::CaretShown(f.Cx.Ticks())) {
+  if (shell::CaretShown(f.Cx.in.now)) {
     shell::DrawCaret(canvas, kNameRight, canvas.TextWidth(f.Keys.PlayerName), 480);
   }
-  if (f.Cx.KeyDown(platform::vk::Return)) {
+  if (f.Cx.in.KeyHeld(platform::vk::Return)) {
     // The screen changes first: if the file cannot be written, the error box shows it, the
     // table keeps the row, and a held Enter does not record the same score again.
     g.GameScreen = game::gsBestScores;
@@ -90,7 +90,7 @@ void GameOverFrame(Form& f) {
   shell::TextCentred(canvas, 400, 580,
                      qualifies ? _("Rentre ton nom et appuie sur entrée")
                                : _("Appuie sur F2 pour revenir au depart"));
-  if (!qualifies && f.Cx.KeyDown(platform::vk::F2)) f.G.GameScreen = game::gsMainMenu;
+  if (!qualifies && f.Cx.in.KeyHeld(platform::vk::F2)) f.G.GameScreen = game::gsMainMenu;
 }
 
 }  // namespace tw::screens

@@ -6,13 +6,6 @@
 
 namespace tw::screens {
 
-namespace {
-
-// The keys a screen behind a question polls and that may still be held once it is answered.
-constexpr int kHeldThroughQuestion[] = {platform::vk::Return, platform::vk::Control};
-
-}  // namespace
-
 bool Asking(const Form& f) {
   return f.Asking.asked != Question::None;
 }
@@ -21,10 +14,12 @@ void Ask(Form& f, Question question) {
   f.Asking.asked = question;
 }
 
-void Answer(Form& f, bool yes) {
+void Answer(Form& f, bool yes, const platform::KeyReadings& keysNow) {
   const Question asked = f.Asking.asked;
   f.Asking.asked = Question::None;
-  for (int key : kHeldThroughQuestion) f.Asking.pressesAtAnswer[key] = f.Cx.KeyPresses(key);
+  for (int key : kHeldThroughQuestion) {
+    f.Asking.pressesAtAnswer[key] = keysNow[static_cast<size_t>(key)].presses;
+  }
   if (!yes) return;
   switch (asked) {
     case Question::ResetSlots:
@@ -51,10 +46,11 @@ const char* QuestionText(const Form& f) {
   return "";
 }
 
-bool KeyDownSinceQuestion(Form& f, int virtualKey) {
-  if (!f.Cx.KeyDown(virtualKey)) return false;
+bool KeyDownSinceQuestion(const Form& f, int virtualKey) {
+  const platform::KeyReading& key = f.Cx.in.Key(virtualKey);
+  if (!key.held) return false;
   const auto seen = f.Asking.pressesAtAnswer.find(virtualKey);
-  return seen == f.Asking.pressesAtAnswer.end() || seen->second != f.Cx.KeyPresses(virtualKey);
+  return seen == f.Asking.pressesAtAnswer.end() || seen->second != key.presses;
 }
 
 }  // namespace tw::screens

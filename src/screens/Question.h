@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <map>
 
+#include "platform/Platform.h"
+
 namespace tw::screens {
 
 struct Form;
@@ -19,13 +21,17 @@ struct PendingQuestion {
   std::map<int, uint32_t> pressesAtAnswer;
 };
 
+// The keys a screen behind a question reads and that may still be held once it is answered.
+inline constexpr int kHeldThroughQuestion[] = {platform::vk::Return, platform::vk::Control};
+
 bool Asking(const Form& f);
 void Ask(Form& f, Question question);
-// Yes does the reset asked about; no leaves everything as it was.
-void Answer(Form& f, bool yes);
+// Yes does the reset asked about; no leaves everything as it was. The answer comes with an
+// event, between frames: `keysNow` holds the presses of kHeldThroughQuestion at that moment.
+void Answer(Form& f, bool yes, const platform::KeyReadings& keysNow);
 // The question in the player's language; empty while none is asked.
 const char* QuestionText(const Form& f);
 // A key held now and pressed since the last question was answered.
-bool KeyDownSinceQuestion(Form& f, int virtualKey);
+bool KeyDownSinceQuestion(const Form& f, int virtualKey);
 
 }  // namespace tw::screens

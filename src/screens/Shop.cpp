@@ -185,7 +185,7 @@ void DrawTexts(Form& f) {
 void ServeCodeEntry(Form& f) {
   if (!f.Keys.CodeEntryActive) return;
   f.Keys.ShopCodeText += f.Cx.ReadTypedKey(f.Keys);
-  if (f.Cx.KeyDown(platform::vk::Return)) {
+  if (f.Cx.in.KeyHeld(platform::vk::Return)) {
     ApplyShopCode(f.G, f.Keys);
     f.Keys.CodeEntryActive = false;
   }

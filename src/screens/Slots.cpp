@@ -100,7 +100,7 @@ void DrawTypedTitle(Form& f, platform::Canvas& canvas, int x, int y) {
       shell::FittedEnd(canvas, LastCharacters(f.Keys.PlayerName), kTitleWidth);
   const int width = canvas.TextWidth(shown);
   canvas.TextOut(x - width / 2, y, shown);
-  if (shell::CaretShown(f.Cx.Ticks())) shell::DrawCaret(canvas, x - width / 2, width, y);
+  if (shell::CaretShown(f.Cx.in.now)) shell::DrawCaret(canvas, x - width / 2, width, y);
 }
 
 void DrawTexts(Form& f) {
@@ -218,11 +218,11 @@ void ServeKeys(Form& f) {
     Ask(f, Question::ResetSlots);
     return;
   }
-  if (f.Cx.KeyDown(platform::vk::Up)) {
+  if (f.Cx.in.KeyHeld(platform::vk::Up)) {
     --g.SlotIndex;
     f.Cx.Sleep(kSelectPause);
   }
-  if (f.Cx.KeyDown(platform::vk::Down)) {
+  if (f.Cx.in.KeyHeld(platform::vk::Down)) {
     ++g.SlotIndex;
     f.Cx.Sleep(kSelectPause);
   }

@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// What every frame routine reaches the machine through: the platform, the display objects,
-// the sounds and the random generator. Owned by the form; passed explicitly. The play rules
-// (src/game) use only the operations below, never the platform or the display objects
-// themselves, and so do the screens (tests/check_layers.sh holds both to it); the program's
-// top starts and flips the display and the sound through the members.
+// What every frame routine reaches the machine through: the frame's commands, the platform,
+// the display objects, the sounds and the random generator. Owned by the form; passed
+// explicitly. The play rules (src/game) use only `in` and the operations below, never the
+// platform or the display objects themselves, and so do the screens (tests/check_layers.sh
+// holds both to it); the program's top starts and flips the display and the sound through the
+// members, and sets `in` before each frame.
 
 #include <string>
 
@@ -14,6 +15,7 @@
 #include "platform/Text.h"
 #include "shell/Audio.h"
 #include "shell/Bindings.h"
+#include "shell/Commands.h"
 #include "shell/Display.h"
 
 namespace tw::shell {
@@ -26,16 +28,12 @@ struct Context {
   SoundTable sounds;
   platform::Random rnd;
   Bindings bindings;  // set by the program's top before the first frame
+  Commands in;        // this frame's input and time (shell::Controller)
 
   int random(int n) { return rnd.random(n); }
   void PlaySound(Sound s) { pf.audio.PlaySound(sounds.handles[s]); }
   void StreamPlay(int channel, Sound s) { pf.audio.StreamPlay(channel, sounds.handles[s]); }
   void StreamStop(Sound s) { pf.audio.StreamStop(sounds.handles[s]); }
-  bool KeyDown(int virtualKey) { return pf.input.KeyDown(virtualKey); }
-  // How many times the key went down since the start: tells a new press from a held key.
-  uint32_t KeyPresses(int virtualKey) { return pf.input.KeyPresses(virtualKey); }
-  // Whether the key bound to a play action is held.
-  bool ActionHeld(Action action) { return pf.input.KeyDown(platform::vk::Place(bindings[action])); }
   std::string KeyName(int place) { return pf.input.KeyName(place); }
   // The key of a play action as the player reads it (see shell::KeyLabel).
   std::string KeyLabel(Action action) { return shell::KeyLabel(pf.input, bindings[action]); }
@@ -43,18 +41,17 @@ struct Context {
   std::string TellBoundKeys(std::string text) {
     return shell::TellBoundKeys(bindings, pf.input, std::move(text));
   }
-  int64_t Now() { return static_cast<int64_t>(pf.clock.Now()); }
-  // The millisecond clock as it wraps: the sprites' animation times.
-  uint32_t Ticks() { return pf.clock.Now(); }
-  void Sleep(uint32_t ms) { pf.clock.Sleep(ms); }
+  // A wait inside the frame: what the frame does after it happens that much later.
+  void Sleep(uint32_t ms) {
+    pf.clock.Sleep(ms);
+    in.now += ms;
+  }
   void StopChannel(int channel) { pf.audio.StopSound(channel); }
-  platform::JoyReading ReadJoystick() { return pf.input.ReadJoystick(); }
-  // Whether the player plays with the pad rather than the keyboard, for the hints that name
-  // buttons.
-  bool PadInUse() { return pf.input.ReadPad().inUse; }
-  // At most one typed character (see persist::ReadTypedKey).
+  // At most one typed character (see persist::ReadTypedKey), then its pause.
   std::string ReadTypedKey(persist::TypedTexts& texts) {
-    return persist::ReadTypedKey(texts, pf.input, pf.clock);
+    const persist::TypedCharacter typed = persist::ReadTypedKey(texts, in.keys, in.now);
+    if (typed.pauseMs) Sleep(typed.pauseMs);
+    return typed.text;
   }
   void SetEffectsVolume(int volume) { pf.audio.SetSFXMasterVolume(volume); }
   void SetMusicVolume(int volume) { pf.audio.SetVolume(MusicChannel, volume); }
