@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "platform/Sdl.h"
+#include "platform/SdlSounds.h"
 #include "shell/Audio.h"
 
 namespace tw::platform {
@@ -233,6 +234,57 @@ TEST(SdlAudio, HandlesAndTheCallsAroundThem) {
   sdl.SetSFXMasterVolume(255);
   sdl.Init(44100, 32);
   EXPECT_EQ(sdl.LoadSample((folder / "tone.wav").string()), 1);
+  std::filesystem::remove_all(folder);
+}
+
+// A sound added before its file is there (a web page fetches its sounds after the first
+// frame) is opened from what the file holds when it is first wanted, as a sample or a stream
+// would be opened at once; one whose file is still missing or broken then stays silent.
+TEST(SdlAudio, SoundsAddedLaterOpenFromTheirFileWhenFirstWanted) {
+  const auto folder = std::filesystem::temp_directory_path() / "tidewolf-sdl-later-test";
+  std::filesystem::create_directories(folder);
+  const auto path = [&folder](const char* name) { return (folder / name).string(); };
+  struct Case {
+    const char* file;
+    bool stream;
+    bool playable;  // decodes whole (an MP3 stream too, to play on an effects channel)
+    bool music;     // plays as it decodes, on the music channel
+  };
+  const Case cases[] = {
+      {"tone.wav", false, true, false},     {"tone.wav", true, true, false},
+      {"tune.mp3", true, true, true},       {"tune.mp3", false, true, false},
+      {"broken.wav", false, false, false},  {"broken.wav", true, false, false},
+      {"missing.wav", false, false, false}, {"missing.wav", true, false, false},
+  };
+  SdlSounds sounds(44100);
+  std::vector<SoundHandle> handles;
+  for (const Case& c : cases) handles.push_back(sounds.AddLater(path(c.file), c.stream));
+  // The files arrive after the sounds were added.
+  writeWav(folder / "tone.wav");
+  const std::string encode =
+      "lame --quiet -b 32 '" + path("tone.wav") + "' '" + path("tune.mp3") + "'";
+  ASSERT_EQ(std::system(encode.c_str()), 0);
+  std::ofstream(folder / "broken.wav") << "not a sound";
+
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    const Case& c = cases[i];
+    const std::string what = std::string(c.file) + (c.stream ? " as a stream" : " as a sample");
+    const SoundHandle handle = handles[i];
+    EXPECT_TRUE(sounds.Later(handle)) << what;
+    EXPECT_EQ(sounds.Music(handle), nullptr) << what << ": not opened before it is wanted";
+    EXPECT_EQ(sounds.Decoded(handle), nullptr) << what;
+    sounds.Arrive(handle);
+    EXPECT_FALSE(sounds.Later(handle)) << what;
+    EXPECT_EQ(sounds.Music(handle) != nullptr, c.music) << what;
+    EXPECT_EQ(sounds.Whole(handle) != nullptr, c.playable) << what;
+  }
+  // Wanted whole at once, a sound added later opens and decodes in the same call.
+  const SoundHandle shot = sounds.AddLater(path("tone.wav"), false);
+  ASSERT_NE(sounds.Whole(shot), nullptr);
+  EXPECT_EQ(sounds.Whole(shot)->channels, 1);
+  EXPECT_FALSE(sounds.Later(0));
+  sounds.Arrive(0);
+  sounds.Clear();
   std::filesystem::remove_all(folder);
 }
 

@@ -141,6 +141,9 @@ class Sdl final : public Screen, public Audio, public Input, public Clock, publi
 
   // Audio helpers (SdlAudio.cpp)
   void applyVolume(int channel);
+  // Starts the stream put off until its file came or the player could hear it, once either
+  // is so (each frame).
+  void startLaterStream();
   // The audio device's callback: the next `bytes` of output, mixed.
   static void mixAudio(void* sdl, uint8_t* stream, int bytes);
 
@@ -188,8 +191,11 @@ class Sdl final : public Screen, public Audio, public Input, public Clock, publi
   uint32_t audioDevice_ = 0;
   int channels_ = 0;
   SdlSounds sounds_;
-  ChannelMixer mixer_;               // read by the device's thread: changed under its lock
-  Mp3Music* music_ = nullptr;        // the stream last started on the music channel
+  ChannelMixer mixer_;         // read by the device's thread: changed under its lock
+  Mp3Music* music_ = nullptr;  // the stream last started on the music channel
+  // A stream asked for while its file was still coming and nothing could be heard.
+  int laterChannel_ = -1;
+  SoundHandle laterStream_ = 0;
   std::vector<int> channelVolumes_;  // as the game set them, 0..255
   int effectsVolume_ = 255;
 

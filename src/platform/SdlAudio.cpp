@@ -2,9 +2,11 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/Mixing.h"
 #include "platform/Sdl.h"
+#include "platform/SoundArrival.h"
 
 namespace tw::platform {
 namespace {
@@ -77,12 +79,14 @@ void Sdl::applyVolume(int channel) {
 
 SoundHandle Sdl::LoadSample(const std::string& path) {
   if (!audioOpen_) return 0;
+  if (!SoundFilesInPlace()) return sounds_.AddLater(path, false);
   SDL_RWops* source = OpenSoundFile(path);
   return source ? sounds_.AddSample(source) : 0;
 }
 
 SoundHandle Sdl::OpenStream(const std::string& path) {
   if (!audioOpen_) return 0;
+  if (!SoundFilesInPlace()) return sounds_.AddLater(path, true);
   SDL_RWops* source = OpenSoundFile(path);
   return source ? sounds_.OpenStream(source, path) : 0;
 }
@@ -98,6 +102,7 @@ void Sdl::PlaySound(SoundHandle sample) {
 
 void Sdl::StopSound(int channel) {
   if (!audioOpen_ || channel < 0 || channel >= channels_) return;
+  if (channel == laterChannel_) laterStream_ = 0;
   const DeviceLock lock(audioDevice_);
   if (channel == kMusicChannel) mixer_.SetMusic(nullptr);
   mixer_.Halt(channel);
@@ -106,6 +111,16 @@ void Sdl::StopSound(int channel) {
 // Started again on every frame a fire key is held: restarting would stutter.
 void Sdl::StreamPlay(int channel, SoundHandle stream) {
   if (!audioOpen_ || channel < 0 || channel >= channels_) return;
+  if (sounds_.Later(stream)) {
+    // Nothing is heard yet (the music at the start of a page): no need to wait for the file.
+    if (!SoundFilesInPlace() && !SoundHeard()) {
+      laterChannel_ = channel;
+      laterStream_ = stream;
+      return;
+    }
+    sounds_.Arrive(stream);
+  }
+  if (laterChannel_ == channel) laterStream_ = 0;
   if (channel == kMusicChannel) {
     if (Mp3Music* music = sounds_.Music(stream)) {
       const DeviceLock lock(audioDevice_);
@@ -124,8 +139,15 @@ void Sdl::StreamPlay(int channel, SoundHandle stream) {
   mixer_.Play(channel, sound, true);
 }
 
+void Sdl::startLaterStream() {
+  if (laterStream_ == 0 || (!SoundFilesInPlace() && !SoundHeard())) return;
+  const SoundHandle stream = std::exchange(laterStream_, 0);
+  StreamPlay(laterChannel_, stream);
+}
+
 void Sdl::StreamStop(SoundHandle stream) {
   if (!audioOpen_) return;
+  if (stream == laterStream_) laterStream_ = 0;
   const DeviceLock lock(audioDevice_);
   if (Mp3Music* music = sounds_.Music(stream); music && music == music_) {
     mixer_.SetMusic(nullptr);
@@ -170,6 +192,7 @@ void Sdl::Shutdown() {
   audioDevice_ = 0;
   mixer_ = ChannelMixer();
   music_ = nullptr;
+  laterStream_ = 0;
   sounds_.Clear();
   audioOpen_ = false;
   channels_ = 0;

@@ -198,6 +198,7 @@ bool Sdl::createTexture() {
 
 void Sdl::Present(const Surface& frame, const PaletteEntries& colors) {
   if (!window_) return;
+  startLaterStream();
   if (!shown_.Update(frame, colors)) {
     // The screen already shows this picture: keeping the beat is all there is to do, so an
     // idle menu costs next to nothing.

@@ -14,6 +14,7 @@
 
 #include "platform/RegularFile.h"
 #include "platform/SdlAllocationCap.h"
+#include "platform/SoundArrival.h"
 
 namespace tw::platform {
 namespace {
@@ -141,6 +142,51 @@ SoundHandle SdlSounds::OpenStream(SDL_RWops* source, std::string path) {
   return static_cast<SoundHandle>(sounds_.size() - 1);
 }
 
+SoundHandle SdlSounds::AddLater(std::string path, bool stream) {
+  const std::lock_guard lock(mutex_);
+  Sound sound;
+  sound.state = State::Later;
+  sound.path = std::move(path);
+  sound.stream = stream;
+  sounds_.push_back(std::move(sound));
+  return static_cast<SoundHandle>(sounds_.size() - 1);
+}
+
+bool SdlSounds::Later(SoundHandle handle) {
+  const std::lock_guard lock(mutex_);
+  return valid(handle) && sounds_[handle].state == State::Later;
+}
+
+void SdlSounds::Arrive(SoundHandle handle) {
+  if (!Later(handle)) return;
+  // The wait hands the host its turns: the lock is not held meanwhile.
+  AwaitSoundFiles();
+  const std::lock_guard lock(mutex_);
+  Sound& sound = sounds_[handle];
+  if (sound.state == State::Later) open(sound);
+  if (sound.state == State::Queued) {
+    queued_.push_back(handle);
+    if (started_) startDecoder();
+    changed_.notify_all();
+  }
+}
+
+void SdlSounds::open(Sound& sound) {
+  SDL_RWops* source = OpenSoundFile(sound.path);
+  sound.state = State::Failed;
+  if (!source) return;
+  if (!sound.stream) {
+    sound.source = source;
+    sound.state = State::Queued;
+  } else if (isWav(source)) {
+    SDL_RWclose(source);
+    sound.state = State::Waiting;
+  } else {
+    sound.music = Mp3Music::Open(source, rate_);
+    if (sound.music) sound.state = State::Waiting;
+  }
+}
+
 void SdlSounds::queue(SoundHandle handle) {
   sounds_[handle].state = State::Queued;
   queued_.push_back(handle);
@@ -170,6 +216,7 @@ void SdlSounds::startDecoder() {
 }
 
 const PcmSound* SdlSounds::Whole(SoundHandle handle) {
+  Arrive(handle);
   std::unique_lock lock(mutex_);
   if (!valid(handle)) return nullptr;
   Sound& sound = sounds_[handle];

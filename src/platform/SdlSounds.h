@@ -44,6 +44,14 @@ class SdlSounds {
   // whole from `path` if it ever plays elsewhere than on the music channel (a WAV stream always
   // plays decoded whole); 0 when it cannot be decoded.
   SoundHandle OpenStream(SDL_RWops* source, std::string path);
+  // A sound whose file is not in place yet (`stream` as OpenStream would open it, else a
+  // sample): opened when it is first wanted, after waiting for its file.
+  SoundHandle AddLater(std::string path, bool stream);
+  // Whether the sound is one added later that has not been opened yet.
+  bool Later(SoundHandle handle);
+  // Opens a sound added later, waiting for its file first; nothing for any other sound. One
+  // that cannot be opened then is silent.
+  void Arrive(SoundHandle handle);
   // From now on the samples decode in the background.
   void StartDecoding();
   // The sound decoded whole, waiting for its decoding (and asking for it first, for a
@@ -61,16 +69,19 @@ class SdlSounds {
   void Clear();
 
  private:
-  enum class State { Waiting, Queued, Decoded, Failed };
+  enum class State { Later, Waiting, Queued, Decoded, Failed };
   struct Sound {
     State state = State::Waiting;
     std::unique_ptr<PcmSound> pcm;
     std::unique_ptr<Mp3Music> music;
     SDL_RWops* source = nullptr;  // the file to decode whole, until it is decoded
-    std::string path;             // a stream's file
+    std::string path;             // a stream's file, or the file of a sound added later
+    bool stream = false;          // a sound added later opens as a stream
   };
 
   bool valid(SoundHandle handle) const;
+  // Opens a sound added later from its file, now there (or never coming).
+  void open(Sound& sound);
   void queue(SoundHandle handle);
   // Starts the decoding thread if there is none yet and the system gives threads.
   void startDecoder();

@@ -9,7 +9,9 @@ import { openPageHost } from './page_host.mjs';
 const pageFolder = resolve(process.argv[2]);
 const loads = Number(process.argv[3] || 7);
 
-const host = await openPageHost(pageFolder);
+// As a desktop browser on a player's first visit: the page is silent until a key or click.
+const host = await openPageHost(pageFolder,
+  { browserArgs: ['--autoplay-policy=document-user-activation-required'] });
 const { browser, origin } = host;
 
 // The moments of one load, in milliseconds from the navigation's start.

@@ -3,7 +3,8 @@
 // simulator's, a quick start plays with the keys, a saved game outlives a reload, a second tab
 // cannot tear the saves and the game's error box closes with Enter, full screen comes and goes
 // with the game's sharp scaling, a standard gamepad steers the menu and the submarine, the saves
-// go out and come back whole (and the wrong files are refused), and nothing goes wrong in the
+// go out and come back whole (and the wrong files are refused), the sounds come after the first
+// frame and the game waits for them when it wants them first, and nothing goes wrong in the
 // page or its console.
 //   node page_test.mjs PAGE_FOLDER MENU_PNG ENGLISH_MENU_PNG SCREENSHOT_FOLDER
 import { existsSync, mkdtempSync, rmSync, readFileSync, mkdirSync, writeFileSync } from 'node:fs';
@@ -24,15 +25,20 @@ function check(name, ok, detail = '') {
 // The page and the simulator's pictures, served on this machine only.
 const host = await openPageHost(pageFolder, {
   extraFiles: { '/menu.png': menuPng, '/menu-en.png': englishMenuPng },
-  browserArgs: ['--disable-quic', '--autoplay-policy=user-gesture-required'],
+  // As a desktop browser on a first visit: silent until the player's first key or click.
+  browserArgs: ['--disable-quic', '--autoplay-policy=document-user-activation-required'],
 });
 const { browser, origin } = host;
 
 // Everything a page says wrong, kept by page.
 const problems = new Map();
 // Counts the frames the game shows and when the first one came, before the page's own scripts.
-async function open(address, { beforeStart } = {}) {
+async function open(address, { beforeStart, intercept } = {}) {
   const page = await browser.newPage();
+  if (intercept) {
+    await page.setRequestInterception(true);
+    page.on('request', intercept);
+  }
   await page.setViewport({ width: 1000, height: 760 });
   // A screen the size of the page, as full screen on a real one: the browser's own headless
   // screen is 800 x 600 whatever the window.
@@ -232,6 +238,30 @@ function submarineRow(shown) {
 }
 
 // The saves as files of this machine, for the export and import.
+// What the page's audio output carries: the samples the game's audio hands the browser, summed
+// as their loudness (before the page's first page scripts run).
+function listenToAudio() {
+  window.heard = { blocks: 0, loudness: 0 };
+  const create = AudioContext.prototype.createScriptProcessor;
+  AudioContext.prototype.createScriptProcessor = function (...args) {
+    const node = create.apply(this, args);
+    let own = null;
+    Object.defineProperty(node, 'onaudioprocess', {
+      get: () => own,
+      set: (handler) => {
+        own = handler;
+        node.addEventListener('audioprocess', (event) => {
+          handler(event);
+          window.heard.blocks += 1;
+          for (const sample of event.outputBuffer.getChannelData(0)) {
+            window.heard.loudness += Math.abs(sample);
+          }
+        });
+      },
+    });
+    return node;
+  };
+}
 const fileBytes = (page, name) => page.evaluate((file) => {
   const path = Module.tidewolf.saves + '/' + file;
   return FS.analyzePath(path).exists ? Array.from(FS.readFile(path)) : null;
@@ -417,6 +447,40 @@ try {
   check('the pad\'s start pauses and resumes', differing(pausedA.data, pausedB.data) === 0 &&
     differing(pausedB.data, resumed.data) > 1000);
   await padPage.close();
+
+  // The sounds come after the first frame: the menu shows while they are still on their way;
+  // once the player's click lets the page be heard, the game waits for its music, and plays it
+  // from its beginning when the sounds arrive.
+  let letSoundsThrough = null;
+  const soundsPage = await open('/tidewolf.html?lang=fr', {
+    beforeStart: listenToAudio,
+    intercept: (request) => {
+      if (!request.url().endsWith('/tidewolf-sounds.data')) return request.continue();
+      letSoundsThrough = () => request.continue();
+      return undefined;
+    },
+  });
+  await soundsPage.waitForFunction(() => window.shownFrames > 0, { timeout: 30000, polling: 50 });
+  await waitFrames(soundsPage, 40);
+  check('the menu comes while the sounds are still on their way', letSoundsThrough !== null &&
+    (await soundsPage.evaluate(() => !Module.tidewolf.soundsInPlace())));
+  await clickCanvas(soundsPage, 20, 580);
+  await sleep(300);
+  const waitingFrom = await frames(soundsPage);
+  await sleep(700);
+  const waiting = await soundsPage.evaluate(() => ({ ...window.heard,
+    output: Module.SDL2.audioContext.state }));
+  check('once it can be heard the game waits for its music', waiting.output === 'running' &&
+    (await frames(soundsPage)) === waitingFrom && waiting.loudness === 0,
+  `${(await frames(soundsPage)) - waitingFrom} frames, ${waiting.loudness} heard`);
+  if (letSoundsThrough) letSoundsThrough();
+  await waitFrames(soundsPage, 30);
+  await soundsPage.waitForFunction(() => window.heard.loudness > 100, { timeout: 10000,
+    polling: 50 }).catch(() => {});
+  const playing = await soundsPage.evaluate(() => window.heard);
+  check('the music plays once the sounds arrive', playing.loudness > 100,
+    `${playing.blocks} blocks, loudness ${playing.loudness}`);
+  await soundsPage.close();
 
   // Export: the two files as they are in the page, downloaded.
   const downloads = mkdtempSync(join(tmpdir(), 'tidewolf-downloads-'));

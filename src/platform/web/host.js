@@ -3,7 +3,8 @@
 // folder kept in IndexedDB, one tab at a time writing it, and the language and window mode the
 // page asks for. Runs before the game (emscripten's --pre-js), inside its module.
 
-/* global Module, FS, IDBFS, ENV, JSEvents, addRunDependency, removeRunDependency */
+/* global Module, FS, IDBFS, ENV, JSEvents, addRunDependency, removeRunDependency,
+   autoResumeAudioContext */
 
 (function () {
   // HOME of the page's file system: settings in .config/tidewolf, saves in .local/share/tidewolf.
@@ -69,10 +70,62 @@
       JSEvents.currentEventHandler = handler;
     }
   }
-  // Each time the game hands the browser its turn (web/Pacing.cpp).
+  // Each time the game hands the browser its turn (web/Pacing.cpp): the first comes once its
+  // first frame is shown.
   host.turn = function () {
     host.turns += 1;
     makeWaitingRequests();
+    fetchSounds();
+  };
+
+  // The sound files are most of the page's data and no part of its first frame: they are
+  // fetched once that frame is shown, and put where the game opens them. A sound the game
+  // wants before waits for them (web/SoundArrival.cpp); when they cannot be had, the game goes
+  // on without them, as without a sound file on disk.
+  const sounds = { state: 'not asked', tries: 0 };
+  const kSoundTries = 3;
+  function placeSounds(list, data) {
+    for (const file of list.files) {
+      const slash = file.filename.lastIndexOf('/');
+      const folder = file.filename.slice(0, slash);
+      FS.mkdirTree(folder);
+      FS.createDataFile(folder, file.filename.slice(slash + 1),
+        new Uint8Array(data, file.start, file.end - file.start), true, true, true);
+    }
+  }
+  function fetchSounds() {
+    if (sounds.state !== 'not asked') return;
+    sounds.state = 'coming';
+    sounds.tries += 1;
+    const fetched = (name, read) => fetch(name).then((response) => {
+      if (!response.ok) throw new Error(name + ': ' + response.status);
+      return read(response);
+    });
+    Promise.all([fetched('tidewolf-sounds.json', (r) => r.json()),
+      fetched('tidewolf-sounds.data', (r) => r.arrayBuffer())])
+      .then(([list, data]) => {
+        placeSounds(list, data);
+        sounds.state = 'in place';
+      })
+      .catch((error) => {
+        if (sounds.tries < kSoundTries) {
+          sounds.state = 'resting';
+          setTimeout(() => {
+            sounds.state = 'not asked';
+            fetchSounds();
+          }, 1000 * sounds.tries);
+          return;
+        }
+        console.error('Tidewolf: the sounds could not be fetched', error);
+        sounds.state = 'failed';
+      });
+  }
+  host.fetchSounds = fetchSounds;
+  host.soundsInPlace = () => sounds.state === 'in place' || sounds.state === 'failed';
+  // The page is silent until the player's first key or click resumes its audio output.
+  host.soundHeard = function () {
+    const output = Module.SDL2 && Module.SDL2.audioContext;
+    return !!output && output.state === 'running';
   };
 
   // Calls `done` once every write so far is in IndexedDB.
@@ -103,6 +156,12 @@
     };
   }
 
+  // The player's folder is read once the wasm's memory is there, to hold its files.
+  let folderWasRead;
+  const folderRead = new Promise((done) => {
+    folderWasRead = done;
+  });
+
   function takeTheLock(ready) {
     if (!navigator.locks) {
       // Without Web Locks every tab writes (older browsers); the last write wins.
@@ -120,14 +179,27 @@
       ready();
       if (Module.onReadOnly) Module.onReadOnly();
       navigator.locks.request(lockName, () => {
-        pull(() => {
+        folderRead.then(() => pull(() => {
           host.owner = true;
           if (Module.onOwner) Module.onOwner();
-        });
+        }));
         return new Promise(() => {});
       });
       return undefined;
     });
+  }
+
+  // The browser takes a while to open its audio output (a quarter of a second on a busy
+  // machine), the main thread blocked meanwhile: it does it while the wasm compiles, and the
+  // game's audio (SDL's) finds the output open. Until the player's first key or click it stays
+  // silent, as when SDL opens it.
+  function openAudioOutput() {
+    const Context = window.AudioContext || window.webkitAudioContext;
+    if (!Context) return;
+    const SDL2 = Module.SDL2 || (Module.SDL2 = {});
+    if (SDL2.audioContext) return;
+    SDL2.audioContext = new Context();
+    autoResumeAudioContext(SDL2.audioContext);
   }
 
   // French unless the address asks (?lang=en) or the browser prefers English.
@@ -158,12 +230,22 @@
     FS.mount(IDBFS, {}, home);
     guardFileSystem();
     addRunDependency('tidewolf-files');
-    pull(() => takeTheLock(() => removeRunDependency('tidewolf-files')));
+    pull(() => {
+      folderWasRead();
+      lockAsked.then(() => removeRunDependency('tidewolf-files'));
+    });
   });
-  // The player's database opens while the wasm compiles and the data arrives, rather than after
-  // them: opening it is the slowest part of reading the player's folder (the folder's syncs find
-  // it open). The file system is there once this script has run to its end.
-  Promise.resolve().then(() => IDBFS.getDB(home, () => {}));
+  // The tab asks for the right to write the player's folder at once: the answer comes while
+  // the wasm compiles.
+  const lockAsked = new Promise(takeTheLock);
+  // The player's database opens, and the audio output, while the wasm compiles and the data
+  // arrives rather than after them: opening the database is the slowest part of reading the
+  // player's folder (the folder's syncs find it open), which itself waits for the wasm's memory.
+  // The file system is there once this script has run to its end.
+  Promise.resolve().then(() => {
+    IDBFS.getDB(home, () => {});
+    openAudioOutput();
+  });
 
   // The game's own start: what comes after it until the first frame is the game's.
   const runtimeReady = Module.onRuntimeInitialized;
