@@ -20,9 +20,10 @@ TEST(CentredText, TheInkOfASymmetricWordIsCentredOnItsX) {
   for (const char* word : {"HOH", "MOIOM", "HIH"}) {
     for (int x0 : {100, 400, 701}) {
       for (int y = 0; y < 80; ++y) std::fill_n(back.Row(y), back.width, black);
-      platform::Canvas canvas = cx.TextCanvas();
-      canvas.SetFont("Times", 20, platform::FontStyle::Bold, platform::color::White);
-      shell::TextCentred(canvas, x0, 10, word);
+      shell::TextPen pen = cx.TextCanvas();
+      pen.SetFont("Times", 20, platform::FontStyle::Bold, platform::color::White);
+      shell::TextCentred(pen, x0, 10, word);
+      shell::Deliver(cx);
       int left = back.width, right = -1;
       for (int y = 0; y < 80; ++y) {
         for (int x = 0; x < back.width; ++x) {

@@ -4,9 +4,9 @@
 # never one above; only src/platform includes SDL; the game's library (everything but the
 # platform) neither includes nor calls SDL; and the play rules (src/game) reach the machine
 # and the screens reach the machine only through Context's operations, never its platform
-# (pf), display objects (dd) or fonts. The web page's own platform files (src/platform/web) are
-# the only ones that see emscripten, and fontconfig, which the page lacks, is seen only by the
-# desktop's face look-up.
+# (pf), display objects (dd), fonts or the step's output (out), which only the program's top
+# delivers. The web page's own platform files (src/platform/web) are the only ones that see
+# emscripten, and fontconfig, which the page lacks, is seen only by the desktop's face look-up.
 #   check_layers.sh SOURCE_FOLDER CORE_LIBRARY
 set -euo pipefail
 src=$1/src core=$2
@@ -26,8 +26,8 @@ for i in "${!layers[@]}"; do
   fi
 done
 for folder in game screens; do
-  if grep -rnE '(\.|->)(pf|dd|fonts)\b|\bDisplayObjects\b' "$src/$folder"; then
-    echo "src/$folder reaches the platform or the display objects: use Context's operations"
+  if grep -rnE '(\.|->)(pf|dd|fonts|out)\b|\bDisplayObjects\b|\bDeliver\b' "$src/$folder"; then
+    echo "src/$folder reaches the platform, the display objects or the step's output: use Context's operations"
     status=1
   fi
 done

@@ -9,6 +9,17 @@
 namespace tw::game {
 namespace {
 
+// Steps the animation by the headless clock, as the play update does.
+void Animate(TSprite& s, platform::Headless& h) {
+  s.Animate([&h] { return h.Now(); });
+}
+
+// Puts the sprite's frame where it shows, as the play screen's picture does.
+void Draw(const TSprite& s, platform::Surface& back, const platform::Surface& sheet) {
+  const TSprite::FramePlace shown = s.OnScreen();
+  platform::BltFast(back, shown.x, shown.y, sheet, shown.source, platform::kBltSrcColorKey);
+}
+
 struct MoveCase {
   const char* what;
   int y, dy, height;
@@ -43,7 +54,6 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Explosion, ShowsItsLastFrameForOneGameFrameOnly) {
   platform::Headless h;
-  platform::Surface back(800, 600), sheet(400, 200);
   TExplosion e;
   e.Alive = true;
   e.FrameCount = 6;
@@ -57,62 +67,58 @@ TEST(Explosion, ShowsItsLastFrameForOneGameFrameOnly) {
   while (e.Alive) {
     e.Move();
     if (!e.Alive) break;
-    e.Draw(back, sheet, h);
+    Animate(e, h);
     if (e.Frame == 5) ++drawsOfLast;
     h.Sleep(16);
   }
   EXPECT_EQ(drawsOfLast, 1);
 }
 
-TEST(SpriteDraw, FramesStepStrictlyAfterTheDelayAndDriftLater) {
+TEST(SpriteAnimate, FramesStepStrictlyAfterTheDelayAndDriftLater) {
   platform::Headless h;
-  platform::Surface back(800, 600), sheet(400, 200);
   TSprite s;
   s.FrameCount = 3;
   s.FrameDelay = 80;
   s.Width = s.Height = 10;
   s.LastFrameTime = h.Now();
   h.Sleep(80);
-  s.Draw(back, sheet, h);
+  Animate(s, h);
   EXPECT_EQ(s.Frame, 0) << "80 ms is not more than 80";
   h.Sleep(1);
-  s.Draw(back, sheet, h);
+  Animate(s, h);
   EXPECT_EQ(s.Frame, 1);
   EXPECT_EQ(s.LastFrameTime, 81u) << "the stamp is the time of the step";
   h.Sleep(500);
-  s.Draw(back, sheet, h);
-  EXPECT_EQ(s.Frame, 2) << "at most one step per draw";
+  Animate(s, h);
+  EXPECT_EQ(s.Frame, 2) << "at most one step per call";
   h.Sleep(100);
-  s.Draw(back, sheet, h);
+  Animate(s, h);
   EXPECT_EQ(s.Frame, 0) << "wraps to the first frame";
 }
 
 TEST(SpriteDraw, ClipsVerticallyAndNeverHorizontally) {
-  platform::Headless h;
   platform::Surface sheet(100, 100);
   for (int y = 0; y < 100; ++y) std::fill_n(sheet.Row(y), 100, static_cast<uint8_t>(y + 1));
   TSprite s;
   s.FrameCount = 1;
   s.Width = 20;
   s.Height = 30;
-  s.LastFrameTime = h.Now();
-  s.FrameDelay = 1000;
 
   platform::Surface back(800, 600);
   s.X = 5;
   s.Y = -10;
-  s.Draw(back, sheet, h);
+  Draw(s, back, sheet);
   EXPECT_EQ(back.Row(0)[5], 11) << "drawn from its 11th row at the top of the screen";
 
   back = platform::Surface(800, 600);
   s.Y = 590;
-  s.Draw(back, sheet, h);
+  Draw(s, back, sheet);
   EXPECT_EQ(back.Row(599)[5], 10) << "bottom rows cut at the screen's edge";
 
   back = platform::Surface(800, 600);
   s.X = 781;
   s.Y = 100;
-  s.Draw(back, sheet, h);
+  Draw(s, back, sheet);
   EXPECT_EQ(back.Row(100)[790], 0) << "a frame crossing the right edge is not drawn at all";
 }
 

@@ -34,7 +34,8 @@ void PlayTest::KeepInvincible() {
   g().InvincibleTimer = Now() + 1000000000;
 }
 
-int PlayTest::Count(const std::string& line) const {
+int PlayTest::Count(const std::string& line) {
+  shell::Deliver(cx());
   return static_cast<int>(std::count(game.h.audioLog.begin(), game.h.audioLog.end(), line));
 }
 

@@ -31,8 +31,9 @@ class PlayTest {
   game::TSprite& AddEnemy(int x, int y);
   // An effect whose timer never runs out during a test.
   void KeepInvincible();
-  // How many times the audio log holds `line` since the last ClearAudioLog.
-  int Count(const std::string& line) const;
+  // How many times the audio log holds `line` since the last ClearAudioLog, once the sounds a
+  // rule called outside a frame has asked for are played.
+  int Count(const std::string& line);
   // Holds `key` for exactly one frame.
   void Press(int key);
 };

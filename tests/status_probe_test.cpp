@@ -29,6 +29,8 @@ class StatusProbe {
   void Clear() {
     for (int y = 0; y < back_.height; ++y) std::fill_n(back_.Row(y), back_.width, black_);
   }
+  // What the game drew since the last Clear, onto the back buffer.
+  void Render() { shell::Deliver(t.cx()); }
 
   // The last column of rows [top, bottom) and columns [left, right) that is not black; -1 when
   // every pixel there is.
@@ -88,6 +90,7 @@ TEST(StatusProbes, EachBarEndsWhereItsOwnValuePutsItsLastPiece) {
   g.Fuel = 2;
   probe.Clear();
   game::DrawBars(g, probe.t.cx());
+  probe.Render();
   for (const Bar& bar : kBars) {
     onePiece.push_back(probe.LastInk(bar.top, bar.bottom, bar.left, bar.right));
     ASSERT_GE(onePiece.back(), bar.left) << bar.name << " drew nothing";
@@ -101,6 +104,7 @@ TEST(StatusProbes, EachBarEndsWhereItsOwnValuePutsItsLastPiece) {
     g.Lives = s.lives;
     probe.Clear();
     game::DrawBars(g, probe.t.cx());
+    probe.Render();
     for (size_t b = 0; b < std::size(kBars); ++b) {
       const Bar& bar = kBars[b];
       int pieces = g.*bar.value - bar.fewer;
@@ -134,6 +138,7 @@ TEST(StatusProbes, EachNumberSlotHoldsItsOwnValue) {
     g.Money = s.money;
     probe.Clear();
     game::DrawStatusTexts(g, probe.t.cx());
+    probe.Render();
     std::vector<std::vector<uint8_t>> drawn;
     for (const Slot& slot : kSlots)
       drawn.push_back(probe.Pixels(kTop, kBottom, slot.left, slot.right));
@@ -143,6 +148,7 @@ TEST(StatusProbes, EachNumberSlotHoldsItsOwnValue) {
       auto canvas = probe.t.cx().TextCanvas();
       canvas.SetFont("Times", 19, platform::FontStyle::Regular, platform::color::White);
       shell::TextCentred(canvas, slot.centre, kTop, std::to_string(g.*slot.value));
+      probe.Render();
       EXPECT_TRUE(drawn[i] == probe.Pixels(kTop, kBottom, slot.left, slot.right))
           << slot.name << " does not show " << g.*slot.value;
       EXPECT_GE(probe.LastInk(kTop, kBottom, slot.left, slot.right), slot.left) << slot.name;

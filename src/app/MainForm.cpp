@@ -57,6 +57,10 @@ void TMainForm::FormCreate(uint32_t seed) {
 }
 
 void TMainForm::FormKeyDown(int key, int place) {
+  Delivered([&] { keyDown(key, place); });
+}
+
+void TMainForm::keyDown(int key, int place) {
   if (screens::Asking(*this)) {
     question_.KeyPress(*this, key);
     return;
@@ -77,11 +81,17 @@ void TMainForm::FormMouseMove(int x, int y) {
 }
 
 void TMainForm::CloseWithFade() {
+  // What the step asked for comes before the fade.
+  shell::Deliver(Cx);
   shell::FadeScreen(Cx.dd, Cx.pf, false, 100);
   Close();
 }
 
 void TMainForm::FormClick() {
+  Delivered([&] { click(); });
+}
+
+void TMainForm::click() {
   // The weapons panel starts its effects' timers at the click.
   Cx.in.now = Cx.pf.clock.Now();
   if (screens::Asking(*this)) {
@@ -133,6 +143,10 @@ void TMainForm::FormClick() {
 }
 
 void TMainForm::DrawFrame() {
+  Delivered([&] { drawFrame(); });
+}
+
+void TMainForm::drawFrame() {
   Cx.in = controller_.Read(Cx.pf.input, Cx.pf.clock, Cx.bindings);
   if (!screens::Asking(*this)) {
     question_.Forget();
@@ -140,9 +154,23 @@ void TMainForm::DrawFrame() {
     if (!row || !row->paintsWholeFrame) Cx.ClearFrame();
     if (row) row->frame(*this);
     if (!screens::Asking(*this)) return;
+    // The question shows over the frame that asked it, drawn.
+    shell::Deliver(Cx);
     question_.Freeze(Cx.dd.BackBuffer);
   }
   question_.Draw(*this);
+}
+
+template <class Step>
+void TMainForm::Delivered(Step step) {
+  try {
+    step();
+  } catch (...) {
+    // What the step drew and asked for before it failed is made all the same.
+    shell::Deliver(Cx);
+    throw;
+  }
+  shell::Deliver(Cx);
 }
 
 void TMainForm::FlipFrame() {

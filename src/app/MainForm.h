@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The game's one window: its state, its event handlers and the frame of every screen.
+// The game's one window: its state, its event handlers and the frame of every screen. A key, a
+// click and a frame are each a step: the screens draw and ask into Cx.out, and the form
+// delivers it (shell::Deliver) before the handler returns.
 
 #include <cstdint>
 
@@ -24,9 +26,12 @@ class TMainForm : public screens::Form {
   // Every click runs the blocks of every screen, in a fixed order, at the time it comes; while
   // a reset asks its question, a click can only answer it.
   void FormClick();
-  // Reads the frame's commands (Cx.in), fills the back buffer with index 0, then runs the frame
-  // of the current screen; while a reset asks its question, no screen runs: the question shows
-  // over the frame that asked.
+  // Reads the frame's commands (Cx.in), runs the frame of the current screen, then draws what
+  // it drew and makes what it asked for. Every screen but the play screen starts from a back
+  // buffer cleared to colour 0; the play screen's background covers the whole frame, and the
+  // play frame clears it itself when paused or when the background cannot be drawn
+  // (ScreenRow::paintsWholeFrame). While a reset asks its question, no screen runs: the
+  // question shows over the frame that asked.
   void DrawFrame();
   void FlipFrame();
   // The fade to black, then the end of the program.
@@ -37,6 +42,14 @@ class TMainForm : public screens::Form {
   void Close() { closed_ = true; }
 
  private:
+  void keyDown(int key, int place);
+  void click();
+  void drawFrame();
+  // Runs one step, then draws what it drew and makes what it asked for (Cx.out), even when
+  // the step fails.
+  template <class Step>
+  void Delivered(Step step);
+
   bool closed_ = false;
   QuestionBox question_;
   shell::Controller controller_;

@@ -12,6 +12,7 @@
 #include "game/Sprite.h"
 #include "game/TableSizes.h"
 #include "persist/SavedGame.h"
+#include "platform/Platform.h"
 
 namespace tw::game {
 

@@ -19,7 +19,7 @@ namespace {
 
 // Samples that land on this channel are cut off by every play frame.
 constexpr int kSilencedChannel = 13;
-constexpr uint32_t kPauseSleepMs = 200;
+constexpr uint32_t kPauseWaitMs = 200;
 
 void expireEffects(GameState& g, shell::Context& cx) {
   const int64_t now = cx.in.now;
@@ -83,10 +83,10 @@ void celebrateWin(GameState& g, shell::Context& cx) {
   }
 }
 
-// The sleep keeps one press from toggling twice; a longer press toggles again.
+// The wait keeps one press from toggling twice; a longer press toggles again.
 void togglePause(GameState& g, shell::Context& cx) {
   g.Paused = !g.Paused;
-  cx.Sleep(kPauseSleepMs);
+  cx.Wait(kPauseWaitMs);
 }
 
 // The last level is won once its ships are all sunk; the celebration starts next frame.

@@ -24,14 +24,7 @@ void TExplosion::Move() {
   if (Frame + 1 >= FrameCount) Alive = false;
 }
 
-void TSprite::Draw(platform::Surface& backBuffer, const platform::Surface& sheet,
-                   platform::Clock& clock) {
-  // Unsigned difference: correct across the wrap of the millisecond clock.
-  if (clock.Now() - LastFrameTime > FrameDelay) {
-    ++Frame;
-    if (Frame >= FrameCount) Frame = 0;
-    LastFrameTime = clock.Now();
-  }
+TSprite::FramePlace TSprite::OnScreen() const {
   Rect source{SheetX + Width * Frame, SheetY, SheetX + Width * Frame + Width, SheetY + Height};
   int y = Y;
   if (Y < 0) {
@@ -40,8 +33,7 @@ void TSprite::Draw(platform::Surface& backBuffer, const platform::Surface& sheet
   } else if (Y > kScreenHeight - Height) {
     source.bottom = source.top + (kScreenHeight - Y);
   }
-  platform::BltFast(backBuffer, X, y, sheet, source,
-                    platform::kBltSrcColorKey | platform::kBltWait);
+  return {source, X, y};
 }
 
 }  // namespace tw::game

@@ -4,7 +4,6 @@
 
 #include <cstdint>
 
-#include "platform/Platform.h"
 #include "platform/Surface.h"
 
 namespace tw::game {
@@ -28,9 +27,25 @@ class TSprite {
 
   // Steps the position; a sprite that leaves the play band (70 .. 600 - Height) dies.
   virtual void Move();
-  // Advances the animation by the clock, then blits the frame, clipped vertically only.
-  virtual void Draw(platform::Surface& backBuffer, const platform::Surface& sheet,
-                    platform::Clock& clock);
+  // Steps to the next frame (after the last, the first) once more than FrameDelay ms have
+  // passed since the last step; at most one step a call. `readClock()` gives the millisecond
+  // clock: it is read once to compare and once more, after a step, for its time.
+  template <class ReadClock>
+  void Animate(ReadClock readClock) {
+    // Unsigned difference: correct across the wrap of the millisecond clock.
+    if (readClock() - LastFrameTime > FrameDelay) {
+      ++Frame;
+      if (Frame >= FrameCount) Frame = 0;
+      LastFrameTime = readClock();
+    }
+  }
+  // The part of the sprite sheet its current frame shows and where it goes on the screen, cut
+  // at the top and bottom of the screen only.
+  struct FramePlace {
+    Rect source;
+    int x, y;
+  };
+  FramePlace OnScreen() const;
 };
 
 // Dies after showing its last frame; never moves.

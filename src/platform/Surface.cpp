@@ -43,11 +43,15 @@ const OpaqueRuns& RunsByRect::Add(const Rect& r, OpaqueRuns runs) {
   return byTop_[r.top].emplace_back(r, std::move(runs)).second;
 }
 
-bool BltFast(Surface& dst, int x, int y, const Surface& src, const Rect& srcRect, unsigned flags) {
+bool BlitFits(const Surface& dst, int x, int y, const Surface& src, const Rect& srcRect) {
   if (dst.lost || src.lost) return false;
   if (!Inside(srcRect, src.width, src.height)) return false;
   const Rect dest{x, y, x + srcRect.Width(), y + srcRect.Height()};
-  if (!Inside(dest, dst.width, dst.height)) return false;
+  return Inside(dest, dst.width, dst.height);
+}
+
+bool BltFast(Surface& dst, int x, int y, const Surface& src, const Rect& srcRect, unsigned flags) {
+  if (!BlitFits(dst, x, y, src, srcRect)) return false;
 
   const int w = srcRect.Width();
   const uint8_t* from = src.Row(srcRect.top) + srcRect.left;

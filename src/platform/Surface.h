@@ -68,6 +68,8 @@ enum BltFlags : unsigned { kBltWait = 1, kBltSrcColorKey = 2 };
 // wholly inside dst, a source rectangle that is empty or not wholly inside src, or a lost
 // surface makes the call fail and draw nothing. With kBltSrcColorKey, source pixels equal to
 // the source's colour key are skipped.
+// Whether BltFast would draw: the blit's rectangles fit and neither surface is lost.
+bool BlitFits(const Surface& dst, int x, int y, const Surface& src, const Rect& srcRect);
 bool BltFast(Surface& dst, int x, int y, const Surface& src, const Rect& srcRect, unsigned flags);
 
 void FillSurface(Surface& surface, uint8_t value);

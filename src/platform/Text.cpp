@@ -141,15 +141,24 @@ void ReleaseFontLibraries() {
 }
 
 Canvas::Canvas(Surface& target, const PaletteEntries& palette, Fonts& fonts)
-    : target_(target), palette_(palette), fonts_(fonts) {}
+    : target_(&target), palette_(palette), fonts_(fonts) {}
+
+Canvas::Canvas(const PaletteEntries& palette, Fonts& fonts)
+    : target_(nullptr), palette_(palette), fonts_(fonts) {}
 
 void Canvas::SetFont(std::string_view face, int points, FontStyle style, Rgb color) {
   font_ = &fonts_.impl().Get(face, points, style);
   color_ = NearestColor(palette_, color);
 }
 
+void Canvas::SetInk(Ink ink) {
+  font_ = ink.font;
+  color_ = ink.color;
+}
+
 void Canvas::TextOut(int x, int y, std::string_view utf8) {
-  if (!font_ || utf8.empty() || target_.lost) return;
+  if (!font_ || utf8.empty() || !target_ || target_->lost) return;
+  Surface& target = *target_;
   const TextCache::Entry& text = fonts_.impl().Rendered(font_->font, utf8);
   if (std::vector<DrawnText>* log = fonts_.impl().drawn) {
     DrawnText drawn = font_->shown;
@@ -160,11 +169,11 @@ void Canvas::TextOut(int x, int y, std::string_view utf8) {
     log->push_back(std::move(drawn));
   }
   // Rows and columns outside the surface are cut off, as text on a window is.
-  const int firstRow = std::max(0, -y), lastRow = std::min(text.maskHeight, target_.height - y);
-  const int firstCol = std::max(0, -x), lastCol = std::min(text.maskWidth, target_.width - x);
+  const int firstRow = std::max(0, -y), lastRow = std::min(text.maskHeight, target.height - y);
+  const int firstCol = std::max(0, -x), lastCol = std::min(text.maskWidth, target.width - x);
   for (int row = firstRow; row < lastRow; ++row) {
     const uint8_t* from = text.mask.data() + static_cast<size_t>(row) * text.maskWidth;
-    uint8_t* to = target_.Row(y + row) + x;
+    uint8_t* to = target.Row(y + row) + x;
     // A select over the whole row rather than a store per glyph pixel, so that it vectorises.
     const uint8_t color = color_;
     for (int col = firstCol; col < lastCol; ++col) to[col] = from[col] ? color : to[col];

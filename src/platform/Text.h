@@ -64,18 +64,29 @@ class Fonts {
 // keep for the whole process (fontconfig's configuration and caches).
 void ReleaseFontLibraries();
 
+// What a text is drawn with: a face opened at one size and style, and the palette index of its
+// colour. Valid as long as its Fonts.
+struct Ink {
+  Fonts::Open* font = nullptr;
+  uint8_t color = 0;
+};
+
 // Draws on one surface with one font at a time, transparent background.
 class Canvas {
  public:
   Canvas(Surface& target, const PaletteEntries& palette, Fonts& fonts);
+  // A canvas that only opens fonts and measures texts: TextOut draws nothing.
+  Canvas(const PaletteEntries& palette, Fonts& fonts);
   void SetFont(std::string_view face, int points, FontStyle style, Rgb color);
+  Ink CurrentInk() const { return {font_, color_}; }
+  void SetInk(Ink ink);
   // Puts the text's top-left corner at (x, y); what falls outside the surface is cut off.
   void TextOut(int x, int y, std::string_view utf8);
   int TextWidth(std::string_view utf8);
   int TextHeight(std::string_view utf8);
 
  private:
-  Surface& target_;
+  Surface* target_;
   const PaletteEntries& palette_;
   Fonts& fonts_;
   Fonts::Open* font_ = nullptr;

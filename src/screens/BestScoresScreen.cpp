@@ -22,7 +22,7 @@ constexpr int kRuleXs[] = {350, 450};
 constexpr int kNameWidth = 2 * (350 - kNameX) - 10;
 constexpr int kRules = 17;
 
-void DrawRow(platform::Canvas& canvas, const persist::BestScoreRow& row, int r,
+void DrawRow(shell::TextPen& canvas, const persist::BestScoreRow& row, int r,
              platform::Rgb colour) {
   canvas.SetFont("Times", 11, platform::FontStyle::Bold, colour);
   const int y = 80 + 21 * r;

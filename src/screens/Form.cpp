@@ -5,7 +5,7 @@ namespace tw::screens {
 
 Form::Form(platform::Platform& pf, platform::Fonts& fonts, std::string dataDir,
            const std::string& userDir)
-    : Cx{pf, fonts, dataDir, {}, {}, platform::Random{}, {}, {}},
+    : Cx{pf, fonts, dataDir, {}, {}, platform::Random{}, {}, {}, {}},
       state(std::make_unique<game::GameState>()),
       G(*state),
       Scores(userDir + "MeilleurScore.txt"),

@@ -39,7 +39,7 @@ bool Qualifies(const Form& f) {
   return f.G.Score >= f.Scores.BestScores.back().BestScore;
 }
 
-void DrawResult(Form& f, platform::Canvas& canvas) {
+void DrawResult(Form& f, shell::TextPen& canvas) {
   const auto& g = f.G;
   canvas.SetFont("Times", 20, FontStyle::Regular, color::Black);
   canvas.TextOut(400, 350, _("Score: ") + std::to_string(g.Score));
@@ -56,7 +56,7 @@ void DrawResult(Form& f, platform::Canvas& canvas) {
   canvas.TextOut(400, 400, _("Niveau : ") + std::to_string(g.Level));
 }
 
-void ServeNameEntry(Form& f, platform::Canvas& canvas) {
+void ServeNameEntry(Form& f, shell::TextPen& canvas) {
   auto& g = f.G;
   canvas.SetFont("Times", 20, FontStyle::Bold, color::White);
   const char* prompt = _("Ton nom   :   ");

@@ -95,7 +95,7 @@ void DrawLivesIcons(Form& f) {
 }
 
 // The title being typed: its last letters that fit, then the caret where the next one goes.
-void DrawTypedTitle(Form& f, platform::Canvas& canvas, int x, int y) {
+void DrawTypedTitle(Form& f, shell::TextPen& canvas, int x, int y) {
   const std::string_view shown =
       shell::FittedEnd(canvas, LastCharacters(f.Keys.PlayerName), kTitleWidth);
   const int width = canvas.TextWidth(shown);
@@ -220,11 +220,11 @@ void ServeKeys(Form& f) {
   }
   if (f.Cx.in.KeyHeld(platform::vk::Up)) {
     --g.SlotIndex;
-    f.Cx.Sleep(kSelectPause);
+    f.Cx.Wait(kSelectPause);
   }
   if (f.Cx.in.KeyHeld(platform::vk::Down)) {
     ++g.SlotIndex;
-    f.Cx.Sleep(kSelectPause);
+    f.Cx.Wait(kSelectPause);
   }
   WrapSlotIndex(g.SlotIndex);
 }

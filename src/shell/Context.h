@@ -6,6 +6,9 @@
 // platform or the display objects themselves, and so do the screens (tests/check_layers.sh
 // holds both to it); the program's top starts and flips the display and the sound through the
 // members, and sets `in` before each frame.
+//
+// A step (a frame, a click, a key) reads `in`, and draws, plays and waits only by adding to
+// `out`: the program's top delivers it after the step (shell::Deliver).
 
 #include <string>
 
@@ -17,6 +20,8 @@
 #include "shell/Bindings.h"
 #include "shell/Commands.h"
 #include "shell/Display.h"
+#include "shell/StepOutput.h"
+#include "shell/TextPen.h"
 
 namespace tw::shell {
 
@@ -29,11 +34,12 @@ struct Context {
   platform::Random rnd;
   Bindings bindings;  // set by the program's top before the first frame
   Commands in;        // this frame's input and time (shell::Controller)
+  StepOutput out;     // what the step in progress has drawn and asked for so far
 
   int random(int n) { return rnd.random(n); }
-  void PlaySound(Sound s) { pf.audio.PlaySound(sounds.handles[s]); }
-  void StreamPlay(int channel, Sound s) { pf.audio.StreamPlay(channel, sounds.handles[s]); }
-  void StreamStop(Sound s) { pf.audio.StreamStop(sounds.handles[s]); }
+  void PlaySound(Sound s) { out.Ask(PlaySample{s}); }
+  void StreamPlay(int channel, Sound s) { out.Ask(PlayStream{channel, s}); }
+  void StreamStop(Sound s) { out.Ask(StopStream{s}); }
   std::string KeyName(int place) { return pf.input.KeyName(place); }
   // The key of a play action as the player reads it (see shell::KeyLabel).
   std::string KeyLabel(Action action) { return shell::KeyLabel(pf.input, bindings[action]); }
@@ -41,62 +47,61 @@ struct Context {
   std::string TellBoundKeys(std::string text) {
     return shell::TellBoundKeys(bindings, pf.input, std::move(text));
   }
-  // A wait inside the frame: what the frame does after it happens that much later.
-  void Sleep(uint32_t ms) {
-    pf.clock.Sleep(ms);
+  // A wait inside the frame: the program stands still for `ms` after what the step has asked
+  // so far, and what the frame does after it happens that much later.
+  void Wait(uint32_t ms) {
+    out.Ask(shell::Wait{ms});
     in.now += ms;
   }
-  void StopChannel(int channel) { pf.audio.StopSound(channel); }
+  // Steps a sprite's animation (game::TSprite::Animate) by the machine's clock.
+  template <class Sprite>
+  void Animate(Sprite& sprite) {
+    sprite.Animate([this] { return pf.clock.Now(); });
+  }
+  void StopChannel(int channel) { out.Ask(SilenceChannel{channel}); }
   // At most one typed character (see persist::ReadTypedKey), then its pause.
   std::string ReadTypedKey(persist::TypedTexts& texts) {
     const persist::TypedCharacter typed = persist::ReadTypedKey(texts, in.keys, in.now);
-    if (typed.pauseMs) Sleep(typed.pauseMs);
+    if (typed.pauseMs) Wait(typed.pauseMs);
     return typed.text;
   }
-  void SetEffectsVolume(int volume) { pf.audio.SetSFXMasterVolume(volume); }
-  void SetMusicVolume(int volume) { pf.audio.SetVolume(MusicChannel, volume); }
-  int EffectsVolume() { return pf.audio.SFXMasterVolume(); }
-  int MusicVolume() { return pf.audio.Volume(MusicChannel); }
+  void SetEffectsVolume(int volume) { out.Ask(shell::SetEffectsVolume{volume}); }
+  void SetMusicVolume(int volume) { out.Ask(shell::SetMusicVolume{volume}); }
+  // The volumes in force once the step's requests are made.
+  int EffectsVolume() { return out.EffectsVolumeAsked().value_or(pf.audio.SFXMasterVolume()); }
+  int MusicVolume() { return out.MusicVolumeAsked().value_or(pf.audio.Volume(MusicChannel)); }
   void MessageBox(std::string_view caption, std::string_view text) {
-    pf.dialogs.MessageBox(caption, text);
+    out.Ask(ShowMessage{std::string(caption), std::string(text)});
   }
-  void SetPointer(platform::Pointer p) { pf.screen.SetPointer(p); }
+  void SetPointer(platform::Pointer p) { out.Ask(ShowPointer{p}); }
 
-  // The back buffer all black, as each frame starts.
-  void ClearFrame() { platform::FillSurface(dd.BackBuffer, 0); }
-  // Sprite-sheet pictures onto the back buffer; a refused blit draws nothing.
+  // The step's picture, drawn onto the back buffer in the order asked once the step is over.
+  // The whole back buffer in colour 0 (black).
+  void ClearFrame() { out.picture.Clear(); }
+  // A part of the sprite sheet, its colour key transparent (BlitKey) or not (BlitPlain); a
+  // blit that does not fit draws nothing.
   void BlitKey(const platform::Rect& source, int x, int y) {
-    platform::BltFast(dd.BackBuffer, x, y, dd.SpriteSurface, source,
-                      platform::kBltSrcColorKey | platform::kBltWait);
+    out.picture.Blit(Picture::SpriteSheet, true, source, x, y);
   }
   void BlitPlain(const platform::Rect& source, int x, int y) {
-    platform::BltFast(dd.BackBuffer, x, y, dd.SpriteSurface, source, platform::kBltWait);
+    out.picture.Blit(Picture::SpriteSheet, false, source, x, y);
   }
-  // A part of the background picture onto the back buffer.
+  // A part of the background picture onto the back buffer; false when it will not be drawn.
   bool BlitBackground(const platform::Rect& source, int x, int y) {
-    return platform::BltFast(dd.BackBuffer, x, y, dd.BackgroundSurface, source, platform::kBltWait);
-  }
-  // A sheet sprite (game::TSprite) onto the back buffer: it steps its animation by the clock
-  // and draws its frame.
-  template <class Sprite>
-  void DrawSprite(Sprite& sprite) {
-    sprite.Draw(dd.BackBuffer, dd.SpriteSurface, pf.clock);
+    out.picture.Blit(Picture::Background, false, source, x, y);
+    return platform::BlitFits(dd.BackBuffer, x, y, dd.BackgroundSurface, source);
   }
   // A one-pixel frame just inside `r` on the back buffer, in the palette's nearest colour.
   void OutlineRect(const platform::Rect& r, platform::Rgb colour) {
-    const uint8_t c = platform::NearestColor(dd.SavedPalette, colour);
-    platform::FillSurface(dd.BackBuffer, c, {r.left, r.top, r.right, r.top + 1});
-    platform::FillSurface(dd.BackBuffer, c, {r.left, r.bottom - 1, r.right, r.bottom});
-    platform::FillSurface(dd.BackBuffer, c, {r.left, r.top, r.left + 1, r.bottom});
-    platform::FillSurface(dd.BackBuffer, c, {r.right - 1, r.top, r.right, r.bottom});
+    out.picture.Outline(r, platform::NearestColor(dd.SavedPalette, colour));
   }
-  // A canvas on the back buffer for one block of text.
-  platform::Canvas TextCanvas() { return platform::Canvas(dd.BackBuffer, dd.SavedPalette, fonts); }
+  // A pen for one block of text of the step's picture.
+  TextPen TextCanvas() { return TextPen(out.picture, dd.SavedPalette, fonts); }
 };
 
-// Draws `text` centred on x0: at x0 - (its width div 2).
-inline void TextCentred(platform::Canvas& canvas, int x0, int y, std::string_view text) {
-  canvas.TextOut(x0 - canvas.TextWidth(text) / 2, y, text);
+// Draws what the step has drawn onto the back buffer, then makes what it asked for.
+inline void Deliver(Context& cx) {
+  Deliver(cx.out, cx.pf, cx.dd, cx.fonts, cx.sounds);
 }
 
 }  // namespace tw::shell

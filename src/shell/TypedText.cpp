@@ -13,18 +13,18 @@ bool StartsCharacter(char byte) {
 
 }  // namespace
 
-std::string_view FittedStart(platform::Canvas& canvas, std::string_view text, int width) {
+std::string_view FittedStart(TextPen& pen, std::string_view text, int width) {
   size_t end = text.size();
-  while (end > 0 && canvas.TextWidth(text.substr(0, end)) > width) {
+  while (end > 0 && pen.TextWidth(text.substr(0, end)) > width) {
     do --end;
     while (end > 0 && !StartsCharacter(text[end]));
   }
   return text.substr(0, end);
 }
 
-std::string_view FittedEnd(platform::Canvas& canvas, std::string_view text, int width) {
+std::string_view FittedEnd(TextPen& pen, std::string_view text, int width) {
   size_t start = 0;
-  while (start < text.size() && canvas.TextWidth(text.substr(start)) > width) {
+  while (start < text.size() && pen.TextWidth(text.substr(start)) > width) {
     do ++start;
     while (start < text.size() && !StartsCharacter(text[start]));
   }
@@ -35,8 +35,8 @@ bool CaretShown(uint32_t now) {
   return now / persist::kRepeatDelay % 2 == 0;
 }
 
-void DrawCaret(platform::Canvas& canvas, int textX, int textWidth, int y) {
-  canvas.TextOut(textX + textWidth, y, "|");
+void DrawCaret(TextPen& pen, int textX, int textWidth, int y) {
+  pen.TextOut(textX + textWidth, y, "|");
 }
 
 }  // namespace tw::shell
