@@ -32,11 +32,19 @@ start_x() {  # SCREEN_SIZE [wm]: sets DISPLAY; with "wm", openbox manages the wi
   [ -s "$work/display" ] || fail "the virtual X server did not start"
   export DISPLAY=":$(cat "$work/display")"
   [ "${2:-}" = wm ] || return 0
-  openbox --sm-disable >/dev/null 2>&1 &
-  session_pids+=($!)
-  for _ in $(seq 50); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
-    sleep 0.1
+  # A loaded machine can keep openbox from taking the screen for seconds, and openbox can end
+  # at once if it met the server too early: it is waited for at length and started again once.
+  local attempt
+  for attempt in 1 2; do
+    openbox --sm-disable >>"$work/openbox.log" 2>&1 &
+    session_pids+=($!)
+    for _ in $(seq 300); do
+      xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+      kill -0 "${session_pids[-1]}" 2>/dev/null || break
+      sleep 0.1
+    done
+    kill "${session_pids[-1]}" 2>/dev/null || true
   done
+  cat "$work/openbox.log"
   fail "openbox did not start"
 }
