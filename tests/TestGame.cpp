@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <atomic>
 
+#include "game/GameStart.h"
 #include "persist/SauvegardePartie.h"
 #include "persist/Score.h"
 
@@ -44,6 +45,10 @@ TestGame::TestGame(uint32_t seed, bool start) {
   fonts = std::make_unique<platform::Fonts>();
   shell = std::make_unique<app::AppShell>(h.platform(), *fonts, data.path().string() + "/", seed);
   if (start) shell->Start();
+}
+
+void TestGame::StartGame(const persist::SavedPlay& start) {
+  f().RunStep([&] { game::StartGame(f().Cx, g(), f().Keys, f().Slots, start); });
 }
 
 void TestGame::Frames(int n) {

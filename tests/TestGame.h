@@ -41,6 +41,9 @@ class TestGame {
   app::TMainForm& f() { return shell->Form(); }
   game::GameState& g() { return shell->Form().G; }
 
+  // A new game from `start`, as the menu's Play button or a slot starts one: the briefing
+  // shows next.
+  void StartGame(const persist::SavedPlay& start);
   void Frames(int n);
   // Runs frames until `ms` more virtual milliseconds have passed.
   void Ms(int ms);

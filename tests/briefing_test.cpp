@@ -14,7 +14,7 @@ using game::gsPlay;
 
 // A game started from the quick start, standing on its briefing's first frame.
 void startBriefing(TestGame& game, persist::SavedPlay v = game::QuickStart) {
-  game::StartGame(game.f().Cx, game.g(), game.f().Keys, game.f().Slots, v);
+  game.StartGame(v);
   game.Frames(1);
 }
 
@@ -72,7 +72,7 @@ TEST_P(BriefingSpeed, ComesFromTheModel) {
   TestGame game;
   persist::SavedPlay v = game::QuickStart;
   v.SubModel = c.subModel;
-  game::StartGame(game.f().Cx, game.g(), game.f().Keys, game.f().Slots, v);
+  game.StartGame(v);
   game.g().Speed = 9;  // whatever the game started at
   game.Frames(1);
   EXPECT_EQ(game.g().Speed, c.speed);

@@ -5,7 +5,8 @@
 # platform) neither includes nor calls SDL; and the play rules (src/game) reach the machine
 # and the screens reach the machine only through Context's operations, never its platform
 # (pf), display objects (dd), fonts or the step's output (out), which only the program's top
-# delivers. The web page's own platform files (src/platform/web) are the only ones that see
+# delivers; nor do they set the screen, which the program's top changes to the one the step
+# names. The web page's own platform files (src/platform/web) are the only ones that see
 # emscripten, and fontconfig, which the page lacks, is seen only by the desktop's face look-up.
 #   check_layers.sh SOURCE_FOLDER CORE_LIBRARY
 set -euo pipefail
@@ -31,6 +32,10 @@ for folder in game screens; do
     status=1
   fi
 done
+if grep -rnE '(\.|->)GameScreen = ' "$src/game" "$src/screens"; then
+  echo "a step sets the screen: it names the next one (Context::GoTo) and the program's top moves"
+  status=1
+fi
 if grep -rnE '\bplatform::Platform\b' "$src/game"; then
   echo "src/game names the platform: use Context's operations"
   status=1

@@ -29,7 +29,7 @@ std::vector<platform::DrawnText> EveryScreensTexts() {
     g.HelpPage = page;
     show(game::gsHelp);
   }
-  game::StartGame(f.Cx, g, f.Keys, f.Slots, game::QuickStart);
+  game.StartGame(game::QuickStart);
   game.Frames(1);
   show(game::gsPlay);
   g.Paused = true;

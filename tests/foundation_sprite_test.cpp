@@ -9,9 +9,9 @@
 namespace tw::game {
 namespace {
 
-// Steps the animation by the headless clock, as the play update does.
+// Steps the animation at the headless clock's time, as the play update does at the frame's.
 void Animate(TSprite& s, platform::Headless& h) {
-  s.Animate([&h] { return h.Now(); });
+  s.Animate(h.Now());
 }
 
 // Puts the sprite's frame where it shows, as the play screen's picture does.

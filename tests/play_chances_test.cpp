@@ -27,7 +27,7 @@ void ExpectNear(uint64_t count, double mean, const char* what) {
 TEST(KillRewards, AShotKillGivesMoneyFiveTimesInAHundredALaserKillThree) {
   struct Case {
     const char* weapon;
-    void (*hit)(game::GameState&, shell::Context&, TSprite&);
+    void (*hit)(game::World&, shell::Context&, TSprite&);
     double chance;
   };
   const Case kCases[] = {{"shot", game::PlayerShotAgainstEnemies, 0.05},

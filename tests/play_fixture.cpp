@@ -17,7 +17,7 @@ PlayTest::PlayTest(int level, uint32_t seed) : game(seed, false) {
   persist::SavedPlay v = game::QuickStart;
   v.Level = level;
   v.ShipsToSink = 3 * level;
-  game::StartGame(game.f().Cx, game.g(), game.f().Keys, game.f().Slots, v);
+  game.StartGame(v);
   for (int i = 0; i < 400 && g().GameScreen != game::gsPlay; ++i) game.Frames(1);
   game.ClearAudioLog();
 }

@@ -99,47 +99,47 @@ void TMainForm::click() {
     return;
   }
   const int x = G.MouseX, y = G.MouseY;
-  if (MenuScreen(G.GameScreen)) {
-    if (G.GameScreen != gsSlots && kPlayZone.Holds(x, y)) {
+  if (MenuScreen(screen())) {
+    if (screen() != gsSlots && kPlayZone.Holds(x, y)) {
       game::StartGame(Cx, G, Keys, Slots, game::QuickStart);
       G.DifficultyName = "Moyen";
     }
-    if (kOptionsZone.Holds(x, y)) G.GameScreen = gsOptions;
+    if (kOptionsZone.Holds(x, y)) Cx.GoTo(gsOptions);
     if (kHelpZone.Holds(x, y)) {
       G.HelpPage = 0;
-      G.GameScreen = gsHelp;
+      Cx.GoTo(gsHelp);
     }
-    if (kBestScoresZone.Holds(x, y)) G.GameScreen = gsBestScores;
-    if (kSlotsZone.Holds(x, y)) G.GameScreen = gsSlots;
+    if (kBestScoresZone.Holds(x, y)) Cx.GoTo(gsBestScores);
+    if (kSlotsZone.Holds(x, y)) Cx.GoTo(gsSlots);
   }
-  if (G.GameScreen == gsMainMenu) {
-    if (kCreditsZone.Holds(x, y)) G.GameScreen = gsCredits;
+  if (screen() == gsMainMenu) {
+    if (kCreditsZone.Holds(x, y)) Cx.GoTo(gsCredits);
     if (kBackZone.Holds(x, y)) G.QuitConfirm = true;
     if (kNonZone.Holds(x, y)) G.QuitConfirm = false;
     if (kOuiZone.Holds(x, y) && G.QuitConfirm) CloseWithFade();
   }
-  if (BackToMainMenu(G.GameScreen) && kBackZone.Holds(x, y)) {
-    G.GameScreen = gsMainMenu;
+  if (BackToMainMenu(screen()) && kBackZone.Holds(x, y)) {
+    Cx.GoTo(gsMainMenu);
   }
-  if (G.GameScreen == gsSlots && kBackZone.Holds(x, y)) {
-    G.GameScreen = G.GameInProgress ? gsPlay : gsMainMenu;
+  if (screen() == gsSlots && kBackZone.Holds(x, y)) {
+    Cx.GoTo(G.GameInProgress ? gsPlay : gsMainMenu);
   }
-  if (G.GameScreen == gsKeys && kBackZone.Holds(x, y)) G.GameScreen = gsOptions;
+  if (screen() == gsKeys && kBackZone.Holds(x, y)) Cx.GoTo(gsOptions);
   // The resets ask first. While the file cannot be read, its tables are not the file: nothing
   // is written from them, and nothing is asked.
-  if (G.GameScreen == gsSlots && kSlotsResetZone.Holds(x, y) && !Slots.ReadFailed) {
+  if (screen() == gsSlots && kSlotsResetZone.Holds(x, y) && !Slots.ReadFailed) {
     screens::Ask(*this, screens::Question::ResetSlots);
   }
-  if (G.GameScreen == gsBestScores && kBestScoresResetZone.Holds(x, y)) {
+  if (screen() == gsBestScores && kBestScoresResetZone.Holds(x, y)) {
     screens::Ask(*this, screens::Question::ResetBestScores);
   }
   if (screens::Asking(*this)) return;
-  if (G.GameScreen == gsPlay) screens::WeaponsPanelClick(*this);
-  if (G.GameScreen == gsOptions) screens::OptionsClick(*this);
-  if (G.GameScreen == gsKeys) screens::KeysClick(*this);
-  if (G.GameScreen == game::gsShop) screens::ShopClick(*this);
-  if (G.GameScreen == gsSlots) screens::SlotsListClick(*this);
-  if (G.GameScreen == gsHelp) screens::HelpPageClick(*this);
+  if (screen() == gsPlay) screens::WeaponsPanelClick(*this);
+  if (screen() == gsOptions) screens::OptionsClick(*this);
+  if (screen() == gsKeys) screens::KeysClick(*this);
+  if (screen() == game::gsShop) screens::ShopClick(*this);
+  if (screen() == gsSlots) screens::SlotsListClick(*this);
+  if (screen() == gsHelp) screens::HelpPageClick(*this);
 }
 
 void TMainForm::DrawFrame() {
@@ -166,11 +166,22 @@ void TMainForm::Delivered(Step step) {
   try {
     step();
   } catch (...) {
-    // What the step drew and asked for before it failed is made all the same.
+    // What the step drew, asked for and moved to before it failed is made all the same.
     shell::Deliver(Cx);
+    moveOn();
     throw;
   }
   shell::Deliver(Cx);
+  moveOn();
+}
+
+void TMainForm::RunStep(const std::function<void()>& step) {
+  Delivered(step);
+}
+
+void TMainForm::moveOn() {
+  G.GameScreen = screen();
+  Cx.out.nextScreen.reset();
 }
 
 void TMainForm::FlipFrame() {

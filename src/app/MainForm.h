@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The game's one window: its state, its event handlers and the frame of every screen. A key, a
-// click and a frame are each a step: the screens draw and ask into Cx.out, and the form
-// delivers it (shell::Deliver) before the handler returns.
+// click and a frame are each a step: the screens draw, ask and name the next screen into
+// Cx.out, and the form delivers it (shell::Deliver) and moves to that screen before the handler
+// returns.
 
 #include <cstdint>
+#include <functional>
 
 #include "app/QuestionBox.h"
 #include "screens/Form.h"
@@ -37,6 +39,9 @@ class TMainForm : public screens::Form {
   // The fade to black, then the end of the program.
   void CloseWithFade();
 
+  // Any other step, run as the handlers run theirs (a test's, a tool's).
+  void RunStep(const std::function<void()>& step);
+
   bool Closed() const { return closed_; }
   const QuestionBox& Question() const { return question_; }
   void Close() { closed_ = true; }
@@ -45,10 +50,13 @@ class TMainForm : public screens::Form {
   void keyDown(int key, int place);
   void click();
   void drawFrame();
-  // Runs one step, then draws what it drew and makes what it asked for (Cx.out), even when
-  // the step fails.
+  // Runs one step, then draws what it drew, makes what it asked for and moves to the screen it
+  // named (Cx.out), even when the step fails.
   template <class Step>
   void Delivered(Step step);
+  void moveOn();
+  // The screen showing once the step in progress is over.
+  uint8_t screen() const { return Cx.ScreenAfterStep(G.GameScreen); }
 
   bool closed_ = false;
   QuestionBox question_;

@@ -14,7 +14,7 @@ void startIfIdle(Timer& timer, int64_t now) {
 
 }  // namespace
 
-void AirAndFuel(GameState& g, shell::Context& cx) {
+void AirAndFuel(World& g, shell::Context& cx) {
   const int64_t now = cx.in.now;
   startIfIdle(g.AirDrainTimer, now);
   startIfIdle(g.AirRefillTimer, now);

@@ -27,15 +27,15 @@ void spawnBonus(EntityTable<TSprite, kBonusSlots>& table, const SpriteKind& kind
 
 }  // namespace
 
-void SpawnAirBonus(GameState& g, shell::Context& cx) {
+void SpawnAirBonus(World& g, shell::Context& cx) {
   spawnBonus(g.AirBonuses, kAirBonus, shell::kScreenWidth, -4, cx);
 }
 
-void SpawnMoneyBonus(GameState& g, shell::Context& cx) {
+void SpawnMoneyBonus(World& g, shell::Context& cx) {
   spawnBonus(g.MoneyBonuses, kMoneyBonus, 780, -3, cx);
 }
 
-void UpdateBonuses(GameState& g, shell::Context& cx) {
+void UpdateBonuses(World& g, shell::Context& cx) {
   if (cx.random(2000) < perLevel(5, g.Level)) SpawnAirBonus(g, cx);
   for (int i = g.AirBonuses.Next(0); i < kBonusSlots; i = g.AirBonuses.Next(i + 1)) {
     AirBonusAgainstSubmarine(g, *g.AirBonuses[i]);

@@ -7,11 +7,11 @@
 
 namespace tw::game {
 
-void SpawnAirBonus(GameState& g, shell::Context& cx);
-void SpawnMoneyBonus(GameState& g, shell::Context& cx);
+void SpawnAirBonus(World& g, shell::Context& cx);
+void SpawnMoneyBonus(World& g, shell::Context& cx);
 
 // The frame's bonus step: a chance of a new air bonus, the update of the air bonuses, then the
 // same for money. The chances shrink with the level.
-void UpdateBonuses(GameState& g, shell::Context& cx);
+void UpdateBonuses(World& g, shell::Context& cx);
 
 }  // namespace tw::game

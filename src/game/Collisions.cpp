@@ -12,11 +12,11 @@ namespace {
 
 // Every hit of a shot or beam restarts the end-of-level wait, so a level ends a little over a
 // second after its last hit.
-void noteHit(GameState& g) {
+void noteHit(World& g) {
   g.LevelEndTimer = kNotRunning;
 }
 
-void sinkEnemy(GameState& g, shell::Context& cx, TSprite& weapon, TSprite& enemy, int moneyChance) {
+void sinkEnemy(World& g, shell::Context& cx, TSprite& weapon, TSprite& enemy, int moneyChance) {
   AddExplosion(g, cx, enemy.X, enemy.Y);
   weapon.Alive = false;
   enemy.Alive = false;
@@ -27,7 +27,7 @@ void sinkEnemy(GameState& g, shell::Context& cx, TSprite& weapon, TSprite& enemy
 
 }  // namespace
 
-void PlayerShotAgainstEnemies(GameState& g, shell::Context& cx, TSprite& shot) {
+void PlayerShotAgainstEnemies(World& g, shell::Context& cx, TSprite& shot) {
   // Nothing done for a hit moves, frees or creates an enemy, so they can all be found first.
   for (int i : g.EnemyHits->Hits(g.Ships, shot.HitRect)) {
     TSprite& enemy = *g.Ships[i];
@@ -45,14 +45,14 @@ void PlayerShotAgainstEnemies(GameState& g, shell::Context& cx, TSprite& shot) {
   }
 }
 
-void LaserAgainstEnemies(GameState& g, shell::Context& cx, TSprite& beam) {
+void LaserAgainstEnemies(World& g, shell::Context& cx, TSprite& beam) {
   for (int i : g.EnemyHits->Hits(g.Ships, beam.HitRect)) {
     if (!BossLevel(g)) sinkEnemy(g, cx, beam, *g.Ships[i], 3);
     noteHit(g);
   }
 }
 
-void EnemyShotAgainstSubmarine(GameState& g, TSprite& shot) {
+void EnemyShotAgainstSubmarine(World& g, TSprite& shot) {
   const TSprite* sub = g.Submarine();
   if (sub && Collide(sub->HitRect, shot.HitRect) && !g.InvincibleActive) {
     shot.Alive = false;
@@ -60,7 +60,7 @@ void EnemyShotAgainstSubmarine(GameState& g, TSprite& shot) {
   }
 }
 
-bool EnemyTouchesSubmarine(GameState& g, shell::Context& cx, TSprite& enemy) {
+bool EnemyTouchesSubmarine(World& g, shell::Context& cx, TSprite& enemy) {
   TSprite* sub = g.Submarine();
   if (!sub || !Collide(sub->HitRect, enemy.HitRect) || g.InvincibleActive) return false;
   if (BossLevel(g)) {
@@ -78,7 +78,7 @@ bool EnemyTouchesSubmarine(GameState& g, shell::Context& cx, TSprite& enemy) {
   return true;
 }
 
-void AirBonusAgainstSubmarine(GameState& g, TSprite& bonus) {
+void AirBonusAgainstSubmarine(World& g, TSprite& bonus) {
   const TSprite* sub = g.Submarine();
   if (!sub || !Collide(sub->HitRect, bonus.HitRect)) return;
   AddClamped(g.Score, int64_t{g.Level} * 50);
@@ -86,7 +86,7 @@ void AirBonusAgainstSubmarine(GameState& g, TSprite& bonus) {
   bonus.Alive = false;
 }
 
-void MoneyBonusAgainstSubmarine(GameState& g, shell::Context& cx, TSprite& bonus) {
+void MoneyBonusAgainstSubmarine(World& g, shell::Context& cx, TSprite& bonus) {
   const TSprite* sub = g.Submarine();
   if (!sub || !Collide(sub->HitRect, bonus.HitRect)) return;
   AddClamped(g.Money, 10 * cx.random(5));

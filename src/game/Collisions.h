@@ -19,16 +19,16 @@ inline bool Collide(const Rect& a, const Rect& b) {
 // Right after a player shot's Move: it is tested against every enemy, in slot order, without
 // stopping at the first hit. Shots and beams find their enemies through g.EnemyHits, which the
 // play frame prepares after the spawning step.
-void PlayerShotAgainstEnemies(GameState& g, shell::Context& cx, TSprite& shot);
+void PlayerShotAgainstEnemies(World& g, shell::Context& cx, TSprite& shot);
 // Right after a beam segment's Move; the boss is immune.
-void LaserAgainstEnemies(GameState& g, shell::Context& cx, TSprite& beam);
+void LaserAgainstEnemies(World& g, shell::Context& cx, TSprite& beam);
 // Right after an enemy shot's Move.
-void EnemyShotAgainstSubmarine(GameState& g, TSprite& shot);
+void EnemyShotAgainstSubmarine(World& g, TSprite& shot);
 // First step of an enemy's update; true when the contact rule applied (the enemy then neither
 // steers nor fires this frame).
-bool EnemyTouchesSubmarine(GameState& g, shell::Context& cx, TSprite& enemy);
+bool EnemyTouchesSubmarine(World& g, shell::Context& cx, TSprite& enemy);
 // Before a bonus's Move; invincibility does not matter.
-void AirBonusAgainstSubmarine(GameState& g, TSprite& bonus);
-void MoneyBonusAgainstSubmarine(GameState& g, shell::Context& cx, TSprite& bonus);
+void AirBonusAgainstSubmarine(World& g, TSprite& bonus);
+void MoneyBonusAgainstSubmarine(World& g, shell::Context& cx, TSprite& bonus);
 
 }  // namespace tw::game

@@ -14,7 +14,7 @@ namespace {
 constexpr int kRightTurn = 801;  // ordinary enemies turn back beyond this x
 constexpr int64_t kFarthestStep = 1 << 20;
 
-void spawnEnemy(GameState& g, shell::Context& cx, const SpriteKind& kind, int first, int last) {
+void spawnEnemy(World& g, shell::Context& cx, const SpriteKind& kind, int first, int last) {
   if (TSprite* e = g.Ships.Create(first, last)) {
     Place(*e, kind, 795, kPlayTop + cx.random(kPlayHeight), -3, -3, cx.in.now);
   }
@@ -29,7 +29,7 @@ int spawnChance(int level) {
 
 // The movement rule belongs to the level class, not to the enemy's kind. Judged on the
 // position before this frame's Move; at most one turn.
-void steer(const GameState& g, TSprite& e) {
+void steer(const World& g, TSprite& e) {
   switch (g.Level % 4) {
     case 1:
       if (e.X <= 550 || e.X > kRightTurn) e.DX = -e.DX;
@@ -56,7 +56,7 @@ void steer(const GameState& g, TSprite& e) {
 }
 
 // s is the sign drawn for this enemy this frame; every other number is drawn anew.
-void fire(GameState& g, shell::Context& cx, const TSprite& e, int s) {
+void fire(World& g, shell::Context& cx, const TSprite& e, int s) {
   const int x = e.X + e.Width / 2 - 5;
   const int64_t level = g.Level;
   // A shot that steps farther than the screen is high leaves it on its first move whatever
@@ -74,19 +74,19 @@ void fire(GameState& g, shell::Context& cx, const TSprite& e, int s) {
 
 }  // namespace
 
-void SpawnEnemyA(GameState& g, shell::Context& cx) {
+void SpawnEnemyA(World& g, shell::Context& cx) {
   spawnEnemy(g, cx, kEnemyA, 2, 13);
 }
 
-void SpawnEnemyB(GameState& g, shell::Context& cx) {
+void SpawnEnemyB(World& g, shell::Context& cx) {
   spawnEnemy(g, cx, kEnemyB, 1, kLastSlot);
 }
 
-void SpawnEnemyC(GameState& g, shell::Context& cx) {
+void SpawnEnemyC(World& g, shell::Context& cx) {
   spawnEnemy(g, cx, kEnemyC, 1, kLastSlot);
 }
 
-void SpawnBoss(GameState& g, shell::Context& cx) {
+void SpawnBoss(World& g, shell::Context& cx) {
   if (TSprite* e = g.Ships.Create(1, kLastSlot)) {
     const int step = g.Level / 8;
     Place(*e, kBoss, 300, 230, step + 2, step - 2, cx.in.now);
@@ -94,7 +94,7 @@ void SpawnBoss(GameState& g, shell::Context& cx) {
   }
 }
 
-void SpawnEnemies(GameState& g, shell::Context& cx) {
+void SpawnEnemies(World& g, shell::Context& cx) {
   if (cx.random(400) < spawnChance(g.Level) && !g.GameEnding && g.Level != kLastLevel) {
     switch (g.Level % 4) {
       case 1:
@@ -117,7 +117,7 @@ void SpawnEnemies(GameState& g, shell::Context& cx) {
   }
 }
 
-void UpdateShips(GameState& g, shell::Context& cx) {
+void UpdateShips(World& g, shell::Context& cx) {
   if (g.Ships.Occupied(0)) {
     g.Ships[0]->Move();
     EndVisit(g.Ships, 0, cx);

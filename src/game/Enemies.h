@@ -15,18 +15,18 @@ inline constexpr SpriteKind kEnemyC{shell::sheet::kEnemyC, {3, 3, 79, 49}, 100};
 inline constexpr SpriteKind kBoss{{shell::sheet::kBoss, 1}, {3, 3, 274, 140}, 100};
 
 // Class-1 enemies only ever take slots 2 to 13; the others the first free slot from 1.
-void SpawnEnemyA(GameState& g, shell::Context& cx);
-void SpawnEnemyB(GameState& g, shell::Context& cx);
-void SpawnEnemyC(GameState& g, shell::Context& cx);
+void SpawnEnemyA(World& g, shell::Context& cx);
+void SpawnEnemyB(World& g, shell::Context& cx);
+void SpawnEnemyC(World& g, shell::Context& cx);
 // Counts the boss only when a slot was found.
-void SpawnBoss(GameState& g, shell::Context& cx);
+void SpawnBoss(World& g, shell::Context& cx);
 
 // Once per unpaused frame while ships are left to sink: perhaps one enemy of the level's kind,
 // and on level 42 perhaps one of each.
-void SpawnEnemies(GameState& g, shell::Context& cx);
+void SpawnEnemies(World& g, shell::Context& cx);
 
 // The frame's update of Ships: the submarine only moves and draws; each enemy in slot order
 // touches the submarine or steers and fires, then moves and draws.
-void UpdateShips(GameState& g, shell::Context& cx);
+void UpdateShips(World& g, shell::Context& cx);
 
 }  // namespace tw::game

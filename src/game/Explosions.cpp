@@ -16,21 +16,21 @@ constexpr Offset kAroundBoss[] = {{10, 10}, {40, 50}, {90, 10}, {170, -5}, {190,
 
 }  // namespace
 
-void AddExplosion(GameState& g, shell::Context& cx, int x, int y) {
+void AddExplosion(World& g, shell::Context& cx, int x, int y) {
   if (TExplosion* e = g.Explosions.Create(0, kExplosionSlots - 1)) {
     Place(*e, kExplosion, x, y, 0, 0, cx.in.now);
   }
   if (g.ShipsToSink > 0) cx.PlaySound(shell::SndExplosion);
 }
 
-void UpdateExplosions(GameState& g, shell::Context& cx) {
+void UpdateExplosions(World& g, shell::Context& cx) {
   for (int i = g.Explosions.Next(0); i < kExplosionSlots; i = g.Explosions.Next(i + 1)) {
     g.Explosions[i]->Move();
     EndVisit(g.Explosions, i, cx);
   }
 }
 
-void BossFinalExplosions(GameState& g, shell::Context& cx) {
+void BossFinalExplosions(World& g, shell::Context& cx) {
   for (const Offset& o : kAroundBoss) AddExplosion(g, cx, g.BossX + o.dx, g.BossY + o.dy);
 }
 

@@ -26,10 +26,10 @@ void StartGame(shell::Context& cx, GameState& g, persist::TypedTexts& keys,
   g.LaserActive = false;
   g.DeathNoAir = g.DeathNoHealth = g.DeathCollision = g.DeathNoAmmo = false;
   g.WinnerSoundPlayed = false;
-  g.GameScreen = gsBriefing;
+  cx.GoTo(gsBriefing);
 }
 
-void SpawnPlayer(GameState& g, uint32_t now) {
+void SpawnPlayer(World& g, uint32_t now) {
   TSprite& sub = *g.Ships.Ensure(0);
   sub.FrameCount = 1;
   sub.Frame = 0;

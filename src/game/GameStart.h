@@ -38,6 +38,6 @@ void StartGame(shell::Context& cx, GameState& g, persist::TypedTexts& keys,
 // Puts the submarine at its starting place (1, 300), standing still, with both latches open.
 // The briefing calls it at the end of its wait, just before the playfield is emptied; `now`
 // (Context::Ticks) starts its animation clock.
-void SpawnPlayer(GameState& g, uint32_t now);
+void SpawnPlayer(World& g, uint32_t now);
 
 }  // namespace tw::game

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// Every variable of the game: the program-wide ones, the running game and its seven tables.
-// One instance lives in the form; a test builds as many as it likes.
+// Every variable of the game, in three parts: what plays (the world), what outlives a game (the
+// session) and what shows (the screen). One instance lives in the form; a test builds as many
+// as it likes.
 
 #include <cstdint>
 #include <memory>
@@ -39,23 +40,10 @@ inline bool Elapsed(Timer timer, int64_t now, int64_t ms) {
   return now - timer > ms;
 }
 
-// The saved part of the running game (level, score, stocks, fire modes) is its base: a saved
-// game is loaded into it in one assignment and saved from it as it stands.
-struct GameState : persist::SavedPlay {
-  // The screen shown; a value above 9 draws an empty frame.
-  uint8_t GameScreen = gsMainMenu;
-
-  // Program-wide.
-  int MouseX = 0, MouseY = 0;
-  bool UseKeyboard = true;
-  bool UseJoystick = false;
-  bool GameInProgress = false;
-  bool QuitConfirm = false;
-  int SlotIndex = 5;
-  int HelpPage = 0;
-  std::string DifficultyName;
-
-  // The running game, besides its saved part.
+// What plays: the running game. Its saved part (level, score, stocks, fire modes) is its base:
+// a saved game is loaded into it in one assignment and saved from it as it stands. The play
+// rules change nothing else.
+struct World : persist::SavedPlay {
   bool CanFire = false;
   bool CanBomb = false;
   bool PlayerDying = false;
@@ -102,8 +90,31 @@ struct GameState : persist::SavedPlay {
   const TSprite* Submarine() const { return Ships[0]; }
 };
 
+// What outlives a game: the controls chosen, and the game the slots screen saves or starts.
+// The player's files and typed texts (screens::Form) belong with it.
+struct Session {
+  bool UseKeyboard = true;
+  bool UseJoystick = false;
+  bool GameInProgress = false;
+  int SlotIndex = 5;
+  std::string DifficultyName;
+};
+
+// What shows: the screen and what the menus keep between frames.
+struct ScreenState {
+  // A value above 9 draws an empty frame. Only the program's top changes it, to the screen a
+  // step names (shell::Context::GoTo).
+  uint8_t GameScreen = gsMainMenu;
+  int MouseX = 0, MouseY = 0;
+  bool QuitConfirm = false;
+  int HelpPage = 0;
+};
+
+// Every variable of the game, for the form, the simulator and the tests.
+struct GameState : World, Session, ScreenState {};
+
 // Levels 4, 8, ..., 40: one boss instead of ordinary enemies.
-inline bool BossLevel(const GameState& g) {
+inline bool BossLevel(const World& g) {
   return g.Level % 4 == 0;
 }
 

@@ -11,7 +11,7 @@ namespace tw::game {
 namespace {
 
 // The submarine explodes; the life is lost when the death delay is over.
-void destroySubmarine(GameState& g, shell::Context& cx) {
+void destroySubmarine(World& g, shell::Context& cx) {
   if (TSprite* sub = g.Submarine()) {
     sub->Alive = false;
     AddExplosion(g, cx, sub->X, sub->Y);
@@ -22,17 +22,17 @@ void destroySubmarine(GameState& g, shell::Context& cx) {
 
 }  // namespace
 
-void LoseLife(GameState& g, shell::Context& cx) {
+void LoseLife(World& g, shell::Context& cx) {
   if (g.Lives <= 0) {
-    g.GameScreen = gsGameOver;
+    cx.GoTo(gsGameOver);
     cx.PlaySound(shell::SndApplause);
   } else {
     AddClamped(g.Lives, -1);
-    g.GameScreen = gsBriefing;
+    cx.GoTo(gsBriefing);
   }
 }
 
-bool EndOfLevelCheck(GameState& g, shell::Context& cx) {
+bool EndOfLevelCheck(World& g, shell::Context& cx) {
   if (g.ShipsToSink < 0) g.ShipsToSink = 0;
   const int64_t now = cx.in.now;
   if (g.ShipsToSink <= 0 && g.LevelEndTimer == kNotRunning) {
@@ -43,12 +43,12 @@ bool EndOfLevelCheck(GameState& g, shell::Context& cx) {
   if (g.Level < kLastLevel) {
     AddClamped(g.Level, 1);
     g.ShipsToSink = Clamped(int64_t{3} * g.Level);
-    g.GameScreen = BossLevel(g) ? gsShop : gsBriefing;
+    cx.GoTo(BossLevel(g) ? gsShop : gsBriefing);
     return true;
   }
   if (g.GameEndTimer == kNotRunning) g.GameEndTimer = now;
   if (Elapsed(g.GameEndTimer, now, 3000)) {
-    g.GameScreen = gsGameOver;
+    cx.GoTo(gsGameOver);
   } else if (!g.GameEnding) {
     ResetPlayfield(g, false);
     g.GameEnding = true;
@@ -56,7 +56,7 @@ bool EndOfLevelCheck(GameState& g, shell::Context& cx) {
   return false;
 }
 
-void Deaths(GameState& g, shell::Context& cx) {
+void Deaths(World& g, shell::Context& cx) {
   if (g.Health <= 0) {
     destroySubmarine(g, cx);
     g.Health = kFullHealth;

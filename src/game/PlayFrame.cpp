@@ -21,7 +21,7 @@ namespace {
 constexpr int kSilencedChannel = 13;
 constexpr uint32_t kPauseWaitMs = 200;
 
-void expireEffects(GameState& g, shell::Context& cx) {
+void expireEffects(World& g, shell::Context& cx) {
   const int64_t now = cx.in.now;
   if (Elapsed(g.InvincibleTimer, now, 5000)) g.InvincibleActive = false;
   if (Elapsed(g.SuperFastTimer, now, 7000)) g.SuperFastActive = false;
@@ -29,14 +29,14 @@ void expireEffects(GameState& g, shell::Context& cx) {
 }
 
 // The next slot at or after `from` where a player shot or an enemy shot sits.
-int nextShotPair(const GameState& g, int from) {
+int nextShotPair(const World& g, int from) {
   return std::min(g.PlayerShots.Next(from), g.EnemyShots.Next(from));
 }
 
 // Player shot i, then enemy shot i, then the end-of-level check, for i from 0 to 4200. Between
 // two occupied pairs nothing changes, so the checks after the empty pairs in between are made
 // once, just before the next occupied pair (or after the last one).
-void updateShots(GameState& g, shell::Context& cx) {
+void updateShots(World& g, shell::Context& cx) {
   int checked = -1;  // the last pair whose check has been made
   for (int i = nextShotPair(g, 0);; i = nextShotPair(g, i + 1)) {
     if (i > checked + 1 && EndOfLevelCheck(g, cx)) return;
@@ -58,7 +58,7 @@ void updateShots(GameState& g, shell::Context& cx) {
   }
 }
 
-void updateLaserBeams(GameState& g, shell::Context& cx) {
+void updateLaserBeams(World& g, shell::Context& cx) {
   for (int i = g.LaserBeams.Next(0); i < kTableSize; i = g.LaserBeams.Next(i + 1)) {
     TSprite& beam = *g.LaserBeams[i];
     beam.Move();
@@ -67,7 +67,7 @@ void updateLaserBeams(GameState& g, shell::Context& cx) {
   }
 }
 
-void capBars(GameState& g) {
+void capBars(World& g) {
   g.Air = std::min(g.Air, kPlayAirCap);
   g.Health = std::min(g.Health, kFullHealth);
   g.Fuel = std::min(g.Fuel, kFullFuel);
@@ -75,7 +75,7 @@ void capBars(GameState& g) {
 }
 
 // The music stays silent until the next game starts; the fanfare plays once.
-void celebrateWin(GameState& g, shell::Context& cx) {
+void celebrateWin(World& g, shell::Context& cx) {
   cx.StreamStop(shell::StreamMusic);
   if (!g.WinnerSoundPlayed) {
     g.WinnerSoundPlayed = true;
@@ -84,13 +84,13 @@ void celebrateWin(GameState& g, shell::Context& cx) {
 }
 
 // The wait keeps one press from toggling twice; a longer press toggles again.
-void togglePause(GameState& g, shell::Context& cx) {
+void togglePause(World& g, shell::Context& cx) {
   g.Paused = !g.Paused;
   cx.Wait(kPauseWaitMs);
 }
 
 // The last level is won once its ships are all sunk; the celebration starts next frame.
-void decideWin(GameState& g) {
+void decideWin(World& g) {
   if (g.Level >= kLastLevel && g.ShipsToSink <= 0) g.GameWon = true;
 }
 
@@ -123,7 +123,7 @@ void PlayFrame(GameState& g, shell::Context& cx) {
     DrawBars(g, cx);
     capBars(g);
     AirAndFuel(g, cx);
-    if (cx.in.Held(shell::Action::Abandon)) g.GameScreen = gsMainMenu;
+    if (cx.in.Held(shell::Action::Abandon)) cx.GoTo(gsMainMenu);
     Deaths(g, cx);
     g.GameInProgress = true;
   }
@@ -133,8 +133,8 @@ void PlayFrame(GameState& g, shell::Context& cx) {
   if (cx.in.Held(shell::Action::Pause)) togglePause(g, cx);
   // A game that has just ended, or is won, is not saved: its score has been or will be
   // recorded, and playing its save would record it again.
-  if (cx.in.Held(shell::Action::Save) && g.GameScreen != gsGameOver && !g.GameWon) {
-    g.GameScreen = gsSlots;
+  if (cx.in.Held(shell::Action::Save) && cx.ScreenAfterStep(gsPlay) != gsGameOver && !g.GameWon) {
+    cx.GoTo(gsSlots);
   }
 }
 

@@ -12,7 +12,7 @@ namespace {
 constexpr int kDeadLow = 10000;   // an axis below this pushes left or up
 constexpr int kDeadHigh = 60000;  // above this, right or down
 
-void joystickButtons(GameState& g, shell::Context& cx, const TSprite& sub) {
+void joystickButtons(World& g, shell::Context& cx, const TSprite& sub) {
   const auto& joy = g.JoyInfo;
   if (joy.button1 && g.CanFire && g.Missiles != 0) {
     FireMissiles(g, cx, sub, 8, kStraightAhead);
@@ -30,7 +30,7 @@ void joystickButtons(GameState& g, shell::Context& cx, const TSprite& sub) {
 
 }  // namespace
 
-void KeyboardControl(GameState& g, shell::Context& cx) {
+void KeyboardControl(World& g, shell::Context& cx) {
   TSprite& sub = *g.Submarine();
   const bool right = cx.in.Held(shell::Action::MoveRight);
   const bool left = cx.in.Held(shell::Action::MoveLeft);
@@ -45,7 +45,7 @@ void KeyboardControl(GameState& g, shell::Context& cx) {
   BombKey(g, cx);
 }
 
-void JoystickControl(GameState& g, shell::Context& cx) {
+void JoystickControl(World& g, shell::Context& cx) {
   TSprite& sub = *g.Submarine();
   g.JoyInfo = cx.in.joystick;
   g.JoyX = g.JoyInfo.x;
@@ -63,7 +63,7 @@ void JoystickControl(GameState& g, shell::Context& cx) {
   if (g.ShipsToSink > 0) joystickButtons(g, cx, sub);
 }
 
-void LimitSubmarine(GameState& g) {
+void LimitSubmarine(World& g) {
   TSprite& sub = *g.Submarine();
   if (sub.X < 0) sub.X = 0;
   if (sub.X > shell::kScreenWidth - sub.Width) sub.X = shell::kScreenWidth - sub.Width;

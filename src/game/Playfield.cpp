@@ -5,7 +5,7 @@
 
 namespace tw::game {
 
-void ResetPlayfield(GameState& g, bool enemiesOnly) {
+void ResetPlayfield(World& g, bool enemiesOnly) {
   g.Ships.Clear(1, kLastSlot);
   if (enemiesOnly) return;
   g.PlayerShots.Clear(0, kLastSlot);

@@ -7,6 +7,6 @@ namespace tw::game {
 
 // Empties the enemy slots; unless `enemiesOnly`, also every other table but the submarine,
 // then refills the bars for a new life and clears the briefing's timer and death causes.
-void ResetPlayfield(GameState& g, bool enemiesOnly);
+void ResetPlayfield(World& g, bool enemiesOnly);
 
 }  // namespace tw::game

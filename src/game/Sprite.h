@@ -28,15 +28,13 @@ class TSprite {
   // Steps the position; a sprite that leaves the play band (70 .. 600 - Height) dies.
   virtual void Move();
   // Steps to the next frame (after the last, the first) once more than FrameDelay ms have
-  // passed since the last step; at most one step a call. `readClock()` gives the millisecond
-  // clock: it is read once to compare and once more, after a step, for its time.
-  template <class ReadClock>
-  void Animate(ReadClock readClock) {
+  // passed since the last step, `now` being the frame's time; at most one step a call.
+  void Animate(uint32_t now) {
     // Unsigned difference: correct across the wrap of the millisecond clock.
-    if (readClock() - LastFrameTime > FrameDelay) {
+    if (now - LastFrameTime > FrameDelay) {
       ++Frame;
       if (Frame >= FrameCount) Frame = 0;
-      LastFrameTime = readClock();
+      LastFrameTime = now;
     }
   }
   // The part of the sprite sheet its current frame shows and where it goes on the screen, cut

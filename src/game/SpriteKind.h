@@ -42,7 +42,7 @@ template <class Table>
 void EndVisit(Table& table, int slot, shell::Context& cx) {
   TSprite* s = table[slot];
   if (s->Alive) {
-    cx.Animate(*s);
+    s->Animate(cx.in.now);
     const TSprite::FramePlace shown = s->OnScreen();
     cx.BlitKey(shown.source, shown.x, shown.y);
   } else {

@@ -20,13 +20,12 @@ namespace sheet = shell::sheet;
 
 // A stock count of the panel and where it is written.
 struct Count {
-  int GameState::*stock;
+  int World::*stock;
   int x, y;
 };
 constexpr Count kStockCounts[] = {
-    {&GameState::AirRaids, 670, 11}, {&GameState::Invincibilities, 722, 9},
-    {&GameState::Specials, 773, 9},  {&GameState::SuperFasts, 695, 41},
-    {&GameState::Lasers, 737, 41},
+    {&World::AirRaids, 670, 11},   {&World::Invincibilities, 722, 9}, {&World::Specials, 773, 9},
+    {&World::SuperFasts, 695, 41}, {&World::Lasers, 737, 41},
 };
 
 constexpr const char* kBarFrame = "|______________________________|";
@@ -34,25 +33,25 @@ constexpr const char* kBossFrame = "|________________________|";
 
 }  // namespace
 
-bool ScrollBackground(GameState& g, shell::Context& cx) {
+bool ScrollBackground(World& g, shell::Context& cx) {
   const bool drawn = cx.BlitBackground(
       {g.ScrollX, 0, g.ScrollX + shell::kScreenWidth, shell::kScreenHeight}, 0, 0);
   g.ScrollX = (g.ScrollX + (g.Fuel <= 3 ? 2 : 3)) % 1600;
   return drawn;
 }
 
-void DrawWeaponsPanel(const GameState& g, shell::Context& cx) {
+void DrawWeaponsPanel(const World& g, shell::Context& cx) {
   cx.BlitPlain(sheet::kWeaponsPanel, 667, 2);
   cx.BlitPlain(sheet::SmallSubmarine(g.SubModel), 762, 39);
 }
 
-void DrawStockCounts(const GameState& g, shell::Context& cx) {
+void DrawStockCounts(const World& g, shell::Context& cx) {
   auto canvas = cx.TextCanvas();
   canvas.SetFont("Times", 11, FontStyle::BoldItalic, color::Red);
   for (const Count& c : kStockCounts) canvas.TextOut(c.x, c.y, std::to_string(g.*c.stock));
 }
 
-void DrawBars(const GameState& g, shell::Context& cx) {
+void DrawBars(const World& g, shell::Context& cx) {
   using shell::DrawIconRow;
   if (!g.DeathNoHealth) DrawIconRow(cx, sheet::kHealthPiece, 300, 7, 10, g.Health);
   DrawIconRow(cx, sheet::kFuelPiece, 300, 31, 5, Clamped(int64_t{g.Fuel} - 1));
@@ -61,7 +60,7 @@ void DrawBars(const GameState& g, shell::Context& cx) {
   DrawIconRow(cx, sheet::LifeIcon(g.SubModel), 530, 25, 32, g.Lives);
 }
 
-void DrawStatusTexts(GameState& g, shell::Context& cx) {
+void DrawStatusTexts(World& g, shell::Context& cx) {
   auto canvas = cx.TextCanvas();
   canvas.SetFont("Times", 10, FontStyle::Regular, color::White);
   canvas.TextOut(535, 10, _("nombre de vies :"));

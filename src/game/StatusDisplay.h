@@ -10,14 +10,14 @@ namespace tw::game {
 
 // Draws the background at ScrollX over the whole frame, then scrolls it 3 pixels (2 on low
 // fuel). False when the background could not be drawn.
-bool ScrollBackground(GameState& g, shell::Context& cx);
+bool ScrollBackground(World& g, shell::Context& cx);
 // The panel, the small submarine of the model over it, then the stocks of special weapons.
-void DrawWeaponsPanel(const GameState& g, shell::Context& cx);
-void DrawStockCounts(const GameState& g, shell::Context& cx);
+void DrawWeaponsPanel(const World& g, shell::Context& cx);
+void DrawStockCounts(const World& g, shell::Context& cx);
 // Health, fuel, boss life, air and lives as rows of small pieces under the frame texts.
-void DrawBars(const GameState& g, shell::Context& cx);
+void DrawBars(const World& g, shell::Context& cx);
 // The texts drawn paused or not; on level 42 with no ship left this is what declares the
 // game won.
-void DrawStatusTexts(GameState& g, shell::Context& cx);
+void DrawStatusTexts(World& g, shell::Context& cx);
 
 }  // namespace tw::game

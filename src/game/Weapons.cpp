@@ -14,7 +14,7 @@ constexpr SpriteKind kPlayerShot{{shell::sheet::kPlayerShot, 1}, {0, 0, 10, 17},
 constexpr SpriteKind kEnemyShot{{shell::sheet::kEnemyShot, 1}, {0, 0, 10, 10}, 10000};
 constexpr SpriteKind kLaserBeam{{shell::sheet::kLaserSegment, 1}, {0, 0, 7, 7}, 10000};
 
-void firePattern(GameState& g, shell::Context& cx, const TSprite& sub) {
+void firePattern(World& g, shell::Context& cx, const TSprite& sub) {
   if (g.SuperFastActive) {
     // Free rapid fire: one straight shot, its own sound, no missile spent.
     cx.StreamPlay(shell::EffectStreamChannel, shell::StreamSuperFast);
@@ -38,14 +38,14 @@ void firePattern(GameState& g, shell::Context& cx, const TSprite& sub) {
 
 }  // namespace
 
-void FireShot(GameState& g, shell::Context& cx, int x, int y, int dx, int dy, bool player) {
+void FireShot(World& g, shell::Context& cx, int x, int y, int dx, int dy, bool player) {
   auto& table = player ? g.PlayerShots : g.EnemyShots;
   if (TSprite* s = table.Create(0, kLastSlot)) {
     Place(*s, player ? kPlayerShot : kEnemyShot, x, y + (player ? 10 : 8), dx, dy, cx.in.now);
   }
 }
 
-void FireLaser(GameState& g, shell::Context& cx, int x, int y, int dx, int dy) {
+void FireLaser(World& g, shell::Context& cx, int x, int y, int dx, int dy) {
   if (TSprite* s = g.LaserBeams.Create(0, kLastSlot)) {
     Place(*s, kLaserBeam, x, y, dx, dy, cx.in.now);
   }
@@ -55,7 +55,7 @@ int MuzzleX(const TSprite& sub) {
   return sub.X + sub.Width / 2 - 5;
 }
 
-void FireMissiles(GameState& g, shell::Context& cx, const TSprite& sub, int dx,
+void FireMissiles(World& g, shell::Context& cx, const TSprite& sub, int dx,
                   std::span<const int> dys) {
   cx.PlaySound(shell::SndPlayerShot);
   for (const int dy : dys) {
@@ -64,7 +64,7 @@ void FireMissiles(GameState& g, shell::Context& cx, const TSprite& sub, int dx,
   }
 }
 
-void FireKey(GameState& g, shell::Context& cx) {
+void FireKey(World& g, shell::Context& cx) {
   const TSprite& sub = *g.Submarine();
   const bool held = cx.in.Held(shell::Action::Fire);
   if (g.LaserActive) {
@@ -85,7 +85,7 @@ void FireKey(GameState& g, shell::Context& cx) {
   }
 }
 
-void BombKey(GameState& g, shell::Context& cx) {
+void BombKey(World& g, shell::Context& cx) {
   const TSprite& sub = *g.Submarine();
   const bool held = cx.in.Held(shell::Action::Bomb);
   if (held && g.CanBomb && g.FireDown && g.Missiles > 0) {

@@ -25,14 +25,14 @@ struct Step {
 constexpr Step kBurst[] = {{0, 3}, {0, -3}, {3, 0}, {-3, 0}, {3, 3}, {3, -3}, {-3, 3}, {-3, -3}};
 
 // Six bombs that fall slowly to the right across the middle of the screen.
-void airRaid(GameState& g, shell::Context& cx) {
+void airRaid(World& g, shell::Context& cx) {
   if (g.AirRaids <= 0) return;
   cx.PlaySound(shell::SndAirRaid);
   for (int i = 0; i < 6; ++i) FireShot(g, cx, 310 + 50 * i, 71 + 5 * i, 1, 3, true);
   AddClamped(g.AirRaids, -1);
 }
 
-void invincibility(GameState& g, shell::Context& cx) {
+void invincibility(World& g, shell::Context& cx) {
   if (g.Invincibilities <= 0) return;
   g.InvincibleActive = true;
   g.InvincibleTimer = cx.in.now;
@@ -40,14 +40,14 @@ void invincibility(GameState& g, shell::Context& cx) {
 }
 
 // Eight shots from the submarine's corner, not its muzzle.
-void eightWayBurst(GameState& g, shell::Context& cx) {
+void eightWayBurst(World& g, shell::Context& cx) {
   const TSprite* sub = g.Submarine();
   if (g.Specials <= 0 || !sub) return;
   for (const Step& s : kBurst) FireShot(g, cx, sub->X, sub->Y, s.dx, s.dy, true);
   AddClamped(g.Specials, -1);
 }
 
-void superFast(GameState& g, shell::Context& cx) {
+void superFast(World& g, shell::Context& cx) {
   if (g.SuperFasts <= 0 || g.Missiles <= 20 || BossLevel(g) || g.SubModel < 1) return;
   g.SuperFastActive = true;
   g.SuperFastTimer = cx.in.now;
@@ -55,21 +55,20 @@ void superFast(GameState& g, shell::Context& cx) {
   AddClamped(g.Missiles, -20);
 }
 
-void laser(GameState& g, shell::Context& cx) {
+void laser(World& g, shell::Context& cx) {
   if (g.Lasers <= 0 || BossLevel(g) || g.SubModel != 2) return;
   AddClamped(g.Lasers, -1);
   g.LaserActive = true;
   g.LaserTimer = cx.in.now;
 }
 
-void freeMissiles(GameState& g) {
+void freeMissiles(World& g) {
   if (g.Score > 5000) AddClamped(g.Missiles, 5);
 }
 
 }  // namespace
 
-void WeaponsPanelClick(GameState& g, shell::Context& cx) {
-  const int x = g.MouseX, y = g.MouseY;
+void WeaponsPanelClick(World& g, shell::Context& cx, int x, int y) {
   if (kAirRaidCell.Holds(x, y)) airRaid(g, cx);
   if (kInvincibilityCell.Holds(x, y)) invincibility(g, cx);
   if (kSpecialCell.Holds(x, y)) eightWayBurst(g, cx);

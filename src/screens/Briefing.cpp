@@ -103,7 +103,7 @@ void BriefingFrame(Form& f) {
   game::SpawnPlayer(g, f.Cx.in.now);
   game::ResetPlayfield(g, false);
   g.BriefingTimer = game::kNotRunning;
-  g.GameScreen = game::gsPlay;
+  f.Cx.GoTo(game::gsPlay);
 }
 
 }  // namespace tw::screens

@@ -68,9 +68,9 @@ void ServeNameEntry(Form& f, shell::TextPen& canvas) {
     shell::DrawCaret(canvas, kNameRight, canvas.TextWidth(f.Keys.PlayerName), 480);
   }
   if (f.Cx.in.KeyHeld(platform::vk::Return)) {
-    // The screen changes first: if the file cannot be written, the error box shows it, the
-    // table keeps the row, and a held Enter does not record the same score again.
-    g.GameScreen = game::gsBestScores;
+    // The move is asked first, so it holds when the file cannot be written: the error box
+    // shows it, the table keeps the row, and a held Enter does not record the same score again.
+    f.Cx.GoTo(game::gsBestScores);
     f.Scores.InsertBestScore(g.Score, f.Keys.PlayerName, std::to_string(g.Level));
   }
 }
@@ -90,7 +90,7 @@ void GameOverFrame(Form& f) {
   shell::TextCentred(canvas, 400, 580,
                      qualifies ? _("Rentre ton nom et appuie sur entrée")
                                : _("Appuie sur F2 pour revenir au depart"));
-  if (!qualifies && f.Cx.in.KeyHeld(platform::vk::F2)) f.G.GameScreen = game::gsMainMenu;
+  if (!qualifies && f.Cx.in.KeyHeld(platform::vk::F2)) f.Cx.GoTo(game::gsMainMenu);
 }
 
 }  // namespace tw::screens

@@ -101,7 +101,7 @@ void OptionsClick(Form& f) {
   }
   if (kKeysZone.Holds(f.G.MouseX, f.G.MouseY)) {
     f.AwaitedAction.reset();
-    f.G.GameScreen = game::gsKeys;
+    f.Cx.GoTo(game::gsKeys);
   }
 }
 

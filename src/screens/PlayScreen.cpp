@@ -11,7 +11,7 @@ void PlayScreenFrame(Form& f) {
 }
 
 void WeaponsPanelClick(Form& f) {
-  game::WeaponsPanelClick(f.G, f.Cx);
+  game::WeaponsPanelClick(f.G, f.Cx, f.G.MouseX, f.G.MouseY);
 }
 
 }  // namespace tw::screens

@@ -209,7 +209,7 @@ void ShopClick(Form& f) {
   const int x = g.MouseX, y = g.MouseY;
   if (kExit.Holds(x, y)) {
     game::ResetPlayfield(g, false);
-    g.GameScreen = game::gsBriefing;
+    f.Cx.GoTo(game::gsBriefing);
   }
   for (const Purchase& p : kPurchases) {
     if (!p.click.Holds(x, y) || g.Money < p.price || !p.allowed(g)) continue;

@@ -271,7 +271,7 @@ void SlotsListClick(Form& f) {
   // The menu's Play button starts (or resumes) the selected slot.
   if (!kPlayZone.Holds(g.MouseX, g.MouseY)) return;
   if (g.GameInProgress) {
-    g.GameScreen = game::gsPlay;
+    f.Cx.GoTo(game::gsPlay);
     return;
   }
   // The file is the authority: the slot starts as it stands now, even before the first frame

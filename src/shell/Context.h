@@ -53,11 +53,6 @@ struct Context {
     out.Ask(shell::Wait{ms});
     in.now += ms;
   }
-  // Steps a sprite's animation (game::TSprite::Animate) by the machine's clock.
-  template <class Sprite>
-  void Animate(Sprite& sprite) {
-    sprite.Animate([this] { return pf.clock.Now(); });
-  }
   void StopChannel(int channel) { out.Ask(SilenceChannel{channel}); }
   // At most one typed character (see persist::ReadTypedKey), then its pause.
   std::string ReadTypedKey(persist::TypedTexts& texts) {
@@ -74,6 +69,10 @@ struct Context {
     out.Ask(ShowMessage{std::string(caption), std::string(text)});
   }
   void SetPointer(platform::Pointer p) { out.Ask(ShowPointer{p}); }
+  // The screen the next steps show; the program's top moves to it once the step is over.
+  void GoTo(uint8_t screen) { out.nextScreen = screen; }
+  // The screen that will show after this step, `shown` being the one showing now.
+  uint8_t ScreenAfterStep(uint8_t shown) const { return out.nextScreen.value_or(shown); }
 
   // The step's picture, drawn onto the back buffer in the order asked once the step is over.
   // The whole back buffer in colour 0 (black).

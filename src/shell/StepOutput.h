@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// What a step of the game gives back besides its new state: the picture to draw and, in the
-// order they were asked, the sounds to play, the pointer to show, the message boxes and the
-// waits. The rules and the screens only fill it; the shell makes it come true.
+// What a step of the game gives back besides its new state: the picture to draw, in the order
+// they were asked the sounds to play, the pointer to show, the message boxes and the waits, and
+// the screen that comes next. The rules and the screens only fill it; the shell makes it come true.
 
 #include <cstdint>
 #include <optional>
@@ -52,6 +52,9 @@ using Request = std::variant<PlaySample, PlayStream, StopStream, SilenceChannel,
 struct StepOutput {
   DisplayList picture;
   std::vector<Request> requests;
+  // The screen the next steps show, when the step moves to another (the last asked wins).
+  // Delivering leaves it: the program's top takes it once the step is over.
+  std::optional<uint8_t> nextScreen;
 
   template <class Kind>
   void Ask(Kind request) {
