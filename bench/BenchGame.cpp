@@ -24,7 +24,7 @@ void BenchGame::Play(int level) {
   persist::SavedPlay v = game::QuickStart;
   v.Level = level;
   v.ShipsToSink = 3 * level;
-  game::StartGame(f().Cx, f().G, f().Keys, f().Slots, v);
+  game::StartGame(f().Cx, f().G, v);
   // The briefing lasts a few virtual seconds.
   for (int i = 0; i < 1000 && g().GameScreen != game::gsPlay; ++i) shell->Step();
 }

@@ -68,7 +68,7 @@ void SlotsFrameLargestFile(benchmark::State& state) {
   BenchGame game(TW_DATA_DIR, 1, folder.Dir());
   game.g().GameScreen = game::gsSlots;
   game.f().DrawFrame();
-  if (game.f().Slots.ReadFailed || !game.h.messageBoxes.empty()) {
+  if (game.g().Slots.ReadFailed || !game.h.messageBoxes.empty()) {
     state.SkipWithError("the slots file was not read");
     return;
   }

@@ -48,7 +48,7 @@ TestGame::TestGame(uint32_t seed, bool start) {
 }
 
 void TestGame::StartGame(const persist::SavedPlay& start) {
-  f().RunStep([&] { game::StartGame(f().Cx, g(), f().Keys, f().Slots, start); });
+  f().RunStep([&] { game::StartGame(f().Cx, g(), start); });
 }
 
 void TestGame::Frames(int n) {

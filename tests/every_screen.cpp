@@ -20,7 +20,7 @@ std::vector<platform::DrawnText> EveryScreensTexts() {
     g.GameScreen = screen;
     game.Frames(1);
   };
-  f.Keys.PlayerName = "Wolfgang";
+  f.G.Keys.PlayerName = "Wolfgang";
   for (auto screen :
        {game::gsMainMenu, game::gsCredits, game::gsBestScores, game::gsOptions, game::gsSlots}) {
     show(screen);

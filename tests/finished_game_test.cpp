@@ -43,7 +43,7 @@ void PlayToTheEnd(PlayTest& t, End end, bool holdF3) {
 }
 
 int RowsWithScore(PlayTest& t, int score) {
-  const auto& rows = t.game.f().Scores.BestScores;
+  const auto& rows = t.game.g().Scores.BestScores;
   return static_cast<int>(std::count_if(rows.begin(), rows.end(),
                                         [&](const auto& row) { return row.BestScore == score; }));
 }

@@ -81,7 +81,7 @@ TEST(MainMenu, TypedLettersExtendTheName) {
   game.Frames(1);
   game.Release(platform::vk::Numpad0 + 7);
   game.Frames(1);
-  EXPECT_EQ(game.f().Keys.PlayerName, "a7");
+  EXPECT_EQ(game.g().Keys.PlayerName, "a7");
 }
 
 TEST(MainMenu, EscapeFadesOutAndEndsFromAnyScreen) {

@@ -108,7 +108,7 @@ TEST_P(ResetQuestion, ErasesOnlyOnYes) {
   TestGame game;
   auto& g = game.g();
   auto& f = game.f();
-  f.Scores.InsertBestScore(500, "bon", "3");
+  f.G.Scores.InsertBestScore(500, "bon", "3");
   const std::string slotsPath = game.data.File("Partie.txt");
   const std::string scoresPath = game.data.File("MeilleurScore.txt");
   std::string slots = ReadBytes(slotsPath);
@@ -148,7 +148,7 @@ TEST_P(ResetQuestion, ErasesOnlyOnYes) {
       << "the Enter or south button that said yes starts no game";
   const bool erased = SaysYes(reply);
   EXPECT_EQ(ReadBytes(slotsPath), erased && !scores ? DefaultSlots() : slots);
-  EXPECT_EQ(f.Scores.BestScores[0].BestScore, erased && scores ? 0 : 500);
+  EXPECT_EQ(f.G.Scores.BestScores[0].BestScore, erased && scores ? 0 : 500);
   if (!(erased && scores)) {
     EXPECT_EQ(ReadBytes(scoresPath), scoresBefore);
   }
@@ -195,7 +195,7 @@ TEST(ResetQuestion, AfterTheAnswerEnterStartsAndSavesAgain) {
     game.Frames(1);
     Ask(game, Asker::Ctrl);
     Answer(game, Reply::Escape);
-    game.f().Keys.PlayerName = "plus tard";
+    game.g().Keys.PlayerName = "plus tard";
     game.Hold(vk::Return);
     game.Frames(1);
     game.Release(vk::Return);

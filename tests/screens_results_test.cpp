@@ -16,8 +16,8 @@ using game::gsMainMenu;
 
 // A table whose tenth row holds 100 points.
 void FillTable(TestGame& game) {
-  for (int i = 0; i < 10; ++i) game.f().Scores.InsertBestScore(1000 - 100 * i, "ancien", "4");
-  ASSERT_EQ(game.f().Scores.BestScores[9].BestScore, 100);
+  for (int i = 0; i < 10; ++i) game.g().Scores.InsertBestScore(1000 - 100 * i, "ancien", "4");
+  ASSERT_EQ(game.g().Scores.BestScores[9].BestScore, 100);
 }
 
 void GameOver(TestGame& game, int score) {
@@ -56,14 +56,14 @@ TEST(GameOver, TheTenthScoreIsTheThreshold) {
 
 TEST(GameOver, EnterRecordsTheCappedNameOnce) {
   TestGame game;
-  game.f().Keys.PlayerName = "capitaine nemo du";  // 17 characters, typed on the menu
+  game.g().Keys.PlayerName = "capitaine nemo du";  // 17 characters, typed on the menu
   GameOver(game, 0);                               // a fresh table takes even 0
   game.Frames(1);
-  EXPECT_EQ(game.f().Keys.PlayerName, "capitaine nemo d");
+  EXPECT_EQ(game.g().Keys.PlayerName, "capitaine nemo d");
   Press(game, 'Z');
-  EXPECT_EQ(game.f().Keys.PlayerName, "capitaine nemo d") << "16 characters at most";
+  EXPECT_EQ(game.g().Keys.PlayerName, "capitaine nemo d") << "16 characters at most";
   Press(game, platform::vk::Return, 3);
-  const auto& scores = game.f().Scores;
+  const auto& scores = game.g().Scores;
   EXPECT_EQ(game.g().GameScreen, gsBestScores);
   EXPECT_EQ(scores.LastRank, 0);
   EXPECT_EQ(scores.BestScores[0].BestName, "capitaine nemo d");
@@ -78,14 +78,14 @@ TEST(GameOver, AFailedWriteIsShownOnceAndTheTableKeepsTheRow) {
   const std::string path = game.data.File("MeilleurScore.txt");
   const std::string before = ReadBytes(path);
   BlockWrites(path);
-  game.f().Keys.PlayerName = "marin";
+  game.g().Keys.PlayerName = "marin";
   GameOver(game, 300);
   Press(game, platform::vk::Return, 5);
   ASSERT_EQ(game.h.messageBoxes.size(), 1u);
   EXPECT_EQ(Opening(game.h.messageBoxes[0].text), "Accès au fichier refusé");
   EXPECT_EQ(game.g().GameScreen, gsBestScores);
-  EXPECT_EQ(game.f().Scores.BestScores[0].BestName, "marin");
-  EXPECT_EQ(game.f().Scores.BestScores[1].BestName, "Vide") << "a held Enter records it once";
+  EXPECT_EQ(game.g().Scores.BestScores[0].BestName, "marin");
+  EXPECT_EQ(game.g().Scores.BestScores[1].BestName, "Vide") << "a held Enter records it once";
   EXPECT_EQ(ReadBytes(path), before);
 }
 
@@ -104,7 +104,7 @@ TEST(BestScores, ResetButtonAndTheHelpAreaThatWins) {
   };
   for (const ResetClick& c : cases) {
     TestGame game;
-    game.f().Scores.InsertBestScore(500, "bon", "3");
+    game.g().Scores.InsertBestScore(500, "bon", "3");
     game.g().GameScreen = gsBestScores;
     game.Frames(1);
     game.ClickAt(c.x, c.y);
@@ -116,8 +116,8 @@ TEST(BestScores, ResetButtonAndTheHelpAreaThatWins) {
       game.Release(platform::vk::Return);
     }
     EXPECT_EQ(game.g().GameScreen, c.screenAfter) << c.x << "," << c.y;
-    EXPECT_EQ(game.f().Scores.BestScores[0].BestScore, c.resets ? 0 : 500) << c.x << "," << c.y;
-    EXPECT_EQ(game.f().Scores.LastRank, c.resets ? -1 : 0) << c.x << "," << c.y;
+    EXPECT_EQ(game.g().Scores.BestScores[0].BestScore, c.resets ? 0 : 500) << c.x << "," << c.y;
+    EXPECT_EQ(game.g().Scores.LastRank, c.resets ? -1 : 0) << c.x << "," << c.y;
   }
 }
 
@@ -125,7 +125,7 @@ TEST(BestScores, BestRowRedLastInsertedLime) {
   TestGame game;
   game.g().GameScreen = gsBestScores;
   auto frameWith = [&](int lastRank) {
-    game.f().Scores.LastRank = lastRank;
+    game.g().Scores.LastRank = lastRank;
     game.Frames(1);
     return game.h.LastFrame().pixels;
   };
@@ -140,16 +140,16 @@ TEST(BestScores, BestRowRedLastInsertedLime) {
   frameWith(9);
   EXPECT_GT(CountColour(game, row9, platform::color::Lime), limeBefore + 20);
   EXPECT_EQ(CountColour(game, row0, platform::color::Red), redRow0);
-  game.f().Scores.LastRank = -1;
-  game.f().Scores.BestScores[0].BestName = "";
-  game.f().Scores.BestScores[0].BestLevel = "";
+  game.g().Scores.LastRank = -1;
+  game.g().Scores.BestScores[0].BestName = "";
+  game.g().Scores.BestScores[0].BestLevel = "";
   game.Frames(1);
   EXPECT_LT(CountColour(game, row0, platform::color::Red) + 10, redRow0) << "row 0 is red";
 }
 
 TEST(BestScores, AHugeNameDoesNotStallTheFrame) {
   TestGame game;
-  game.f().Scores.BestScores[3].BestName = std::string(1 << 20, 'w');
+  game.g().Scores.BestScores[3].BestName = std::string(1 << 20, 'w');
   game.g().GameScreen = gsBestScores;
   const auto start = std::chrono::steady_clock::now();
   game.Frames(5);

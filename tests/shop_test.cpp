@@ -176,8 +176,8 @@ TEST(Shop, ExitEmptiesThePlayfieldAndOpensTheBriefing) {
 // Opens the hidden entry, puts `code` in it and presses Enter for one frame.
 void EnterCode(TestGame& game, const std::string& code) {
   game.ClickAt(700, 500);
-  ASSERT_TRUE(game.f().Keys.CodeEntryActive);
-  game.f().Keys.ShopCodeText = code;
+  ASSERT_TRUE(game.g().Keys.CodeEntryActive);
+  game.g().Keys.ShopCodeText = code;
   game.Hold(platform::vk::Return);
   game.Frames(1);
   game.Release(platform::vk::Return);
@@ -206,8 +206,8 @@ TEST(ShopCodes, EachWordGrantsOneUnitAndClosesTheEntry) {
     EnterCode(game, c.code);
     EXPECT_TRUE(c.granted(game.g())) << c.code;
     EXPECT_EQ(game.g().Level, 3) << c.code;
-    EXPECT_FALSE(game.f().Keys.CodeEntryActive) << c.code;
-    EXPECT_EQ(game.f().Keys.ShopCodeText, "") << c.code;
+    EXPECT_FALSE(game.g().Keys.CodeEntryActive) << c.code;
+    EXPECT_EQ(game.g().Keys.ShopCodeText, "") << c.code;
   }
 }
 
@@ -215,13 +215,13 @@ TEST(ShopCodes, TypedLettersAndLevelJumps) {
   TestGame game;
   OpenShop(game, 0);
   game.ClickAt(790, 590);  // clamped to (768, 568): still the corner
-  ASSERT_TRUE(game.f().Keys.CodeEntryActive);
+  ASSERT_TRUE(game.g().Keys.CodeEntryActive);
   for (char key : std::string("THON")) {
     game.Hold(key);
     game.Frames(1);
     game.Release(key);
   }
-  EXPECT_EQ(game.f().Keys.ShopCodeText, "thon");
+  EXPECT_EQ(game.g().Keys.ShopCodeText, "thon");
   game.Hold(platform::vk::Return);
   game.Frames(1);
   game.Release(platform::vk::Return);
@@ -247,11 +247,11 @@ TEST(ShopCodes, NotANumberShowsTheErrorAndKeepsTheEntryOpen) {
     ASSERT_EQ(game.h.messageBoxes.size(), 1u) << code;
     EXPECT_EQ(game.h.messageBoxes[0].text, "'" + code + "' n'est pas une valeur entière correcte");
     EXPECT_EQ(game.g().Level, 3) << code;
-    EXPECT_EQ(game.f().Keys.ShopCodeText, code);
-    EXPECT_TRUE(game.f().Keys.CodeEntryActive);
+    EXPECT_EQ(game.g().Keys.ShopCodeText, code);
+    EXPECT_TRUE(game.g().Keys.CodeEntryActive);
 
     // Backspace corrects the text; the game goes on.
-    game.f().Keys.ShopCodeText = screens::LevelCode(5) + "x";
+    game.g().Keys.ShopCodeText = screens::LevelCode(5) + "x";
     game.Hold(platform::vk::Back);
     game.Frames(1);
     game.Release(platform::vk::Back);
@@ -267,8 +267,8 @@ TEST(ShopCodes, TheEntryStaysOpenAcrossVisitsAndBackspaceEditsIt) {
   TestGame game;
   OpenShop(game, 0);
   game.ClickAt(700, 500);
-  game.f().Keys.ShopCodeText = "ab";
-  game.f().Keys.PlayerName = "marin";
+  game.g().Keys.ShopCodeText = "ab";
+  game.g().Keys.PlayerName = "marin";
   game.ClickAt(100, 540);  // exit
   game.g().GameScreen = game::gsGameOver;
   game.g().Score = 0;  // qualifies: the name entry reads the keys
@@ -279,9 +279,9 @@ TEST(ShopCodes, TheEntryStaysOpenAcrossVisitsAndBackspaceEditsIt) {
   game.Hold(platform::vk::Back);
   game.Frames(1);
   game.Release(platform::vk::Back);
-  EXPECT_EQ(game.f().Keys.ShopCodeText, "");
-  EXPECT_EQ(game.f().Keys.PlayerName, "marin");
-  EXPECT_TRUE(game.f().Keys.CodeEntryActive);
+  EXPECT_EQ(game.g().Keys.ShopCodeText, "");
+  EXPECT_EQ(game.g().Keys.PlayerName, "marin");
+  EXPECT_TRUE(game.g().Keys.CodeEntryActive);
 }
 
 }  // namespace

@@ -18,8 +18,8 @@ TEST(SimVariables, EveryDumpedValueSetsBackFromItsOwnText) {
   game.g().Score = 1234;
   game.g().LevelEndTimer = 9876543210;
   game.g().JoyX = 65535;
-  game.f().Keys.PlayerName = "marin bleu";
-  game.f().Scores.LastRank = -1;
+  game.g().Keys.PlayerName = "marin bleu";
+  game.g().Scores.LastRank = -1;
   const std::vector<std::string> before = screens::DumpVariables(game.f());
 
   TestGame other;

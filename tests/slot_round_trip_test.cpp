@@ -68,7 +68,7 @@ TEST(SlotRoundTrip, EveryFieldComesBackFromTheFile) {
     for (const Number& n : kNumbers) g.*n.field = n.value;
     for (const Flag& f : kFlags) g.*f.field = &f == &set;
     g.DifficultyName = "Moyen";
-    game.f().Keys.PlayerName = "";
+    game.g().Keys.PlayerName = "";
     Press(game, 'K');
     Press(game, platform::vk::Return, 3);
 
@@ -84,7 +84,7 @@ TEST(SlotRoundTrip, EveryFieldComesBackFromTheFile) {
     for (const Number& n : kNumbers) EXPECT_EQ(g.*n.field, n.value) << n.name;
     for (const Flag& f : kFlags) EXPECT_EQ(g.*f.field, &f == &set) << f.name;
     EXPECT_EQ(g.DifficultyName, "Moyen");
-    EXPECT_EQ(game.f().Slots.Slots[4][persist::LineOf(&persist::SavedGame::Title)], "k");
+    EXPECT_EQ(game.g().Slots.Slots[4][persist::LineOf(&persist::SavedGame::Title)], "k");
   }
 }
 

@@ -35,7 +35,7 @@ void RewriteInPlaceKeepingTheTime(const std::string& path, size_t at, const std:
 
 TEST(SlotsFileChanges, AnUnchangedFileIsNotReadAgainAndEveryChangeShowsAtOnce) {
   TestGame game;
-  auto& slots = game.f().Slots;
+  auto& slots = game.g().Slots;
   const std::string path = game.data.File("Partie.txt");
   game.g().GameScreen = game::gsSlots;
   // A file changed within the file system's clock step is read on every frame: wait it out.

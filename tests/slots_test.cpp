@@ -124,7 +124,7 @@ TEST(Slots, SaveModeStoresTheRunningGameAndStays) {
   g.SubModel = 2;
   g.FireQuad = g.OwnsQuad = true;
   g.DifficultyName = "Moyen";
-  game.f().Keys.PlayerName = "";
+  game.g().Keys.PlayerName = "";
   Press(game, 'K');
   Press(game, platform::vk::Return, 3);
   EXPECT_EQ(g.GameScreen, gsSlots);

@@ -200,7 +200,7 @@ TEST(StepWaits, ATypedLetterAsksForItsPause) {
   const uint32_t before = game.h.Now();
   game.Hold(platform::vk::Letter('A'));
   cx.in = shell::Controller().Read(cx.pf.input, cx.pf.clock, cx.bindings);
-  EXPECT_EQ(cx.ReadTypedKey(game.f().Keys), "a");
+  EXPECT_EQ(cx.ReadTypedKey(game.g().Keys), "a");
   EXPECT_EQ(game.h.Now(), before);
   shell::Deliver(cx);
   EXPECT_EQ(game.h.Now(), before + 100);

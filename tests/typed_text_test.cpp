@@ -58,9 +58,9 @@ TEST(TypedText, ACaretBlinksWhereTheNextLetterGoes) {
     g.GameScreen = c.screen;
     g.GameInProgress = true;
     g.SlotIndex = 5;
-    game.f().Keys.PlayerName = "ab";
+    game.g().Keys.PlayerName = "ab";
     Type(game, 'C');
-    ASSERT_EQ(game.f().Keys.PlayerName, "abc") << c.what;
+    ASSERT_EQ(game.g().Keys.PlayerName, "abc") << c.what;
     int shown = 0, hidden = 0;
     for (int frame = 0; frame < 80; ++frame) {
       const bool on = game.h.Now() / persist::kRepeatDelay % 2 == 0;
@@ -114,7 +114,7 @@ TEST(TypedText, TitlesStayInTheirColumnAndWholeInTheFile) {
   }
 
   g.GameInProgress = true;
-  game.f().Keys.PlayerName = kLongTitle;
+  game.g().Keys.PlayerName = kLongTitle;
   Type(game, 'Z');
   const auto save = NextFrameTexts(game);
   const auto typed = std::find_if(save.begin(), save.end(), [&](const DrawnText& t) {
@@ -137,7 +137,7 @@ TEST(TypedText, TitlesStayInTheirColumnAndWholeInTheFile) {
 // The best scores' names stand between the screen's left and the rule at x 350.
 TEST(TypedText, BestScoresNamesStayLeftOfTheirRule) {
   TestGame game;
-  game.f().Scores.BestScores[3].BestName = "wwwwwwwwwwwwwwww";  // the longest a name can be
+  game.g().Scores.BestScores[3].BestName = "wwwwwwwwwwwwwwww";  // the longest a name can be
   game.g().GameScreen = game::gsBestScores;
   const auto texts = NextFrameTexts(game);
   const auto name = std::find_if(texts.begin(), texts.end(), [](const DrawnText& t) {

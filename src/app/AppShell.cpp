@@ -44,7 +44,7 @@ bool AppShell::Start() {
   // that the player reads why in the game's own box, which every way of closing a box closes;
   // the system's box is for when no window can open.
   try {
-    f.Scores.LoadBestScores();
+    f.G.Scores.LoadBestScores();
   } catch (const std::exception& error) {
     pf_.screen.Open();
     pf_.dialogs.MessageBox(_(kErrorCaption), ShownText(error));
@@ -83,7 +83,7 @@ std::optional<shell::Bindings> AppShell::BindingsToKeep() const {
 bool AppShell::StartReplay(const std::function<bool(TMainForm&)>& restore) {
   auto& f = *form_;
   try {
-    f.Scores.LoadBestScores();
+    f.G.Scores.LoadBestScores();
     f.FormCreate(seed_);
     if (!shell::OpenDisplay(f.Cx.dd, pf_, f.Cx.dataDir)) {
       pf_.dialogs.MessageBox(_(kModeCaption), _(kModeText) + pf_.screen.OpenFailure());

@@ -79,7 +79,7 @@ void GameRecording::begin(screens::Form& f) {
   run_.difficulty = f.G.DifficultyName;
   run_.startLevel = f.G.Level;
   run_.bindings = shell::BindingsText(f.Cx.bindings);
-  const auto slots = platform::ReadRegularFile(f.Slots.Path(), persist::kLargestReplay);
+  const auto slots = platform::ReadRegularFile(f.G.Slots.Path(), persist::kLargestReplay);
   run_.slotsFile.assign(slots.bytes.begin(), slots.bytes.end());
   run_.state = screens::SaveState(f);
   lastParts_ = screens::HashState(f).parts;

@@ -101,7 +101,7 @@ void TMainForm::click() {
   const int x = G.MouseX, y = G.MouseY;
   if (MenuScreen(screen())) {
     if (screen() != gsSlots && kPlayZone.Holds(x, y)) {
-      game::StartGame(Cx, G, Keys, Slots, game::QuickStart);
+      game::StartGame(Cx, G, game::QuickStart);
       G.DifficultyName = "Moyen";
     }
     if (kOptionsZone.Holds(x, y)) Cx.GoTo(gsOptions);
@@ -127,7 +127,7 @@ void TMainForm::click() {
   if (screen() == gsKeys && kBackZone.Holds(x, y)) Cx.GoTo(gsOptions);
   // The resets ask first. While the file cannot be read, its tables are not the file: nothing
   // is written from them, and nothing is asked.
-  if (screen() == gsSlots && kSlotsResetZone.Holds(x, y) && !Slots.ReadFailed) {
+  if (screen() == gsSlots && kSlotsResetZone.Holds(x, y) && !G.Slots.ReadFailed) {
     screens::Ask(*this, screens::Question::ResetSlots);
   }
   if (screen() == gsBestScores && kBestScoresResetZone.Holds(x, y)) {

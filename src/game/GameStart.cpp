@@ -7,17 +7,16 @@
 
 namespace tw::game {
 
-void StartGame(shell::Context& cx, GameState& g, persist::TypedTexts& keys,
-               const persist::SauvegardePartie& slots, const persist::SavedPlay& v) {
+void StartGame(shell::Context& cx, GameState& g, const persist::SavedPlay& v) {
   // A won game stopped the music; a new game brings it back.
   if (g.GameWon) cx.StreamPlay(shell::MusicChannel, shell::StreamMusic);
   cx.PlaySound(shell::SndDive);
   static_cast<persist::SavedPlay&>(g) = v;
   g.Speed = kStartSpeed;
   g.GameEndTimer = kNotRunning;
-  keys.ShopCodeText.clear();
+  g.Keys.ShopCodeText.clear();
   if (g.SlotIndex >= 0 && g.SlotIndex < persist::kSlotCount) {
-    g.DifficultyName = slots.Text(g.SlotIndex, persist::LineOf(&persist::SavedGame::Difficulty));
+    g.DifficultyName = g.Slots.Text(g.SlotIndex, persist::LineOf(&persist::SavedGame::Difficulty));
   }
   g.GameEnding = false;
   g.GameWon = false;

@@ -33,8 +33,7 @@ constexpr persist::SavedPlay QuickStart{.Level = 3,
 
 // Installs `v` as the running game, at the starting speed with no effect active; also clears
 // the typed shop code and takes the difficulty's name from the current slot.
-void StartGame(shell::Context& cx, GameState& g, persist::TypedTexts& keys,
-               const persist::SauvegardePartie& slots, const persist::SavedPlay& v);
+void StartGame(shell::Context& cx, GameState& g, const persist::SavedPlay& v);
 // Puts the submarine at its starting place (1, 300), standing still, with both latches open.
 // The briefing calls it at the end of its wait, just before the playfield is emptied; `now`
 // (Context::Ticks) starts its animation clock.

@@ -12,7 +12,10 @@
 #include "game/EntityTable.h"
 #include "game/Sprite.h"
 #include "game/TableSizes.h"
+#include "persist/Read_key.h"
+#include "persist/SauvegardePartie.h"
 #include "persist/SavedGame.h"
+#include "persist/Score.h"
 #include "platform/Platform.h"
 
 namespace tw::game {
@@ -90,14 +93,21 @@ struct World : persist::SavedPlay {
   const TSprite* Submarine() const { return Ships[0]; }
 };
 
-// What outlives a game: the controls chosen, and the game the slots screen saves or starts.
-// The player's files and typed texts (screens::Form) belong with it.
+// What outlives a game: the controls chosen, the game the slots screen saves or starts, the
+// texts the player types and the player's two files (best scores, saved games) as last read.
 struct Session {
+  // userDir: the folder of the player's files, with its trailing '/'.
+  explicit Session(const std::string& userDir)
+      : Scores(userDir + "MeilleurScore.txt"), Slots(userDir + "Partie.txt") {}
+
   bool UseKeyboard = true;
   bool UseJoystick = false;
   bool GameInProgress = false;
   int SlotIndex = 5;
   std::string DifficultyName;
+  persist::TypedTexts Keys;
+  persist::Score Scores;
+  persist::SauvegardePartie Slots;
 };
 
 // What shows: the screen and what the menus keep between frames.
@@ -111,7 +121,9 @@ struct ScreenState {
 };
 
 // Every variable of the game, for the form, the simulator and the tests.
-struct GameState : World, Session, ScreenState {};
+struct GameState : World, Session, ScreenState {
+  explicit GameState(const std::string& userDir) : Session(userDir) {}
+};
 
 // Levels 4, 8, ..., 40: one boss instead of ordinary enemies.
 inline bool BossLevel(const World& g) {

@@ -49,8 +49,8 @@ void BestScoresFrame(Form& f) {
   canvas.SetFont("Times", 11, platform::FontStyle::Bold, color::Lime);
   canvas.TextOut(250, 58, std::string(40, '_'));
 
-  const auto& rows = f.Scores.BestScores;
-  const int lastRank = f.Scores.LastRank;
+  const auto& rows = f.G.Scores.BestScores;
+  const int lastRank = f.G.Scores.LastRank;
   // Row 0 is always red, whatever LastRank says: the best row wins over the last one.
   for (int r = 1; r < static_cast<int>(rows.size()); ++r) {
     DrawRow(canvas, rows[r], r, r == lastRank ? color::Lime : color::White);

@@ -34,10 +34,10 @@ void VisitFields(F& f, Visitor&& visit) {
   visit("SlotIndex", g.SlotIndex);
   visit("HelpPage", g.HelpPage);
   visit("DifficultyName", g.DifficultyName);
-  visit("PlayerName", f.Keys.PlayerName);
-  visit("ShopCodeText", f.Keys.ShopCodeText);
-  visit("CodeEntryActive", f.Keys.CodeEntryActive);
-  visit("LastRank", f.Scores.LastRank);
+  visit("PlayerName", f.G.Keys.PlayerName);
+  visit("ShopCodeText", f.G.Keys.ShopCodeText);
+  visit("CodeEntryActive", f.G.Keys.CodeEntryActive);
+  visit("LastRank", f.G.Scores.LastRank);
   visit("Level", g.Level);
   visit("Score", g.Score);
   visit("Air", g.Air);

@@ -6,9 +6,7 @@ namespace tw::screens {
 Form::Form(platform::Platform& pf, platform::Fonts& fonts, std::string dataDir,
            const std::string& userDir)
     : Cx{pf, fonts, dataDir, {}, {}, platform::Random{}, {}, {}, {}},
-      state(std::make_unique<game::GameState>()),
-      G(*state),
-      Scores(userDir + "MeilleurScore.txt"),
-      Slots(userDir + "Partie.txt") {}
+      state(std::make_unique<game::GameState>(userDir)),
+      G(*state) {}
 
 }  // namespace tw::screens

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// What every screen reads and changes: the machine, the game state and the player's files.
+// What every screen reads and changes: the machine and the game state, the player's files
+// included.
 // The program's window (app/) owns one and adds the event handlers on top.
 
 #include <memory>
@@ -25,9 +26,6 @@ struct Form {
   shell::Context Cx;
   std::unique_ptr<game::GameState> state;  // large: it holds the object tables
   game::GameState& G;
-  persist::TypedTexts Keys;
-  persist::Score Scores;
-  persist::SauvegardePartie Slots;
   PendingQuestion Asking;
   // The keys screen's action that waits for its key, if any.
   std::optional<shell::Action> AwaitedAction;

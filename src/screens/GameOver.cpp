@@ -36,7 +36,7 @@ constexpr int kNameRight = 240;  // the prompt ends here and the name starts her
 
 // A score equal to the tenth best enters the table too.
 bool Qualifies(const Form& f) {
-  return f.G.Score >= f.Scores.BestScores.back().BestScore;
+  return f.G.Score >= f.G.Scores.BestScores.back().BestScore;
 }
 
 void DrawResult(Form& f, shell::TextPen& canvas) {
@@ -61,17 +61,17 @@ void ServeNameEntry(Form& f, shell::TextPen& canvas) {
   canvas.SetFont("Times", 20, FontStyle::Bold, color::White);
   const char* prompt = _("Ton nom   :   ");
   canvas.TextOut(kNameRight - canvas.TextWidth(prompt), 480, prompt);
-  f.Keys.PlayerName += f.Cx.ReadTypedKey(f.Keys);
-  persist::CapPlayerName(f.Keys);
-  canvas.TextOut(kNameRight, 480, f.Keys.PlayerName);
+  f.G.Keys.PlayerName += f.Cx.ReadTypedKey(f.G.Keys);
+  persist::CapPlayerName(f.G.Keys);
+  canvas.TextOut(kNameRight, 480, f.G.Keys.PlayerName);
   if (shell::CaretShown(f.Cx.in.now)) {
-    shell::DrawCaret(canvas, kNameRight, canvas.TextWidth(f.Keys.PlayerName), 480);
+    shell::DrawCaret(canvas, kNameRight, canvas.TextWidth(f.G.Keys.PlayerName), 480);
   }
   if (f.Cx.in.KeyHeld(platform::vk::Return)) {
     // The move is asked first, so it holds when the file cannot be written: the error box
     // shows it, the table keeps the row, and a held Enter does not record the same score again.
     f.Cx.GoTo(game::gsBestScores);
-    f.Scores.InsertBestScore(g.Score, f.Keys.PlayerName, std::to_string(g.Level));
+    f.G.Scores.InsertBestScore(g.Score, f.G.Keys.PlayerName, std::to_string(g.Level));
   }
 }
 

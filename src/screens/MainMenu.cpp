@@ -36,11 +36,11 @@ void MainMenuFrame(Form& f) {
   if (!g.QuitConfirm) f.Cx.BlitKey(sheet::kTitle, 84, 42);
   f.Cx.BlitKey(sheet::kSidePicture, 575, 60);
   DrawMenuHighlights(f);
-  f.Keys.PlayerName += f.Cx.ReadTypedKey(f.Keys);
+  f.G.Keys.PlayerName += f.Cx.ReadTypedKey(f.G.Keys);
 
   auto canvas = f.Cx.TextCanvas();
   canvas.SetFont("Times", 13, platform::FontStyle::Bold, platform::color::Silver);
-  canvas.TextOut(350, 42, f.Keys.PlayerName);
+  canvas.TextOut(350, 42, f.G.Keys.PlayerName);
   if (g.QuitConfirm) {
     canvas.SetFont("Times", 15, platform::FontStyle::Bold, platform::color::Lime);
     canvas.TextOut(200, 125, _("Etes vous sûr de vouloir quitter ?"));

@@ -24,10 +24,10 @@ void Answer(Form& f, bool yes, const platform::KeyReadings& keysNow) {
   switch (asked) {
     case Question::ResetSlots:
       // While the file cannot be read, its tables are not the file: nothing is written.
-      if (!f.Slots.ReadFailed) f.Slots.ResetSlots();
+      if (!f.G.Slots.ReadFailed) f.G.Slots.ResetSlots();
       break;
     case Question::ResetBestScores:
-      f.Scores.ResetBestScores();
+      f.G.Scores.ResetBestScores();
       break;
     case Question::None:
       break;

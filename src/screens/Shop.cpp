@@ -151,9 +151,9 @@ void DrawTexts(Form& f) {
   canvas.TextOut(760, 122, std::to_string(g.Specials));
   canvas.TextOut(665, 150, std::to_string(g.SuperFasts));
   canvas.TextOut(708, 150, std::to_string(g.Lasers));
-  if (f.Keys.CodeEntryActive) {
+  if (f.G.Keys.CodeEntryActive) {
     font(11, color::Lime);
-    const std::string& code = f.Keys.ShopCodeText;
+    const std::string& code = f.G.Keys.ShopCodeText;
     shell::TextCentred(canvas, 400, 300 - canvas.TextHeight(code) / 2, code);
   }
   font(13, color::Lime);
@@ -183,11 +183,11 @@ void DrawTexts(Form& f) {
 // The code entry: typed characters, then Enter applies the text. A text that is not a number
 // throws out of the frame to the error box; the entry then stays open for correction.
 void ServeCodeEntry(Form& f) {
-  if (!f.Keys.CodeEntryActive) return;
-  f.Keys.ShopCodeText += f.Cx.ReadTypedKey(f.Keys);
+  if (!f.G.Keys.CodeEntryActive) return;
+  f.G.Keys.ShopCodeText += f.Cx.ReadTypedKey(f.G.Keys);
   if (f.Cx.in.KeyHeld(platform::vk::Return)) {
-    ApplyShopCode(f.G, f.Keys);
-    f.Keys.CodeEntryActive = false;
+    ApplyShopCode(f.G, f.G.Keys);
+    f.G.Keys.CodeEntryActive = false;
   }
 }
 
@@ -217,7 +217,7 @@ void ShopClick(Form& f) {
     p.effect(g);
     if (p.sound != kSilent) f.Cx.PlaySound(p.sound);
   }
-  if (kCodeCorner.Holds(x, y)) f.Keys.CodeEntryActive = true;
+  if (kCodeCorner.Holds(x, y)) f.G.Keys.CodeEntryActive = true;
   if (g.Score > kModelsFromScore) {
     for (int model = 0; model < 3; ++model) {
       if (kModels[model].Holds(x, y)) g.SubModel = model;

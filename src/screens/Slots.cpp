@@ -73,7 +73,7 @@ RowCells TableRow(const persist::SauvegardePartie& slots, int r) {
 
 RowCells RunningGameRow(const Form& f) {
   const auto& g = f.G;
-  return {{std::to_string(g.SlotIndex + 1), f.Keys.PlayerName, g.DifficultyName,
+  return {{std::to_string(g.SlotIndex + 1), f.G.Keys.PlayerName, g.DifficultyName,
            std::to_string(g.Level), std::to_string(g.Score), std::to_string(g.Money)},
           g.Lives,
           g.SubModel};
@@ -82,7 +82,7 @@ RowCells RunningGameRow(const Form& f) {
 // In save mode the selected row shows the running game; every other row shows the table.
 RowCells ShownRow(const Form& f, int r) {
   const bool running = f.G.GameInProgress && r == f.G.SlotIndex;
-  return running ? RunningGameRow(f) : TableRow(f.Slots, r);
+  return running ? RunningGameRow(f) : TableRow(f.G.Slots, r);
 }
 
 void DrawLivesIcons(Form& f) {
@@ -97,7 +97,7 @@ void DrawLivesIcons(Form& f) {
 // The title being typed: its last letters that fit, then the caret where the next one goes.
 void DrawTypedTitle(Form& f, shell::TextPen& canvas, int x, int y) {
   const std::string_view shown =
-      shell::FittedEnd(canvas, LastCharacters(f.Keys.PlayerName), kTitleWidth);
+      shell::FittedEnd(canvas, LastCharacters(f.G.Keys.PlayerName), kTitleWidth);
   const int width = canvas.TextWidth(shown);
   canvas.TextOut(x - width / 2, y, shown);
   if (shell::CaretShown(f.Cx.in.now)) shell::DrawCaret(canvas, x - width / 2, width, y);
@@ -135,7 +135,7 @@ void DrawTexts(Form& f) {
 
 // What a save keeps: the running game's saved part, the typed title and the difficulty.
 persist::SavedGame RunningGame(const Form& f) {
-  return {f.G, f.Keys.PlayerName, f.G.DifficultyName};
+  return {f.G, f.G.Keys.PlayerName, f.G.DifficultyName};
 }
 
 // Up on slot 1 leads to slot 10 and Down on slot 10 to slot 1; a value set out of range
@@ -149,7 +149,7 @@ void WrapSlotIndex(int& slot) {
 // hold the file.
 void StartSelectedSlot(Form& f) {
   WrapSlotIndex(f.G.SlotIndex);
-  game::StartGame(f.Cx, f.G, f.Keys, f.Slots, f.Slots.Load(f.G.SlotIndex));
+  game::StartGame(f.Cx, f.G, f.G.Slots.Load(f.G.SlotIndex));
 }
 
 // The faults of one frame. Each step that may fail runs through Attempt, so a fault does not
@@ -233,27 +233,27 @@ void ServeKeys(Form& f) {
 
 void SlotsFrame(Form& f) {
   auto& g = f.G;
-  FrameFaults faults(f.Slots.FaultsShown, f.Cx);
+  FrameFaults faults(f.G.Slots.FaultsShown, f.Cx);
   WrapSlotIndex(g.SlotIndex);
-  faults.Attempt([&] { f.Slots.ReadSlotsFileOrDefaults(); });
+  faults.Attempt([&] { f.G.Slots.ReadSlotsFileOrDefaults(); });
   f.Cx.BlitKey(sheet::kMenuPicture, 0, 0);
   f.Cx.BlitKey(sheet::kResetButton, 632, 15);
   DrawMenuHighlights(f);
   DrawLivesIcons(f);
   if (g.GameInProgress) {
-    f.Keys.PlayerName += f.Cx.ReadTypedKey(f.Keys);
+    f.G.Keys.PlayerName += f.Cx.ReadTypedKey(f.G.Keys);
   }
   DrawTexts(f);
   // The tables of a file that could not be read are not the file: no key acts on them, so
   // nothing is written from them and no game starts from them.
-  if (f.Slots.ReadFailed) {
+  if (f.G.Slots.ReadFailed) {
     faults.Report();
     return;
   }
   // An Enter that answered a question is not taken for a start or a save too.
   if (KeyDownSinceQuestion(f, platform::vk::Return)) {
     if (g.GameInProgress) {
-      faults.AttemptWrite([&] { f.Slots.SaveSlot(g.SlotIndex, RunningGame(f)); });
+      faults.AttemptWrite([&] { f.G.Slots.SaveSlot(g.SlotIndex, RunningGame(f)); });
     } else {
       faults.Attempt([&] { StartSelectedSlot(f); });
     }
@@ -264,7 +264,7 @@ void SlotsFrame(Form& f) {
 
 void SlotsListClick(Form& f) {
   auto& g = f.G;
-  if (f.Slots.ReadFailed) return;  // as for the keys: the tables are not the file
+  if (f.G.Slots.ReadFailed) return;  // as for the keys: the tables are not the file
   for (int r = 0; r < kSlotCount; ++r) {
     if (kRowZones[r].Holds(g.MouseX, g.MouseY)) g.SlotIndex = r;
   }
@@ -277,7 +277,7 @@ void SlotsListClick(Form& f) {
   // The file is the authority: the slot starts as it stands now, even before the first frame
   // of this screen has read it (Enter comes after the frame's own read).
   WrapSlotIndex(g.SlotIndex);
-  f.Slots.ReadSlotsFileOrDefaults();
+  f.G.Slots.ReadSlotsFileOrDefaults();
   StartSelectedSlot(f);
 }
 

@@ -198,7 +198,7 @@ void ForEachPart(const Form& f, Use&& use) {
     use(std::span<const uint8_t>(w.bytes));
   };
   VisitFields(f, [&](const char*, const auto& field) { part([&] { Put(w, field); }); });
-  part([&] { PutYields(w, f.Keys); });
+  part([&] { PutYields(w, f.G.Keys); });
   part([&] { PutRandom(w, f.Cx.rnd.State()); });
 }
 
@@ -232,7 +232,7 @@ bool LoadState(Form& f, std::span<const uint8_t> bytes) {
   };
   VisitFields(
       f, [&](const char*, auto& field) { part([&](ByteReader& r) { return Get(r, field); }); });
-  part([&](ByteReader& r) { return GetYields(r, f.Keys); });
+  part([&](ByteReader& r) { return GetYields(r, f.G.Keys); });
   part([&](ByteReader& r) { return GetRandom(r, f.Cx.rnd); });
   return ok && all.AtEnd();
 }
