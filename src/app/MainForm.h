@@ -39,7 +39,7 @@ class TMainForm : public screens::Form {
   // The fade to black, then the end of the program.
   void CloseWithFade();
 
-  // Any other step, run as the handlers run theirs (a test's, a tool's).
+  // Any other step, run as the handlers run theirs (the tests start games through it).
   void RunStep(const std::function<void()>& step);
 
   bool Closed() const { return closed_; }

@@ -36,7 +36,7 @@ constexpr persist::SavedPlay QuickStart{.Level = 3,
 void StartGame(shell::Context& cx, GameState& g, const persist::SavedPlay& v);
 // Puts the submarine at its starting place (1, 300), standing still, with both latches open.
 // The briefing calls it at the end of its wait, just before the playfield is emptied; `now`
-// (Context::Ticks) starts its animation clock.
+// (the frame's time) starts its animation clock.
 void SpawnPlayer(World& g, uint32_t now);
 
 }  // namespace tw::game
