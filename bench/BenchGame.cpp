@@ -24,7 +24,8 @@ void BenchGame::Play(int level) {
   persist::SavedPlay v = game::QuickStart;
   v.Level = level;
   v.ShipsToSink = 3 * level;
-  game::StartGame(f().Cx, f().G, v);
+  // Started as a step, as the menu starts a game: the briefing shows from the next frame.
+  f().RunStep([&] { game::StartGame(f().Cx, f().G, v); });
   // The briefing lasts a few virtual seconds.
   for (int i = 0; i < 1000 && g().GameScreen != game::gsPlay; ++i) shell->Step();
 }
