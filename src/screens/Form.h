@@ -9,9 +9,6 @@
 #include <string>
 
 #include "game/GameState.h"
-#include "persist/Read_key.h"
-#include "persist/SauvegardePartie.h"
-#include "persist/Score.h"
 #include "screens/Question.h"
 #include "shell/Context.h"
 
