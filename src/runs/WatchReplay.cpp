@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/WatchReplay.h"
+#include "runs/WatchReplay.h"
 
 #include <algorithm>
 
-#include "app/ReplayRun.h"
 #include "platform/Translate.h"
+#include "runs/ReplayRun.h"
 
-namespace tw::app {
+namespace tw::runs {
 
 namespace {
 
@@ -47,7 +47,7 @@ class SpeedScreen final : public platform::Screen {
 
 int WatchReplay(platform::Platform& device, platform::Fonts& fonts, const std::string& dataDir,
                 const std::string& path, std::string_view gameVersion) {
-  const auto read = persist::ReadReplayFile(path, gameVersion);
+  const auto read = ReadReplayFile(path, gameVersion);
   if (!read.ok) {
     device.dialogs.MessageBox(_(kCaption), read.error);
     return 1;
@@ -93,4 +93,4 @@ int WatchReplay(platform::Platform& device, platform::Fonts& fonts, const std::s
   }
 }
 
-}  // namespace tw::app
+}  // namespace tw::runs
