@@ -11,6 +11,7 @@
 
 #include "TestGame.h"
 #include "app/Settings.h"
+#include "recorded_game.h"
 #include "runs/AnswerLog.h"
 #include "runs/ReplayFile.h"
 #include "runs/ReplayRun.h"
@@ -20,49 +21,10 @@ namespace {
 
 namespace vk = platform::vk;
 using runs::ReplayRun;
+using test::QuickGame;
+using test::ReadQuickGame;
 using test::TempFolder;
 using test::TestGame;
-
-// A quick start played for a few seconds, firing, moving and using the weapons panel, then
-// abandoned with F2; the run the game wrote.
-std::vector<uint8_t> RecordQuickGame(const std::string& folder) {
-  TestGame t;
-  t.recording->RecordTo({folder + "/", "0.1.0"});
-  t.ClickAt(420, 320);
-  t.Ms(3600);
-  for (int k = 0; k < 40; ++k) {
-    t.Hold(k % 8 < 4 ? vk::Down : vk::Up);
-    t.Hold('W');
-    t.Frames(2);
-    t.Release('W');
-    t.Release(vk::Down);
-    t.Release(vk::Up);
-    t.Frames(3);
-    if (k == 10) t.ClickAt(734, 16);  // invincibility
-  }
-  t.Hold(vk::F2);
-  t.Frames(2);
-  std::vector<std::filesystem::path> runs;
-  for (const auto& entry : std::filesystem::directory_iterator(folder)) runs.push_back(entry);
-  EXPECT_EQ(runs.size(), 1u);
-  if (runs.empty()) return {};
-  std::ifstream in(runs[0], std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), {}};
-}
-
-const std::vector<uint8_t>& QuickGame() {
-  static const std::vector<uint8_t> bytes = [] {
-    TempFolder runs;
-    return RecordQuickGame(runs.path().string());
-  }();
-  return bytes;
-}
-
-runs::ReplayFile ReadQuickGame() {
-  const auto read = runs::DecodeReplay(QuickGame(), "0.1.0");
-  EXPECT_TRUE(read.ok) << read.error;
-  return read.run;
-}
 
 TEST(Replay, AGameRecordedPlaysAgainToTheSameEnd) {
   const auto run = ReadQuickGame();
@@ -109,10 +71,11 @@ TEST(Replay, DamagedFilesAreRefusedWithTheirMessage) {
       {"empty", {}, "0.1.0", "Ce fichier n'est pas un enregistrement de partie"},
       {"another magic", changed(0, 'X'), "0.1.0",
        "Ce fichier n'est pas un enregistrement de partie"},
-      {"a newer format", changed(8, 2), "0.1.0",
+      {"a newer format", changed(8, 3), "0.1.0",
        "Cet enregistrement vient d'une version plus récente du jeu"},
-      {"an older format", changed(8, 0), "0.1.0",
-       "Cet enregistrement est d'un format ancien que cette version ne lit plus"},
+      {"the format before the generator's own form", changed(8, 1), "0.1.0",
+       "Cet enregistrement a été fait par une version plus ancienne du jeu, que celle-ci ne lit "
+       "plus"},
       {"a newer game", good, "0.0.9", "Cet enregistrement vient d'une version plus récente du jeu"},
       {"cut in its header", cut(12), "0.1.0",
        "Cet enregistrement est incomplet : le fichier a été coupé"},
@@ -165,7 +128,8 @@ TEST(Replay, TheAnswersComeBackAtTheSameQuestions) {
   EXPECT_TRUE(replayer.Desync().empty());
   EXPECT_FALSE(replayer.KeyDown('X'));  // the recording asked for W here
   EXPECT_EQ(replayer.Desync(),
-            "the game asked KeyDown where it asked KeyDown (question 2 of the frame)");
+            "the game asked KeyDown of key 88 where the run answers KeyDown of key 87 (question 2 "
+            "of the frame)");
   const auto end = replayer.Next();
   EXPECT_EQ(end.kind, runs::AnswerReplayer::Record::End);
   EXPECT_EQ(std::vector<uint8_t>(end.data.begin(), end.data.end()), std::vector<uint8_t>{7});
@@ -174,14 +138,14 @@ TEST(Replay, TheAnswersComeBackAtTheSameQuestions) {
 TEST(Replay, TheFolderKeepsTheTenBestScoresAndTheLastTwentyRuns) {
   // Thirty-five runs, a minute apart; the score of run k is 100 * k, except three old ones
   // with the best scores of all, and a name that is not a run's.
-  std::vector<std::string> names{"notes.txt"};
+  std::vector<runs::KeptRun> kept;
   for (int k = 0; k < 35; ++k) {
     const int score = k == 2 || k == 4 || k == 6 ? 99000 + k : 100 * k;
     char name[64];
     std::snprintf(name, sizeof name, "2026-12-15-21%02d-level-3-%d.twr", k, score);
-    names.push_back(name);
+    kept.push_back({name, 1000 + k * 60000, score});
   }
-  const auto removed = runs::RunsToRemove(names);
+  const auto removed = runs::RunsToRemove(kept, kept.back().name);
   // Kept: the last twenty (15..34) and the ten best scores (2, 4, 6 and 28..34): every other
   // run goes.
   std::vector<std::string> expected;
@@ -205,7 +169,8 @@ TEST(Replay, AFailedWriteSaysSoAndTheGameGoesOn) {
   t.Frames(2);
   t.Release(vk::F2);
   const std::string said = testing::internal::GetCapturedStderr();
-  EXPECT_EQ(said.rfind("tidewolf: the run was not recorded: ", 0), 0u) << said;
+  EXPECT_EQ(said, "tidewolf: la partie n'a pas été enregistrée : Fichier introuvable : " +
+                      folder.File("replays") + " (un élément du chemin n'est pas un dossier)\n");
   EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1);
   t.ClickAt(420, 320);
   t.Frames(2);

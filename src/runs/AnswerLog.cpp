@@ -7,18 +7,6 @@ namespace tw::runs {
 
 namespace {
 
-// Tags of the log's bytes. A frame ends with one byte, the clock's step at its first
-// question of the clock: a frame of steady play costs that byte alone.
-constexpr uint8_t kFrameStepLimit = 192;  // 0..191: the end of a frame, with that step
-constexpr uint8_t kEventsTag = 192;       // the end of a unit of events, then its step
-// Frames of steady play in a row: no answer changed but the clock's, by 16 or 17 ms (a
-// 60 Hz frame in whole milliseconds). Their count, then one bit each (1: 17 ms).
-constexpr uint8_t kSteadyTag = 193;
-constexpr uint32_t kSteadyStep = 16;
-constexpr uint32_t kLongestSteadyRun = 240;
-constexpr uint8_t kEntryTag = 200;  // + Question: an answer that changed
-constexpr uint8_t kCheckTag = 230;
-constexpr uint8_t kEndTag = 231;
 constexpr int kLastEventKind = platform::Event::PadUp;
 
 // Where a key's answers are kept; -1 for a key no run answers for.
@@ -46,6 +34,14 @@ const char* QuestionName(Question q) {
   constexpr const char* kNames[] = {"KeyDown",   "KeyPresses", "ReadJoystick", "ReadPad",
                                     "PollEvent", "WaitEvent",  "Now"};
   return kNames[static_cast<int>(q)];
+}
+
+// "KeyDown of key 87" for the questions about a key (its code), the question's name for the
+// others.
+std::string Asked(Question q, int key) {
+  std::string text = QuestionName(q);
+  if (q <= Question::KeyPresses) text += " of key " + std::to_string(key);
+  return text;
 }
 
 }  // namespace
@@ -286,8 +282,9 @@ bool AnswerReplayer::readEntry(Question question, uint32_t& at) {
 
 AnswerReplayer::Record AnswerReplayer::Next() {
   if (desync_.empty() && nextEntry_ < entries_.size()) {
-    desync_ = "the game did not ask " + std::string(QuestionName(entries_[nextEntry_].question)) +
-              " (question " + std::to_string(entries_[nextEntry_].at + 1) + " of the frame)";
+    const Entry& e = entries_[nextEntry_];
+    desync_ = "the game did not ask " + Asked(e.question, e.key) + " (question " +
+              std::to_string(e.at + 1) + " of the frame)";
   }
   if (desync_.empty() && firstNowStep_ != 0 && !nowAsked_) {
     desync_ = "the game did not ask the clock";
@@ -353,8 +350,8 @@ const AnswerReplayer::Entry* AnswerReplayer::answer(Question question, int key) 
   const Entry& e = entries_[nextEntry_];
   if (e.question != question || (e.question <= Question::KeyPresses && e.key != key)) {
     if (desync_.empty()) {
-      desync_ = "the game asked " + std::string(QuestionName(question)) + " where it asked " +
-                QuestionName(e.question) + " (question " + std::to_string(at + 1) +
+      desync_ = "the game asked " + Asked(question, key) + " where the run answers " +
+                Asked(e.question, e.key) + " (question " + std::to_string(at + 1) +
                 " of the frame)";
     }
     return nullptr;
@@ -424,19 +421,26 @@ std::string CheckLog(std::span<const uint8_t> log, uint32_t& frames) {
   } noClock;
   AnswerReplayer replayer(log, noClock);
   frames = 0;
+  // A state check follows every kCheckFrames-th frame at once, and comes nowhere else: a run
+  // without its checks would prove nothing.
+  bool checkDue = false;
   while (true) {
     const auto record = replayer.Next();
+    const bool check = record.kind == AnswerReplayer::Record::Check;
+    if (record.kind == AnswerReplayer::Record::Broken) return "broken";
+    if (check != checkDue) return check ? "a state check out of place" : "a state check missing";
+    if ((check || record.kind == AnswerReplayer::Record::End) && record.data.size() < 4) {
+      return "a state check too short";
+    }
+    checkDue = false;
     switch (record.kind) {
       case AnswerReplayer::Record::Frame:
-        ++frames;
-        break;
-      case AnswerReplayer::Record::Events:
-      case AnswerReplayer::Record::Check:
+        checkDue = ++frames % kCheckFrames == 0;
         break;
       case AnswerReplayer::Record::End:
         return "";
-      case AnswerReplayer::Record::Broken:
-        return "broken";
+      default:
+        break;
     }
   }
 }

@@ -16,6 +16,7 @@
 #include "platform/KeyPlaces.h"
 #include "platform/Platform.h"
 #include "runs/ByteCoding.h"
+#include "runs/Format.h"
 
 namespace tw::runs {
 
@@ -88,7 +89,7 @@ class AnswerRecorder final : public platform::Input, public platform::Clock {
   uint32_t firstNowStep_ = 0;
   // Frames of steady play not written yet, and their clock steps (0: 16 ms, 1: 17 ms).
   uint32_t steady_ = 0;
-  std::array<uint8_t, 240> steadyBits_{};
+  std::array<uint8_t, kLongestSteadyRun> steadyBits_{};
 };
 
 class AnswerReplayer final : public platform::Input, public platform::Clock {

@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "runs/GameRecording.h"
 
+#include <chrono>
 #include <ctime>
 #include <iostream>
 
 #include "app/MainForm.h"
+#include "persist/TextFile.h"
 #include "platform/RegularFile.h"
+#include "platform/Translate.h"
 #include "shell/Bindings.h"
 
 namespace tw::runs {
@@ -68,7 +71,20 @@ void GameRecording::AfterPass(app::LoopPass pass, app::TMainForm& f, bool ended)
     }
   }
   const bool started = screen == game::gsBriefing && !InGame(lastScreen_);
-  if (answers_.Recording() && (ended || GameLeft(screen) || started)) finish(f);
+  if (answers_.Recording() && (ended || GameLeft(screen) || started)) {
+    finish(f, RunEnd::GameEnded);
+  } else if (answers_.Recording() &&
+             BodySize(run_) + answers_.Log().size() + kRoomToClose > place_.longestBody) {
+    // The reader refuses a longer run: this one ends here, whole, and the game goes on.
+    const std::string path = finish(f, RunEnd::LimitReached);
+    if (!path.empty()) {
+      std::cerr << "tidewolf: "
+                << persist::FillIn(_("l'enregistrement %s a atteint la plus grande taille "
+                                     "qu'un enregistrement peut avoir : il s'arrête là"),
+                                   {path})
+                << "\n";
+    }
+  }
   if (started && !ended) begin(f);
   lastScreen_ = screen;
 }
@@ -76,26 +92,31 @@ void GameRecording::AfterPass(app::LoopPass pass, app::TMainForm& f, bool ended)
 void GameRecording::begin(screens::Form& f) {
   run_ = ReplayFile{};
   run_.gameVersion = place_.gameVersion;
+  run_.startMs = std::chrono::duration_cast<std::chrono::milliseconds>(
+                     std::chrono::system_clock::now().time_since_epoch())
+                     .count();
   run_.date = LocalDate();
   run_.difficulty = f.G.DifficultyName;
   run_.startLevel = f.G.Level;
   run_.bindings = shell::BindingsText(f.Cx.bindings);
-  const auto slots = platform::ReadRegularFile(f.G.Slots.Path(), kLargestReplay);
+  const auto slots = platform::ReadRegularFile(f.G.Slots.Path(), kLargestBody);
   run_.slotsFile.assign(slots.bytes.begin(), slots.bytes.end());
   run_.state = SaveState(f);
   lastParts_ = HashState(f).parts;
   answers_.Begin();
 }
 
-void GameRecording::finish(screens::Form& f) {
+std::string GameRecording::finish(screens::Form& f, RunEnd end) {
   answers_.AddEnd(EndRecord(HashState(f)));
   run_.endLevel = f.G.Level;
   run_.endScore = f.G.Score;
+  run_.end = end;
   run_.answers = answers_.Log();
   try {
-    SaveReplay(place_.folder, run_);
+    return SaveReplay(place_.folder, run_);
   } catch (const std::exception& error) {
-    std::cerr << "tidewolf: the run was not recorded: " << error.what() << "\n";
+    std::cerr << "tidewolf: " << _("la partie n'a pas été enregistrée : ") << error.what() << "\n";
+    return "";
   }
 }
 

@@ -17,12 +17,12 @@
 
 namespace tw::runs {
 
-// A state check every second of frames.
-constexpr uint32_t kCheckFrames = 60;
-
 struct RecordingPlace {
   std::string folder;  // the player's replays/ folder, with its trailing '/'
   std::string gameVersion;
+  // The most a run's body may hold before the run is closed: the format's limit; a smaller
+  // one only to see a run closed at its limit without playing for hours.
+  size_t longestBody = kLargestBody;
 };
 
 // The bytes of a state check, and of the end record: the whole hash, then the parts' hashes
@@ -48,7 +48,8 @@ class GameRecording final : public app::PassObserver {
 
  private:
   void begin(screens::Form& f);
-  void finish(screens::Form& f);
+  // Writes the run; the path written, empty when it could not be (said on stderr).
+  std::string finish(screens::Form& f, RunEnd end);
 
   AnswerRecorder answers_;
   platform::Platform device_;

@@ -14,6 +14,28 @@
 
 namespace tw::runs {
 
+// A private folder under the system's temporary one, for a run to play in; removed with it.
+// While it lives it holds the lock of its own file, so that a later run removes the folders
+// of watchers that were killed (their lock is free), never the folder of one still playing.
+class ScratchFolder {
+ public:
+  ScratchFolder();
+  ~ScratchFolder();
+  ScratchFolder(const ScratchFolder&) = delete;
+  ScratchFolder& operator=(const ScratchFolder&) = delete;
+  // With its trailing '/'; empty when none could be made (Problem() says why).
+  const std::string& Path() const { return path_; }
+  const std::string& Problem() const { return problem_; }
+
+ private:
+  std::string path_;
+  std::string problem_;
+  int lock_ = -1;
+};
+
+// Removes the scratch folders of ours under `temporary` whose watcher is gone.
+void RemoveLeftoverScratchFolders(const std::string& temporary);
+
 class ReplayRun {
  public:
   // `device`: where the run is shown and heard; its input is not read, and its clock only
@@ -30,24 +52,30 @@ class ReplayRun {
   // display, no temporary folder), false when it was the run's own.
   bool GameFailed() const { return gameFailed_; }
 
-  enum class Status { Playing, Matched, Mismatch };
+  // Mismatch: the game played otherwise; Damaged: the run does not hold together (its log, its
+  // checks, or a header that claims what the play does not end with).
+  enum class Status { Playing, Matched, Mismatch, Damaged };
   // Plays the run's next frame (and the events handled before it), then its state check if it
-  // has one there. Matched once the run's end is reached and matches.
+  // has one there. Matched once the run's end is reached, matches, and ends as its header says.
   Status PlayFrame();
   Status Current() const { return status_; }
 
   uint32_t Frame() const { return frame_; }
-  // At a mismatch: "frame 120: Ships differs".
+  // At a mismatch: "frame 120: Ships differs"; when damaged or not started, the player's
+  // message.
   const std::string& Problem() const { return problem_; }
   app::AppShell& Shell() { return *shell_; }
   AnswerReplayer& Answers() { return answers_; }
 
  private:
   Status mismatch(const std::string& what);
+  Status damaged(const std::string& what);
+  // After the end's check: the header's claims against the state the play ends in.
+  Status endAsClaimed();
   Status check(std::span<const uint8_t> record, bool end);
 
   const ReplayFile& run_;
-  std::string folder_;
+  ScratchFolder folder_;
   AnswerReplayer answers_;
   platform::Platform platform_;
   std::unique_ptr<app::AppShell> shell_;

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "persist/TextFile.h"
 #include "platform/Translate.h"
 #include "runs/ReplayRun.h"
 
@@ -55,10 +56,11 @@ int WatchReplay(platform::Platform& device, platform::Fonts& fonts, const std::s
   SpeedScreen screen(device.screen);
   platform::Platform shown{screen, device.audio, device.input, device.clock, device.dialogs};
   ReplayRun run(read.run, shown, fonts, dataDir);
-  if (!run.Start()) {
-    device.dialogs.MessageBox(_(kCaption), _("Cet enregistrement est endommagé"));
+  auto say = [&](const std::string& problem) {
+    device.dialogs.MessageBox(_(kCaption), persist::FillIn(_("%s : %s"), {path, problem}));
     return 1;
-  }
+  };
+  if (!run.Start()) return say(run.Problem());
   bool paused = false;
   while (true) {
     platform::Event event;
@@ -85,10 +87,8 @@ int WatchReplay(platform::Platform& device, platform::Fonts& fonts, const std::s
     }
     run.Answers().SetSleepDivisor(static_cast<uint32_t>(screen.speed));
     const auto status = run.PlayFrame();
-    if (status == ReplayRun::Status::Mismatch) {
-      device.dialogs.MessageBox(_(kCaption), _(kNoLongerMatches));
-      return 1;
-    }
+    if (status == ReplayRun::Status::Mismatch) return say(_(kNoLongerMatches));
+    if (status == ReplayRun::Status::Damaged) return say(run.Problem());
     if (status == ReplayRun::Status::Matched || run.Shell().Ended()) return 0;
   }
 }

@@ -235,7 +235,7 @@ int PlayRun(const RunOptions& o) {
     std::cerr << "tidewolf-sim: " << unusable << "\n";
   }
   const auto read = tw::runs::ReadReplayFile(o.path, TIDEWOLF_VERSION);
-  if (!read.ok) return Refuse(o.path + ": " + read.error);
+  if (!read.ok) return Refuse(read.error);
   tw::platform::Headless headless;
   tw::platform::Fonts fonts;
   tw::runs::ReplayRun run(read.run, headless.platform(), fonts, o.dataDir);
@@ -244,7 +244,7 @@ int PlayRun(const RunOptions& o) {
   const bool installed = run.Start();
   runner.ReportBoxes();
   if (!installed) {
-    Refuse(o.path + ": " + run.Problem());
+    Refuse(o.path + " : " + run.Problem());
     return run.GameFailed() ? kNotStarted : kBadScript;
   }
   const auto started = std::chrono::steady_clock::now();
@@ -258,6 +258,9 @@ int PlayRun(const RunOptions& o) {
     runner.ReportBoxes();
   }
   const std::chrono::duration<double> took = std::chrono::steady_clock::now() - started;
+  if (run.Current() == tw::runs::ReplayRun::Status::Damaged) {
+    return Refuse(o.path + " : " + run.Problem());
+  }
   if (run.Current() == tw::runs::ReplayRun::Status::Mismatch) {
     std::cout << o.path << ": mismatch at " << run.Problem() << "\n";
     return kMismatch;
