@@ -26,8 +26,9 @@ for file in "$work/run.twr" "$work/run without a name"; do
   type=$(gio info -a standard::content-type "$file" | sed -n 's/^ *standard::content-type: //p')
   [ "$type" = application/x-tidewolf-run ] || fail "$file is of type '$type'"
 done
-gio mime application/x-tidewolf-run | grep -q "Default application.*tidewolf.desktop" ||
-  fail "the desktop entry does not open the runs"
+handlers=$(gio mime application/x-tidewolf-run 2>&1) || true
+grep -q "Default application.*tidewolf.desktop" <<< "$handlers" ||
+  fail "the desktop entry does not open the runs: $handlers"
 
 start_x 1024x768
 viewer=""
