@@ -49,6 +49,8 @@ int WatchReplay(platform::Platform& device, platform::Fonts& fonts, const std::s
                 const std::string& path, std::string_view gameVersion) {
   const auto read = persist::ReadReplayFile(path, gameVersion);
   if (!read.ok) {
+    // In the game's own window, as a run opened from the desktop has no terminal to read.
+    device.screen.Open();
     device.dialogs.MessageBox(_(kCaption), read.error);
     return 1;
   }
