@@ -8,8 +8,8 @@
 
 #include "app/ReplayRun.h"
 #include "persist/ReplayFile.h"
-#include "platform/Headless.h"
-#include "platform/Text.h"
+#include "platform/headless/Headless.h"
+#include "platform/text/Text.h"
 
 namespace {
 

@@ -14,9 +14,9 @@
 #include "app/CommandLine.h"
 #include "app/Settings.h"
 #include "app/WatchReplay.h"
-#include "platform/Language.h"
-#include "platform/Sdl.h"
-#include "platform/Translate.h"
+#include "platform/sdl/Sdl.h"
+#include "platform/text/Language.h"
+#include "platform/text/Translate.h"
 #include "shell/BaseFolders.h"
 #include "shell/Folders.h"
 

@@ -13,7 +13,7 @@
 #include "app/PadControls.h"
 #include "platform/AnswerLog.h"
 #include "platform/Platform.h"
-#include "platform/Text.h"
+#include "platform/text/Text.h"
 #include "shell/Bindings.h"
 
 namespace tw::app {

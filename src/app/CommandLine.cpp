@@ -4,7 +4,7 @@
 #include <array>
 #include <utility>
 
-#include "platform/Translate.h"
+#include "platform/text/Translate.h"
 
 namespace tw::app {
 

@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/Language.h"
-#include "platform/Scaling.h"
+#include "platform/scaling/Scaling.h"
+#include "platform/text/Language.h"
 #include "shell/Bindings.h"
 
 namespace tw::app {

@@ -4,7 +4,7 @@
 #include <ctime>
 #include <iostream>
 
-#include "platform/RegularFile.h"
+#include "platform/files/RegularFile.h"
 #include "shell/Bindings.h"
 
 namespace tw::app {

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The help text, kept whole in one place so that it is translated as one message.
 #include "app/CommandLine.h"
-#include "platform/Translate.h"
+#include "platform/text/Translate.h"
 
 namespace tw::app {
 

@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "app/ReplayRun.h"
-#include "platform/Translate.h"
+#include "platform/text/Translate.h"
 
 namespace tw::app {
 

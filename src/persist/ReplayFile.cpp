@@ -13,8 +13,8 @@
 #include "persist/FileReplace.h"
 #include "platform/AnswerLog.h"
 #include "platform/ByteCoding.h"
-#include "platform/RegularFile.h"
-#include "platform/Translate.h"
+#include "platform/files/RegularFile.h"
+#include "platform/text/Translate.h"
 
 namespace tw::persist {
 

@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "platform/ByteCoding.h"
-#include "platform/KeyPlaces.h"
 #include "platform/Platform.h"
+#include "platform/input/KeyPlaces.h"
 
 namespace tw::platform {
 
