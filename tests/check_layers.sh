@@ -13,7 +13,7 @@
 #   check_layers.sh SOURCE_FOLDER CORE_LIBRARY
 set -euo pipefail
 src=$1/src core=$2
-layers=(app screens game shell persist platform)  # top to bottom
+layers=(runs app screens game shell persist platform)  # top to bottom
 status=0
 for i in "${!layers[@]}"; do
   folder=${layers[$i]}

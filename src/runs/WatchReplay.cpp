@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/WatchReplay.h"
+#include "runs/WatchReplay.h"
 
 #include <algorithm>
 
-#include "app/ReplayRun.h"
 #include "platform/text/Translate.h"
+#include "runs/ReplayRun.h"
 
-namespace tw::app {
+namespace tw::runs {
 
 namespace {
 
@@ -47,7 +47,7 @@ class SpeedScreen final : public platform::Screen {
 
 int WatchReplay(platform::Platform& device, platform::Fonts& fonts, const std::string& dataDir,
                 const std::string& path, std::string_view gameVersion) {
-  const auto read = persist::ReadReplayFile(path, gameVersion);
+  const auto read = ReadReplayFile(path, gameVersion);
   if (!read.ok) {
     // In the game's own window, as a run opened from the desktop has no terminal to read.
     device.screen.Open();
@@ -95,4 +95,4 @@ int WatchReplay(platform::Platform& device, platform::Fonts& fonts, const std::s
   }
 }
 
-}  // namespace tw::app
+}  // namespace tw::runs
