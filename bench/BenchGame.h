@@ -8,8 +8,8 @@
 
 #include "app/AppShell.h"
 #include "app/MainForm.h"
-#include "platform/Headless.h"
-#include "platform/Text.h"
+#include "platform/headless/Headless.h"
+#include "platform/text/Text.h"
 #include "runs/GameRecording.h"
 
 namespace tw::bench {

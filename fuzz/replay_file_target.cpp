@@ -6,8 +6,8 @@
 
 #include <string>
 
-#include "platform/Headless.h"
-#include "platform/Text.h"
+#include "platform/headless/Headless.h"
+#include "platform/text/Text.h"
 #include "runs/ReplayFile.h"
 #include "runs/ReplayRun.h"
 

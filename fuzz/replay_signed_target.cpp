@@ -8,8 +8,8 @@
 
 #include <string>
 
-#include "platform/Headless.h"
-#include "platform/Text.h"
+#include "platform/headless/Headless.h"
+#include "platform/text/Text.h"
 #include "runs/AnswerLog.h"
 #include "runs/ByteCoding.h"
 #include "runs/ReplayFile.h"

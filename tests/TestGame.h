@@ -9,7 +9,7 @@
 
 #include "app/AppShell.h"
 #include "app/MainForm.h"
-#include "platform/Headless.h"
+#include "platform/headless/Headless.h"
 #include "runs/GameRecording.h"
 
 namespace tw::test {

@@ -5,7 +5,7 @@
 #include <new>
 #include <string>
 
-#include "platform/Translate.h"
+#include "platform/text/Translate.h"
 #include "screens/Question.h"
 #include "shell/Display.h"
 

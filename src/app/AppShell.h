@@ -12,7 +12,7 @@
 #include "app/MainForm.h"
 #include "app/PadControls.h"
 #include "platform/Platform.h"
-#include "platform/Text.h"
+#include "platform/text/Text.h"
 #include "shell/Bindings.h"
 
 namespace tw::app {

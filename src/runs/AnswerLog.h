@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/KeyPlaces.h"
 #include "platform/Platform.h"
+#include "platform/input/KeyPlaces.h"
 #include "runs/ByteCoding.h"
 #include "runs/Format.h"
 

@@ -14,7 +14,7 @@
 
 #include "persist/FileReplace.h"
 #include "persist/TextFile.h"
-#include "platform/Translate.h"
+#include "platform/text/Translate.h"
 #include "runs/StateSnapshot.h"
 #include "shell/Bindings.h"
 

@@ -3,7 +3,7 @@
 
 #include <limits>
 
-#include "platform/KeyPlaces.h"
+#include "platform/input/KeyPlaces.h"
 #include "runs/ByteCoding.h"
 #include "screens/Fields.h"
 #include "shell/Bindings.h"

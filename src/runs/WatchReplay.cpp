@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "persist/TextFile.h"
-#include "platform/Translate.h"
+#include "platform/text/Translate.h"
 #include "runs/ReplayRun.h"
 
 namespace tw::runs {
@@ -50,6 +50,8 @@ int WatchReplay(platform::Platform& device, platform::Fonts& fonts, const std::s
                 const std::string& path, std::string_view gameVersion) {
   const auto read = ReadReplayFile(path, gameVersion);
   if (!read.ok) {
+    // In the game's own window, as a run opened from the desktop has no terminal to read.
+    device.screen.Open();
     device.dialogs.MessageBox(_(kCaption), read.error);
     return 1;
   }

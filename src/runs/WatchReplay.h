@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "platform/Platform.h"
-#include "platform/Text.h"
+#include "platform/text/Text.h"
 
 namespace tw::runs {
 
