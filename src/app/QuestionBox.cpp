@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <optional>
 
-#include "platform/MessageBoxPicture.h"
-#include "platform/Translate.h"
+#include "platform/boxes/MessageBoxPicture.h"
+#include "platform/text/Translate.h"
 #include "screens/Question.h"
 
 namespace tw::app {
