@@ -10,8 +10,8 @@
 
 #include "platform/headless/Headless.h"
 #include "platform/text/Text.h"
-#include "runs/AnswerLog.h"
 #include "runs/ByteCoding.h"
+#include "runs/CommandLog.h"
 #include "runs/ReplayFile.h"
 #include "runs/ReplayRun.h"
 

@@ -12,7 +12,7 @@
 #include "TestGame.h"
 #include "app/Settings.h"
 #include "recorded_game.h"
-#include "runs/AnswerLog.h"
+#include "runs/CommandLog.h"
 #include "runs/ReplayFile.h"
 #include "runs/ReplayRun.h"
 
@@ -95,44 +95,48 @@ TEST(Replay, DamagedFilesAreRefusedWithTheirMessage) {
   EXPECT_TRUE(runs::DecodeReplay(good, "0.10.0").ok);
 }
 
-// A whole log read again answers each question where the recording did, and a game that asks
-// something else is told so.
-TEST(Replay, TheAnswersComeBackAtTheSameQuestions) {
-  platform::Headless device;
-  runs::AnswerRecorder recorder(device, device);
-  recorder.Begin();
-  device.HoldKey('W');
-  platform::Event event;
-  EXPECT_TRUE(recorder.PollEvent(event));
-  EXPECT_TRUE(recorder.KeyDown('W'));
-  EXPECT_EQ(recorder.KeyPresses('W'), 1u);
-  recorder.Now();
-  recorder.EndUnit(runs::UnitKind::Events);
-  device.Sleep(250);
-  device.ReleaseKey('W');
-  const uint32_t later = recorder.Now();
-  EXPECT_FALSE(recorder.KeyDown('W'));
-  recorder.EndUnit(runs::UnitKind::Frame);
-  recorder.AddEnd(std::vector<uint8_t>{7});
+// A whole log read again gives each step's commands back as they were: events of every kind,
+// readings that change and stay, the clock going on and back, steady frames.
+TEST(Replay, TheCommandsComeBackStepByStep) {
+  using shell::InputEvent;
+  std::vector<shell::Commands> steps;
+  shell::Commands events;
+  events.frame = false;
+  events.events = {{.kind = InputEvent::PointerMove, .x = 420, .y = 320},
+                   {.kind = InputEvent::Click, .at = 5000},
+                   {.kind = InputEvent::KeyPress, .key = 'W', .place = 26},
+                   {.kind = InputEvent::KeyPress, .key = 13, .pressesAtAnswer = {3, 0}}};
+  steps.push_back(events);
+  shell::Commands frame;
+  frame.now = 5016;
+  frame.actions[static_cast<size_t>(shell::Action::Fire)] = {true, true, false};
+  frame.keys['W'] = {true, 1};
+  frame.joystick = {32000, 1000, true, false};
+  frame.padInUse = true;
+  steps.push_back(frame);
+  for (int k = 0; k < 5; ++k) {
+    frame.now += 16 + k % 2;
+    steps.push_back(frame);  // steady
+  }
+  frame.now -= 40;  // a clock that goes back
+  frame.keys['W'] = {};
+  frame.actions = {};
+  frame.events = {{.kind = InputEvent::Click, .at = frame.now - 3}};
+  steps.push_back(frame);
+  runs::CommandWriter writer;
+  writer.Begin();
+  for (const auto& step : steps) writer.AddStep(step);
+  writer.AddEnd(std::vector<uint8_t>{7});
 
-  runs::AnswerReplayer replayer(recorder.Log(), device);
-  EXPECT_EQ(replayer.Next().kind, runs::AnswerReplayer::Record::Events);
-  ASSERT_TRUE(replayer.PollEvent(event));
-  EXPECT_EQ(event.kind, platform::Event::KeyPress);
-  EXPECT_EQ(event.key, 'W');
-  EXPECT_TRUE(replayer.KeyDown('W'));
-  EXPECT_EQ(replayer.KeyPresses('W'), 1u);
-  replayer.Now();
-  EXPECT_EQ(replayer.Next().kind, runs::AnswerReplayer::Record::Frame);
-  EXPECT_EQ(replayer.Now(), later);
-  EXPECT_TRUE(replayer.Desync().empty());
-  EXPECT_FALSE(replayer.KeyDown('X'));  // the recording asked for W here
-  EXPECT_EQ(replayer.Desync(),
-            "the game asked KeyDown of key 88 where the run answers KeyDown of key 87 (question 2 "
-            "of the frame)");
-  const auto end = replayer.Next();
-  EXPECT_EQ(end.kind, runs::AnswerReplayer::Record::End);
+  runs::CommandReader reader(writer.Log());
+  for (size_t k = 0; k < steps.size(); ++k) {
+    ASSERT_EQ(reader.Next().kind, runs::CommandReader::Record::Step) << k;
+    EXPECT_EQ(reader.Step(), steps[k]) << k;
+  }
+  const auto end = reader.Next();
+  EXPECT_EQ(end.kind, runs::CommandReader::Record::End);
   EXPECT_EQ(std::vector<uint8_t>(end.data.begin(), end.data.end()), std::vector<uint8_t>{7});
+  EXPECT_EQ(reader.Next().kind, runs::CommandReader::Record::Broken);
 }
 
 TEST(Replay, TheFolderKeepsTheTenBestScoresAndTheLastTwentyRuns) {

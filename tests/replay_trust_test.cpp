@@ -16,7 +16,7 @@
 
 #include "TestGame.h"
 #include "recorded_game.h"
-#include "runs/AnswerLog.h"
+#include "runs/CommandLog.h"
 #include "runs/GameRecording.h"
 #include "runs/ReplayFile.h"
 #include "runs/ReplayRun.h"
@@ -149,13 +149,12 @@ TEST(ReplayKeeping, LeftoversOfKilledGamesAreRemovedWhenNextSeen) {
 TEST(ReplayChecks, ALogWithoutItsChecksIsDamaged) {
   // Built answer by answer: the frames of steady play, with the checks where the case puts them.
   auto log = [](int frames, int checkAfter) {
-    platform::Headless device;
-    runs::AnswerRecorder recorder(device, device);
+    runs::CommandWriter recorder;
     recorder.Begin();
+    shell::Commands frame;
     for (int k = 1; k <= frames; ++k) {
-      device.Sleep(16);
-      recorder.Now();
-      recorder.EndUnit(runs::UnitKind::Frame);
+      frame.now += 16;
+      recorder.AddStep(frame);
       if (k == checkAfter) recorder.AddCheck(std::vector<uint8_t>(8, 0));
     }
     recorder.AddEnd(std::vector<uint8_t>(8, 0));

@@ -12,7 +12,7 @@
 
 #include "TestGame.h"
 #include "recorded_game.h"
-#include "runs/AnswerLog.h"
+#include "runs/CommandLog.h"
 #include "runs/ReplayFile.h"
 #include "runs/WatchReplay.h"
 
@@ -158,13 +158,12 @@ TEST(ReplayFormat, TheGeneratorDrawsAsTheStandardOneAndKeepsItsOwnState) {
 }
 
 TEST(ReplayFormat, SteadyPlayIsWrittenInRunsOfAtMostTwoHundredForty) {
-  platform::Headless device;
-  runs::AnswerRecorder recorder(device, device);
+  runs::CommandWriter recorder;
   recorder.Begin();
+  shell::Commands frame;
   for (int k = 0; k < 300; ++k) {
-    device.Sleep(16 + k % 2);  // 16, 17, 16 ...: bits 0, 1, 0 ...
-    recorder.Now();
-    recorder.EndUnit(runs::UnitKind::Frame);
+    frame.now += 16 + k % 2;  // 16, 17, 16 ...: bits 0, 1, 0 ...
+    recorder.AddStep(frame);
   }
   recorder.AddEnd(std::vector<uint8_t>{});
   std::vector<uint8_t> expected{193, 0xf0, 0x01};  // 240 as a varint

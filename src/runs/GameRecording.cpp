@@ -61,23 +61,21 @@ std::vector<uint8_t> EndRecord(const StateHashes& now) {
   return w.bytes;
 }
 
-void GameRecording::AfterPass(app::LoopPass pass, app::TMainForm& f, bool ended) {
+void GameRecording::AfterStep(const shell::Commands& step, app::TMainForm& f) {
   if (!on_) return;
-  const UnitKind kind = pass == app::LoopPass::Frame ? UnitKind::Frame : UnitKind::Events;
   const uint8_t screen = f.G.GameScreen;
-  if (answers_.Recording()) {
-    answers_.EndUnit(kind);
-    if (kind == UnitKind::Frame && ++run_.frames % kCheckFrames == 0) {
+  if (recording_) {
+    log_.AddStep(step);
+    if (step.frame && ++run_.frames % kCheckFrames == 0) {
       const auto hashes = HashState(f);
-      answers_.AddCheck(CheckRecord(hashes, lastParts_));
+      log_.AddCheck(CheckRecord(hashes, lastParts_));
       lastParts_ = hashes.parts;
     }
   }
   const bool started = screen == game::gsBriefing && !InGame(lastScreen_);
-  if (answers_.Recording() && (ended || GameLeft(screen) || started)) {
+  if (recording_ && (GameLeft(screen) || started)) {
     finish(f, RunEnd::GameEnded);
-  } else if (answers_.Recording() &&
-             BodySize(run_) + answers_.Log().size() + kRoomToClose > place_.longestBody) {
+  } else if (recording_ && BodySize(run_) + log_.Log().size() + kRoomToClose > place_.longestBody) {
     // The reader refuses a longer run: this one ends here, whole, and the game goes on.
     const std::string path = finish(f, RunEnd::LimitReached);
     if (!path.empty()) {
@@ -88,8 +86,12 @@ void GameRecording::AfterPass(app::LoopPass pass, app::TMainForm& f, bool ended)
                 << "\n";
     }
   }
-  if (started && !ended) begin(f);
+  if (started) begin(f);
   lastScreen_ = screen;
+}
+
+void GameRecording::AfterPass(app::TMainForm& f, bool ended) {
+  if (on_ && recording_ && ended) finish(f, RunEnd::GameEnded);
 }
 
 void GameRecording::begin(screens::Form& f) {
@@ -106,15 +108,17 @@ void GameRecording::begin(screens::Form& f) {
   run_.slotsFile.assign(slots.bytes.begin(), slots.bytes.end());
   run_.state = SaveState(f);
   lastParts_ = HashState(f).parts;
-  answers_.Begin();
+  log_.Begin();
+  recording_ = true;
 }
 
 std::string GameRecording::finish(screens::Form& f, RunEnd end) {
-  answers_.AddEnd(EndRecord(HashState(f)));
+  recording_ = false;
+  log_.AddEnd(EndRecord(HashState(f)));
   run_.endLevel = f.G.Level;
   run_.endScore = f.G.Score;
   run_.end = end;
-  run_.answers = answers_.Log();
+  run_.answers = log_.Log();
   try {
     return SaveReplay(place_.folder, run_);
   } catch (const std::exception& error) {

@@ -17,8 +17,8 @@
 #include "persist/TextFile.h"
 #include "platform/files/RegularFile.h"
 #include "platform/text/Translate.h"
-#include "runs/AnswerLog.h"
 #include "runs/ByteCoding.h"
+#include "runs/CommandLog.h"
 
 namespace tw::runs {
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A recorded run's file (runs/Format.h, docs/replays.md): the header that says what the run was
-// and where it started, the machine's answers, and a check sum. Reading never trusts the bytes:
+// and where it started, each step's commands, and a check sum. Reading never trusts the bytes:
 // a file of another format, of a newer game, cut short or damaged gets its own message, which
 // names the file.
 
@@ -29,7 +29,7 @@ struct ReplayFile {
   std::string bindings;
   std::vector<uint8_t> slotsFile;  // Partie.txt as it was when the run started
   std::vector<uint8_t> state;      // SaveState of the start
-  std::vector<uint8_t> answers;    // AnswerRecorder's log
+  std::vector<uint8_t> answers;    // CommandWriter's log: each step's commands
 };
 
 // The body's size unpacked: what kLargestBody bounds.

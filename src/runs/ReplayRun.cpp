@@ -96,8 +96,9 @@ ReplayRun::ReplayRun(const ReplayFile& run, platform::Platform& device, platform
                      const std::string& dataDir)
     : run_(run),
       folder_(),
-      answers_(run.answers, device.clock, &device.input),
-      platform_{device.screen, device.audio, answers_, answers_, device.dialogs},
+      log_(run.answers),
+      machine_(device.input, device.clock),
+      platform_{device.screen, device.audio, machine_, machine_, device.dialogs},
       shell_(std::make_unique<app::AppShell>(platform_, fonts, dataDir, 1, folder_.Path())) {}
 
 ReplayRun::~ReplayRun() {
@@ -209,26 +210,33 @@ ReplayRun::Status ReplayRun::check(std::span<const uint8_t> record, bool end) {
   return mismatch("the state differs");
 }
 
+void ReplayRun::step(const shell::Commands& commands) {
+  auto& f = shell_->Form();
+  try {
+    f.Step(commands);
+    if (commands.frame && !f.Closed()) f.FlipFrame();
+  } catch (const std::exception& error) {
+    // The game showed the same box when it played this step.
+    platform_.dialogs.MessageBox(_("Erreur"), error.what());
+  }
+}
+
 ReplayRun::Status ReplayRun::PlayFrame() {
   while (status_ == Status::Playing) {
-    const auto record = answers_.Next();
-    if (!answers_.Desync().empty()) return mismatch(answers_.Desync());
+    const auto record = log_.Next();
     switch (record.kind) {
-      case AnswerReplayer::Record::Events:
-        shell_->PumpEvents();
-        break;
-      case AnswerReplayer::Record::Frame:
-        shell_->Step();
+      case CommandReader::Record::Step:
+        step(log_.Step());
+        if (!log_.Step().frame) break;
         ++frame_;
-        if (!answers_.Desync().empty()) return mismatch(answers_.Desync());
         return status_;
-      case AnswerReplayer::Record::Check:
+      case CommandReader::Record::Check:
         check(record.data, false);
         break;
-      case AnswerReplayer::Record::End:
+      case CommandReader::Record::End:
         if (check(record.data, true) == Status::Playing) endAsClaimed();
         break;
-      case AnswerReplayer::Record::Broken:
+      case CommandReader::Record::Broken:
         return damaged(_("Le journal de l'enregistrement est endommagé"));
     }
   }

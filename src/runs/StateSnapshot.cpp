@@ -5,6 +5,7 @@
 
 #include "platform/input/KeyPlaces.h"
 #include "runs/ByteCoding.h"
+#include "runs/CommandLog.h"
 #include "screens/Fields.h"
 #include "shell/Bindings.h"
 
@@ -189,6 +190,27 @@ bool GetBindings(ByteReader& r, shell::Bindings& bindings) {
   return !r.failed;
 }
 
+// The last frame's commands, which the events of the next step read under their own: one step
+// of the commands' log.
+void PutLastFrame(ByteWriter& w, const shell::Commands& in) {
+  CommandWriter writer;
+  writer.Begin();
+  writer.AddStep(in);
+  writer.AddEnd({});
+  w.Raw(writer.Log());
+}
+
+bool GetLastFrame(ByteReader& r, shell::Commands& in) {
+  const auto bytes = r.Raw(r.Left());
+  CommandReader reader(bytes);
+  if (reader.Next().kind != CommandReader::Record::Step || !reader.Step().frame ||
+      reader.Next().kind != CommandReader::Record::End) {
+    return false;
+  }
+  in = reader.Step();
+  return true;
+}
+
 // Hands each part's bytes to `use`, in the order of StatePartNames; one buffer serves them all.
 template <class Use>
 void ForEachPart(const screens::Form& f, Use&& use) {
@@ -202,6 +224,7 @@ void ForEachPart(const screens::Form& f, Use&& use) {
   part([&] { PutYields(w, f.G.Keys); });
   part([&] { PutRandom(w, f.Cx.rnd.State()); });
   part([&] { PutBindings(w, f.Cx.bindings); });
+  part([&] { PutLastFrame(w, f.Cx.in); });
 }
 
 // FNV-1a, 32 bits.
@@ -216,6 +239,7 @@ std::vector<std::string> StatePartNames(const screens::Form& f) {
   names.push_back("TypedKeys");
   names.push_back("Random");
   names.push_back("Bindings");
+  names.push_back("LastFrame");
   return names;
 }
 
@@ -238,6 +262,7 @@ bool LoadState(screens::Form& f, std::span<const uint8_t> bytes) {
   part([&](ByteReader& r) { return GetYields(r, f.G.Keys); });
   part([&](ByteReader& r) { return GetRandom(r, f.Cx.rnd); });
   part([&](ByteReader& r) { return GetBindings(r, f.Cx.bindings); });
+  part([&](ByteReader& r) { return GetLastFrame(r, f.Cx.in); });
   return ok && all.AtEnd();
 }
 

@@ -15,7 +15,8 @@
 namespace tw::runs {
 
 // The parts of the state, in the order of their hashes: the variables of Fields.h, then
-// "TypedKeys", "Random" and "Bindings".
+// "TypedKeys", "Random", "Bindings" and "LastFrame" (the last frame's commands, which the next
+// step's events read).
 std::vector<std::string> StatePartNames(const screens::Form& f);
 
 std::vector<uint8_t> SaveState(const screens::Form& f);

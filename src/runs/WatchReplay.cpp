@@ -113,7 +113,7 @@ int WatchReplay(platform::Platform& device, platform::Fonts& fonts, const std::s
       device.clock.Sleep(kPausedWait);
       continue;
     }
-    run.Answers().SetSleepDivisor(static_cast<uint32_t>(screen.speed));
+    run.SetSleepDivisor(static_cast<uint32_t>(screen.speed));
     const auto status = run.PlayFrame();
     if (status == ReplayRun::Status::Mismatch) return say(_(kNoLongerMatches));
     if (status == ReplayRun::Status::Damaged) return say(run.Problem());

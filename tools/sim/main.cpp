@@ -353,9 +353,9 @@ int main(int argc, char** argv) {
   }
   tw::platform::Headless headless;
   tw::platform::Fonts fonts;
-  tw::runs::GameRecording recording(headless.platform());
-  tw::app::AppShell shell(recording.Device(), fonts, dataDir, seed);
-  shell.ObservePasses(recording);
+  tw::runs::GameRecording recording;
+  tw::app::AppShell shell(headless.platform(), fonts, dataDir, seed);
+  shell.ObserveSteps(recording);
   // Each game the script plays is recorded, as the game records its players' games.
   if (!recordDir.empty()) recording.RecordTo({recordDir, TIDEWOLF_VERSION});
   Runner runner(headless, shell, outDir);
