@@ -7,6 +7,7 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <barrier>
 #include <cstdlib>
 #include <cstring>
@@ -101,14 +102,20 @@ TEST(ReplayKeeping, EightCopiesSavingAtOnceKeepAllEightRuns) {
     TempFolder folder;
     const std::string dir = folder.path().string() + "/";
     std::barrier start(8);
+    std::atomic<int> failed = 0;
     std::vector<std::thread> copies;
     for (int k = 0; k < 8; ++k) {
       copies.emplace_back([&] {
         start.arrive_and_wait();
-        runs::SaveReplay(dir, run);
+        try {
+          runs::SaveReplay(dir, run);
+        } catch (const std::exception&) {
+          ++failed;
+        }
       });
     }
     for (auto& copy : copies) copy.join();
+    EXPECT_EQ(failed, 0) << "trial " << trial;
     EXPECT_EQ(RunsIn(dir).size(), 8u) << "trial " << trial;
   }
 }
