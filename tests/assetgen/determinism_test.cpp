@@ -34,8 +34,8 @@ constexpr Machine kMachines[] = {
     {"OnlyUrw",
      "<dir>/usr/share/fonts/opentype/urw-base35</dir><dir>/usr/share/fonts/type1/urw-base35</dir>",
      ""},
-    // A desktop that prefers FreeType's older TrueType hinting.
-    {"OldHinting", nullptr, "FREETYPE_PROPERTIES=truetype:interpreter-version=35 "},
+    // A desktop that has FreeType darken the stems of the glyphs it hints lightly.
+    {"DarkerStems", nullptr, "FREETYPE_PROPERTIES=autofitter:no-stem-darkening=0 "},
 };
 
 class Generator : public ::testing::TestWithParam<Machine> {
