@@ -20,6 +20,9 @@ if [ -z "${SOURCE_DATE_EPOCH:-}" ]; then
       "$source_dir/CHANGELOG.md" | head -n 1)" +%s)
 fi
 export SOURCE_DATE_EPOCH
+# The folders the install makes on its way take their modes from the umask: the one
+# dpkg-buildpackage sets.
+umask 022
 cxxflags="$(dpkg-buildflags --get CPPFLAGS) $(dpkg-buildflags --get CXXFLAGS)"
 ldflags=$(dpkg-buildflags --get LDFLAGS)
 
