@@ -8,7 +8,7 @@
 #include "art_widgets.h"
 #include "draw.h"
 #include "font_file.h"
-#include "platform/Translate.h"
+#include "platform/text/Translate.h"
 
 namespace tw::assetgen {
 namespace {

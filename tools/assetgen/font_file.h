@@ -5,7 +5,7 @@
 
 #include <string_view>
 
-#include "platform/FaceTable.h"
+#include "platform/text/FaceTable.h"
 
 namespace tw::assetgen {
 
