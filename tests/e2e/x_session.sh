@@ -28,7 +28,8 @@ copy_game() {  # EXECUTABLE: copied from the build folder to $work/game with the
 start_x() {  # SCREEN_SIZE [wm]: sets DISPLAY; with "wm", openbox manages the windows
   Xvfb -displayfd 3 -screen 0 "${1}x24" -nolisten tcp 3> "$work/display" >/dev/null 2>&1 &
   session_pids+=($!)
-  for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
+  # A minute at most: a loaded machine may take seconds to start it.
+  for _ in $(seq 600); do [ -s "$work/display" ] && break; sleep 0.1; done
   [ -s "$work/display" ] || fail "the virtual X server did not start"
   export DISPLAY=":$(cat "$work/display")"
   [ "${2:-}" = wm ] || return 0
