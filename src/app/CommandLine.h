@@ -31,7 +31,7 @@ struct Choices {
 struct CommandLine {
   enum Action { Play, Help, Version, Bad } action = Play;
   Choices choices;
-  std::string replay;  // --replay FILE: the recorded run to watch instead of playing
+  std::string replay;  // --replay FILE, or FILE alone: the recorded run to watch instead of playing
   // Bad: the first fault, in French as the code writes it (a "%s" stands for `faultyArgument`);
   // FaultMessage says it in the game's language.
   const char* fault = nullptr;

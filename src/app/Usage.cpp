@@ -8,7 +8,7 @@ namespace tw::app {
 std::string Usage() {
   return _(
       "Usage : tidewolf [--window | --fullscreen] [--scale MODE] [--lang LANGUE]\n"
-      "        tidewolf --replay FICHIER\n"
+      "        tidewolf [--replay] FICHIER.twr\n"
       "        tidewolf --help | --version\n"
       "Un shoot'em up sous-marin.\n"
       "\n"
@@ -18,7 +18,8 @@ std::string Usage() {
       "  --scale MODE     comment l'image remplit l'écran : sharp (net, par défaut),\n"
       "                   nearest ou smooth\n"
       "  --lang LANGUE    la langue du jeu : fr ou en\n"
-      "  --replay FICHIER revoir une partie enregistrée : Espace met en pause, Droite\n"
+      "  [--replay] FICHIER.twr\n"
+      "                   revoir une partie enregistrée : Espace met en pause, Droite\n"
       "                   accélère (x2, x4, x8), Gauche ralentit, Échap arrête\n"
       "  -h, --help       afficher cette aide et quitter\n"
       "  --version        afficher la version et quitter\n"

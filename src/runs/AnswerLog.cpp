@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/AnswerLog.h"
+#include "runs/AnswerLog.h"
 
 #include <limits>
 
-namespace tw::platform {
+namespace tw::runs {
 
 namespace {
 
@@ -19,18 +19,19 @@ constexpr uint32_t kLongestSteadyRun = 240;
 constexpr uint8_t kEntryTag = 200;  // + Question: an answer that changed
 constexpr uint8_t kCheckTag = 230;
 constexpr uint8_t kEndTag = 231;
-constexpr int kLastEventKind = Event::PadUp;
+constexpr int kLastEventKind = platform::Event::PadUp;
 
 // Where a key's answers are kept; -1 for a key no run answers for.
 int KeyIndex(int key) {
   if (key >= 0 && key < kVirtualKeys) return key;
-  if (key >= vk::kPlaceCodes && key < vk::kPlaceCodes + place::Count) {
-    return kVirtualKeys + key - vk::kPlaceCodes;
+  if (key >= platform::vk::kPlaceCodes &&
+      key < platform::vk::kPlaceCodes + platform::place::Count) {
+    return kVirtualKeys + key - platform::vk::kPlaceCodes;
   }
   return -1;
 }
 
-void WriteEvent(ByteWriter& w, const Event& e) {
+void WriteEvent(ByteWriter& w, const platform::Event& e) {
   w.Byte(static_cast<uint8_t>(e.kind));
   w.Signed(e.key);
   w.Signed(e.x);
@@ -142,11 +143,11 @@ uint32_t AnswerRecorder::KeyPresses(int virtualKey) {
   return presses;
 }
 
-JoyReading AnswerRecorder::ReadJoystick() {
-  const JoyReading r = input_.ReadJoystick();
+platform::JoyReading AnswerRecorder::ReadJoystick() {
+  const platform::JoyReading r = input_.ReadJoystick();
   if (!on_) return r;
   ++asked_;
-  const JoyReading& l = last_.joystick;
+  const platform::JoyReading& l = last_.joystick;
   if (r.x == l.x && r.y == l.y && r.button1 == l.button1 && r.button2 == l.button2) return r;
   last_.joystick = r;
   entry(Question::Joystick);
@@ -156,22 +157,22 @@ JoyReading AnswerRecorder::ReadJoystick() {
   return r;
 }
 
-PadReading AnswerRecorder::ReadPad() {
-  const PadReading r = input_.ReadPad();
+platform::PadReading AnswerRecorder::ReadPad() {
+  const platform::PadReading r = input_.ReadPad();
   if (!on_) return r;
   ++asked_;
-  const PadReading& l = last_.pad;
+  const platform::PadReading& l = last_.pad;
   if (r.connected == l.connected && r.held == l.held && r.axes == l.axes) return r;
   last_.pad = r;
   entry(Question::Pad);
   uint64_t bits = r.connected;
-  for (int b = 0; b < kPadButtons; ++b) bits |= uint64_t{r.held[b]} << (b + 1);
+  for (int b = 0; b < platform::kPadButtons; ++b) bits |= uint64_t{r.held[b]} << (b + 1);
   log_.Varint(bits);
   for (int16_t axis : r.axes) log_.Signed(axis);
   return r;
 }
 
-bool AnswerRecorder::event(bool got, const Event& e, Question question) {
+bool AnswerRecorder::event(bool got, const platform::Event& e, Question question) {
   if (!on_) return got;
   ++asked_;
   if (!got) return got;
@@ -180,11 +181,11 @@ bool AnswerRecorder::event(bool got, const Event& e, Question question) {
   return got;
 }
 
-bool AnswerRecorder::PollEvent(Event& e) {
+bool AnswerRecorder::PollEvent(platform::Event& e) {
   return event(input_.PollEvent(e), e, Question::PollEvent);
 }
 
-bool AnswerRecorder::WaitEvent(Event& e) {
+bool AnswerRecorder::WaitEvent(platform::Event& e) {
   return event(input_.WaitEvent(e), e, Question::WaitEvent);
 }
 
@@ -223,7 +224,7 @@ bool AnswerReplayer::readEntry(Question question, uint32_t& at) {
     case Question::KeyDown: {
       const uint64_t key = reader_.Varint();
       const uint8_t down = reader_.Byte();
-      if (key > static_cast<uint64_t>(vk::kPlaceCodes + place::Count) ||
+      if (key > static_cast<uint64_t>(platform::vk::kPlaceCodes + platform::place::Count) ||
           KeyIndex(static_cast<int>(key)) < 0 || down > 1) {
         return false;
       }
@@ -234,7 +235,7 @@ bool AnswerReplayer::readEntry(Question question, uint32_t& at) {
     case Question::KeyPresses: {
       const uint64_t key = reader_.Varint();
       const uint64_t presses = reader_.Varint();
-      if (key > static_cast<uint64_t>(vk::kPlaceCodes + place::Count) ||
+      if (key > static_cast<uint64_t>(platform::vk::kPlaceCodes + platform::place::Count) ||
           KeyIndex(static_cast<int>(key)) < 0 || presses > std::numeric_limits<uint32_t>::max()) {
         return false;
       }
@@ -252,9 +253,9 @@ bool AnswerReplayer::readEntry(Question question, uint32_t& at) {
     }
     case Question::Pad: {
       const uint64_t bits = reader_.Varint();
-      if (bits >> (kPadButtons + 1)) return false;
+      if (bits >> (platform::kPadButtons + 1)) return false;
       e.pad.connected = bits & 1;
-      for (int b = 0; b < kPadButtons; ++b) e.pad.held[b] = (bits >> (b + 1)) & 1;
+      for (int b = 0; b < platform::kPadButtons; ++b) e.pad.held[b] = (bits >> (b + 1)) & 1;
       for (int16_t& axis : e.pad.axes) {
         const int64_t v = reader_.Signed();
         if (v < -32768 || v > 32767) return false;
@@ -267,8 +268,8 @@ bool AnswerReplayer::readEntry(Question question, uint32_t& at) {
       const uint8_t kind = reader_.Byte();
       const int64_t key = reader_.Signed(), x = reader_.Signed(), y = reader_.Signed();
       if (kind > kLastEventKind || !FitsInt(key) || !FitsInt(x) || !FitsInt(y)) return false;
-      e.event = {static_cast<Event::Kind>(kind), static_cast<int>(key), static_cast<int>(x),
-                 static_cast<int>(y)};
+      e.event = {static_cast<platform::Event::Kind>(kind), static_cast<int>(key),
+                 static_cast<int>(x), static_cast<int>(y)};
       break;
     }
     case Question::Now: {
@@ -378,28 +379,28 @@ uint32_t AnswerReplayer::KeyPresses(int virtualKey) {
   return index >= 0 ? last_.keyPresses[index] : 0;
 }
 
-JoyReading AnswerReplayer::ReadJoystick() {
+platform::JoyReading AnswerReplayer::ReadJoystick() {
   if (const Entry* e = answer(Question::Joystick)) last_.joystick = e->joystick;
   return last_.joystick;
 }
 
-PadReading AnswerReplayer::ReadPad() {
+platform::PadReading AnswerReplayer::ReadPad() {
   if (const Entry* e = answer(Question::Pad)) last_.pad = e->pad;
   return last_.pad;
 }
 
-bool AnswerReplayer::event(Question question, Event& event) {
+bool AnswerReplayer::event(Question question, platform::Event& event) {
   const Entry* e = answer(question);
   if (!e) return false;
   event = e->event;
   return true;
 }
 
-bool AnswerReplayer::PollEvent(Event& e) {
+bool AnswerReplayer::PollEvent(platform::Event& e) {
   return event(Question::PollEvent, e);
 }
 
-bool AnswerReplayer::WaitEvent(Event& e) {
+bool AnswerReplayer::WaitEvent(platform::Event& e) {
   return event(Question::WaitEvent, e);
 }
 
@@ -417,7 +418,7 @@ void AnswerReplayer::Sleep(uint32_t ms) {
 }
 
 std::string CheckLog(std::span<const uint8_t> log, uint32_t& frames) {
-  struct NoClock final : Clock {
+  struct NoClock final : platform::Clock {
     uint32_t Now() override { return 0; }
     void Sleep(uint32_t) override {}
   } noClock;
@@ -440,4 +441,4 @@ std::string CheckLog(std::span<const uint8_t> log, uint32_t& frames) {
   }
 }
 
-}  // namespace tw::platform
+}  // namespace tw::runs

@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-namespace tw::persist {
+namespace tw::runs {
 
 constexpr uint16_t kReplayFormat = 1;
 constexpr size_t kLargestReplay = size_t{64} << 20;
@@ -26,8 +26,8 @@ struct ReplayFile {
   // The key bindings in force, as their settings text; empty for the game's own keys.
   std::string bindings;
   std::vector<uint8_t> slotsFile;  // Partie.txt as it was when the run started
-  std::vector<uint8_t> state;      // screens::SaveState of the start
-  std::vector<uint8_t> answers;    // platform::AnswerRecorder's log
+  std::vector<uint8_t> state;      // SaveState of the start
+  std::vector<uint8_t> answers;    // AnswerRecorder's log
 };
 
 std::vector<uint8_t> EncodeReplay(const ReplayFile& run);
@@ -55,4 +55,4 @@ std::vector<std::string> RunsToRemove(std::vector<std::string> names);
 // -1, 0 or 1 as version a is older, the same or newer than b ("0.10.0" is after "0.9.2").
 int CompareVersions(std::string_view a, std::string_view b);
 
-}  // namespace tw::persist
+}  // namespace tw::runs

@@ -11,20 +11,20 @@
 
 #include "screens/Form.h"
 
-namespace tw::screens {
+namespace tw::runs {
 
 // The parts of the state, in the order of their hashes: the variables of Fields.h, then
 // "TypedKeys" and "Random".
-std::vector<std::string> StatePartNames(const Form& f);
+std::vector<std::string> StatePartNames(const screens::Form& f);
 
-std::vector<uint8_t> SaveState(const Form& f);
+std::vector<uint8_t> SaveState(const screens::Form& f);
 // False when the bytes are not a state SaveState wrote; the form may then be half loaded.
-bool LoadState(Form& f, std::span<const uint8_t> bytes);
+bool LoadState(screens::Form& f, std::span<const uint8_t> bytes);
 
 struct StateHashes {
   uint32_t whole = 0;
   std::vector<uint8_t> parts;  // one byte for each part, by StatePartNames
 };
-StateHashes HashState(const Form& f);
+StateHashes HashState(const screens::Form& f);
 
-}  // namespace tw::screens
+}  // namespace tw::runs

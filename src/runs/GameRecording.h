@@ -9,12 +9,13 @@
 #include <string>
 #include <vector>
 
-#include "persist/ReplayFile.h"
-#include "platform/AnswerLog.h"
+#include "app/LoopPass.h"
+#include "runs/AnswerLog.h"
+#include "runs/ReplayFile.h"
+#include "runs/StateSnapshot.h"
 #include "screens/Form.h"
-#include "screens/StateSnapshot.h"
 
-namespace tw::app {
+namespace tw::runs {
 
 // A state check every second of frames.
 constexpr uint32_t kCheckFrames = 60;
@@ -26,31 +27,36 @@ struct RecordingPlace {
 
 // The bytes of a state check, and of the end record: the whole hash, then the parts' hashes
 // (a check carries only those that changed since the one before).
-std::vector<uint8_t> CheckRecord(const screens::StateHashes& now,
-                                 const std::vector<uint8_t>& before);
-std::vector<uint8_t> EndRecord(const screens::StateHashes& now);
+std::vector<uint8_t> CheckRecord(const StateHashes& now, const std::vector<uint8_t>& before);
+std::vector<uint8_t> EndRecord(const StateHashes& now);
 
-class GameRecording {
+// Stands between the game and the machine's input and clock (below the gamepad's translation,
+// so that a run holds what the machine answered): the game runs on Device(), and the shell
+// tells the recording after each pass (AppShell::ObservePasses).
+class GameRecording final : public app::PassObserver {
  public:
-  explicit GameRecording(platform::AnswerRecorder& answers) : answers_(answers) {}
+  explicit GameRecording(platform::Platform& device)
+      : answers_(device.input, device.clock),
+        device_{device.screen, device.audio, answers_, answers_, device.dialogs} {}
+  platform::Platform& Device() { return device_; }
   // Recording is off until a place is given.
   void RecordTo(RecordingPlace place) {
     place_ = std::move(place);
     on_ = true;
   }
-  // After each pass of the program's loop: `ended` once the program has ended.
-  void AfterUnit(platform::UnitKind kind, screens::Form& f, bool ended);
+  void AfterPass(app::LoopPass pass, app::TMainForm& f, bool ended) override;
 
  private:
   void begin(screens::Form& f);
   void finish(screens::Form& f);
 
-  platform::AnswerRecorder& answers_;
+  AnswerRecorder answers_;
+  platform::Platform device_;
   RecordingPlace place_;
   bool on_ = false;
   uint8_t lastScreen_ = 0;
-  persist::ReplayFile run_;
+  ReplayFile run_;
   std::vector<uint8_t> lastParts_;
 };
 
-}  // namespace tw::app
+}  // namespace tw::runs

@@ -1,13 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/GameRecording.h"
+#include "runs/GameRecording.h"
 
 #include <ctime>
 #include <iostream>
 
+#include "app/MainForm.h"
 #include "platform/files/RegularFile.h"
 #include "shell/Bindings.h"
 
-namespace tw::app {
+namespace tw::runs {
 
 namespace {
 
@@ -32,11 +33,13 @@ std::string LocalDate() {
 
 }  // namespace
 
-std::vector<uint8_t> CheckRecord(const screens::StateHashes& now,
-                                 const std::vector<uint8_t>& before) {
-  platform::ByteWriter w;
-  w.Fixed32(now.whole);
+std::vector<uint8_t> CheckRecord(const StateHashes& now, const std::vector<uint8_t>& before) {
   std::vector<uint8_t> changed((now.parts.size() + 7) / 8);
+  ByteWriter w;
+  // Room for the whole record at once: GCC 12 for arm64 otherwise sees the first insertion
+  // after the growth as overflowing the old buffer.
+  w.bytes.reserve(4 + changed.size() + now.parts.size());
+  w.Fixed32(now.whole);
   std::vector<uint8_t> bytes;
   for (size_t k = 0; k < now.parts.size(); ++k) {
     if (k < before.size() && before[k] == now.parts[k]) continue;
@@ -48,20 +51,21 @@ std::vector<uint8_t> CheckRecord(const screens::StateHashes& now,
   return w.bytes;
 }
 
-std::vector<uint8_t> EndRecord(const screens::StateHashes& now) {
-  platform::ByteWriter w;
+std::vector<uint8_t> EndRecord(const StateHashes& now) {
+  ByteWriter w;
   w.Fixed32(now.whole);
   w.Raw(now.parts);
   return w.bytes;
 }
 
-void GameRecording::AfterUnit(platform::UnitKind kind, screens::Form& f, bool ended) {
+void GameRecording::AfterPass(app::LoopPass pass, app::TMainForm& f, bool ended) {
   if (!on_) return;
+  const UnitKind kind = pass == app::LoopPass::Frame ? UnitKind::Frame : UnitKind::Events;
   const uint8_t screen = f.G.GameScreen;
   if (answers_.Recording()) {
     answers_.EndUnit(kind);
-    if (kind == platform::UnitKind::Frame && ++run_.frames % kCheckFrames == 0) {
-      const auto hashes = screens::HashState(f);
+    if (kind == UnitKind::Frame && ++run_.frames % kCheckFrames == 0) {
+      const auto hashes = HashState(f);
       answers_.AddCheck(CheckRecord(hashes, lastParts_));
       lastParts_ = hashes.parts;
     }
@@ -73,29 +77,29 @@ void GameRecording::AfterUnit(platform::UnitKind kind, screens::Form& f, bool en
 }
 
 void GameRecording::begin(screens::Form& f) {
-  run_ = persist::ReplayFile{};
+  run_ = ReplayFile{};
   run_.gameVersion = place_.gameVersion;
   run_.date = LocalDate();
   run_.difficulty = f.G.DifficultyName;
   run_.startLevel = f.G.Level;
   run_.bindings = shell::BindingsText(f.Cx.bindings);
-  const auto slots = platform::ReadRegularFile(f.G.Slots.Path(), persist::kLargestReplay);
+  const auto slots = platform::ReadRegularFile(f.G.Slots.Path(), kLargestReplay);
   run_.slotsFile.assign(slots.bytes.begin(), slots.bytes.end());
-  run_.state = screens::SaveState(f);
-  lastParts_ = screens::HashState(f).parts;
+  run_.state = SaveState(f);
+  lastParts_ = HashState(f).parts;
   answers_.Begin();
 }
 
 void GameRecording::finish(screens::Form& f) {
-  answers_.AddEnd(EndRecord(screens::HashState(f)));
+  answers_.AddEnd(EndRecord(HashState(f)));
   run_.endLevel = f.G.Level;
   run_.endScore = f.G.Score;
   run_.answers = answers_.Log();
   try {
-    persist::SaveReplay(place_.folder, run_);
+    SaveReplay(place_.folder, run_);
   } catch (const std::exception& error) {
     std::cerr << "tidewolf: the run was not recorded: " << error.what() << "\n";
   }
 }
 
-}  // namespace tw::app
+}  // namespace tw::runs

@@ -1,15 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/ReplayRun.h"
+#include "runs/ReplayRun.h"
 
 #include <bit>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
-#include "screens/StateSnapshot.h"
+#include "runs/StateSnapshot.h"
 #include "shell/Bindings.h"
 
-namespace tw::app {
+namespace tw::runs {
 
 namespace {
 
@@ -31,13 +31,13 @@ bool WriteFile(const std::string& path, std::span<const uint8_t> bytes) {
 
 }  // namespace
 
-ReplayRun::ReplayRun(const persist::ReplayFile& run, platform::Platform& device,
-                     platform::Fonts& fonts, const std::string& dataDir)
+ReplayRun::ReplayRun(const ReplayFile& run, platform::Platform& device, platform::Fonts& fonts,
+                     const std::string& dataDir)
     : run_(run),
       folder_(MakeFolder()),
       answers_(run.answers, device.clock, &device.input),
       platform_{device.screen, device.audio, answers_, answers_, device.dialogs},
-      shell_(std::make_unique<AppShell>(platform_, fonts, dataDir, 1, folder_)) {}
+      shell_(std::make_unique<app::AppShell>(platform_, fonts, dataDir, 1, folder_)) {}
 
 ReplayRun::~ReplayRun() {
   shell_.reset();
@@ -60,14 +60,14 @@ bool ReplayRun::Start() {
     return false;
   }
   bool reached = false, restored = false;
-  shell_->StartReplay([&](TMainForm& f) {
+  shell_->StartReplay([&](app::TMainForm& f) {
     reached = true;
     // The state must come back exactly as it was saved, or the run cannot play the same.
-    restored = screens::LoadState(f, run_.state) && screens::SaveState(f) == run_.state;
+    restored = LoadState(f, run_.state) && SaveState(f) == run_.state;
     f.Cx.bindings = *bindings;
     if (restored) {
-      partNames_ = screens::StatePartNames(f);
-      expected_ = screens::HashState(f).parts;
+      partNames_ = StatePartNames(f);
+      expected_ = HashState(f).parts;
     }
     return restored;
   });
@@ -86,7 +86,7 @@ ReplayRun::Status ReplayRun::mismatch(const std::string& what) {
 }
 
 ReplayRun::Status ReplayRun::check(std::span<const uint8_t> record, bool end) {
-  platform::ByteReader r(record);
+  ByteReader r(record);
   const uint32_t whole = r.Fixed32();
   if (end) {
     const auto parts = r.Raw(expected_.size());
@@ -98,7 +98,7 @@ ReplayRun::Status ReplayRun::check(std::span<const uint8_t> record, bool end) {
     }
   }
   if (r.failed || !r.AtEnd()) return mismatch("the state checks are of another list of variables");
-  const auto now = screens::HashState(shell_->Form());
+  const auto now = HashState(shell_->Form());
   if (now.whole == whole) return status_;
   for (size_t k = 0; k < expected_.size(); ++k) {
     if (now.parts[k] != expected_[k]) return mismatch(partNames_[k] + " differs");
@@ -111,25 +111,25 @@ ReplayRun::Status ReplayRun::PlayFrame() {
     const auto record = answers_.Next();
     if (!answers_.Desync().empty()) return mismatch(answers_.Desync());
     switch (record.kind) {
-      case platform::AnswerReplayer::Record::Events:
+      case AnswerReplayer::Record::Events:
         shell_->PumpEvents();
         break;
-      case platform::AnswerReplayer::Record::Frame:
+      case AnswerReplayer::Record::Frame:
         shell_->Step();
         ++frame_;
         if (!answers_.Desync().empty()) return mismatch(answers_.Desync());
         return status_;
-      case platform::AnswerReplayer::Record::Check:
+      case AnswerReplayer::Record::Check:
         check(record.data, false);
         break;
-      case platform::AnswerReplayer::Record::End:
+      case AnswerReplayer::Record::End:
         if (check(record.data, true) == Status::Playing) status_ = Status::Matched;
         break;
-      case platform::AnswerReplayer::Record::Broken:
+      case AnswerReplayer::Record::Broken:
         return mismatch("the run's log is damaged");
     }
   }
   return status_;
 }
 
-}  // namespace tw::app
+}  // namespace tw::runs

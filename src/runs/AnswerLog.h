@@ -13,11 +13,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/ByteCoding.h"
 #include "platform/Platform.h"
 #include "platform/input/KeyPlaces.h"
+#include "runs/ByteCoding.h"
 
-namespace tw::platform {
+namespace tw::runs {
 
 enum class UnitKind { Frame, Events };
 
@@ -27,20 +27,20 @@ enum class Question : uint8_t { KeyDown, KeyPresses, Joystick, Pad, PollEvent, W
 // The keys a run answers for: the 256 virtual keys, then the keys by their place on the
 // keyboard (vk::Place), which the play actions are bound to.
 constexpr int kVirtualKeys = 256;
-constexpr int kAnsweredKeys = kVirtualKeys + place::Count;
+constexpr int kAnsweredKeys = kVirtualKeys + platform::place::Count;
 
 // What the game last heard; the recorder and the replayer both start from these defaults.
 struct Answers {
   std::array<bool, kAnsweredKeys> keyDown{};
   std::array<uint32_t, kAnsweredKeys> keyPresses{};
-  JoyReading joystick{};
-  PadReading pad{};
+  platform::JoyReading joystick{};
+  platform::PadReading pad{};
   uint32_t now = 0;
 };
 
-class AnswerRecorder final : public Input, public Clock {
+class AnswerRecorder final : public platform::Input, public platform::Clock {
  public:
-  AnswerRecorder(Input& input, Clock& clock) : input_(input), clock_(clock) {}
+  AnswerRecorder(platform::Input& input, platform::Clock& clock) : input_(input), clock_(clock) {}
 
   // Starts a fresh log; until Stop, every answer is logged.
   void Begin();
@@ -55,10 +55,10 @@ class AnswerRecorder final : public Input, public Clock {
 
   bool KeyDown(int virtualKey) override;
   uint32_t KeyPresses(int virtualKey) override;
-  JoyReading ReadJoystick() override;
-  PadReading ReadPad() override;
-  bool PollEvent(Event& event) override;
-  bool WaitEvent(Event& event) override;
+  platform::JoyReading ReadJoystick() override;
+  platform::PadReading ReadPad() override;
+  bool PollEvent(platform::Event& event) override;
+  bool WaitEvent(platform::Event& event) override;
   uint32_t Now() override;
   void Sleep(uint32_t ms) override { clock_.Sleep(ms); }
   // The names and places of keys are the layout's, asked only to show and bind keys: not part of
@@ -70,15 +70,15 @@ class AnswerRecorder final : public Input, public Clock {
   // Starts the entry of the question being answered now.
   void entry(Question question);
   void flushSteady();
-  bool event(bool got, const Event& event, Question question);
+  bool event(bool got, const platform::Event& event, Question question);
   // Counts a question about a key; true when its answer differs from the last one and the
   // entry is started, the key written.
   template <typename Answer>
   bool keyAnswerChanged(int virtualKey, Answer answer,
                         std::array<Answer, kAnsweredKeys>& lastAnswers, Question question);
 
-  Input& input_;
-  Clock& clock_;
+  platform::Input& input_;
+  platform::Clock& clock_;
   bool on_ = false;
   ByteWriter log_;
   Answers last_;
@@ -91,12 +91,13 @@ class AnswerRecorder final : public Input, public Clock {
   std::array<uint8_t, 240> steadyBits_{};
 };
 
-class AnswerReplayer final : public Input, public Clock {
+class AnswerReplayer final : public platform::Input, public platform::Clock {
  public:
   // `sleeper` does the waits the game asks for (the real clock while watching a run).
   // `names`: the machine's input, asked only for the names and places of keys, which are not
   // part of a run (none: no key has a place or a name).
-  AnswerReplayer(std::span<const uint8_t> log, Clock& sleeper, Input* names = nullptr)
+  AnswerReplayer(std::span<const uint8_t> log, platform::Clock& sleeper,
+                 platform::Input* names = nullptr)
       : reader_(log), names_(names), sleeper_(sleeper) {}
 
   struct Record {
@@ -114,10 +115,10 @@ class AnswerReplayer final : public Input, public Clock {
 
   bool KeyDown(int virtualKey) override;
   uint32_t KeyPresses(int virtualKey) override;
-  JoyReading ReadJoystick() override;
-  PadReading ReadPad() override;
-  bool PollEvent(Event& event) override;
-  bool WaitEvent(Event& event) override;
+  platform::JoyReading ReadJoystick() override;
+  platform::PadReading ReadPad() override;
+  bool PollEvent(platform::Event& event) override;
+  bool WaitEvent(platform::Event& event) override;
   uint32_t Now() override;
   void Sleep(uint32_t ms) override;
   int PlaceOf(int virtualKey) override { return names_ ? names_->PlaceOf(virtualKey) : 0; }
@@ -129,18 +130,18 @@ class AnswerReplayer final : public Input, public Clock {
     Question question{};
     int key = 0;
     uint32_t value = 0;
-    JoyReading joystick{};
-    PadReading pad{};
-    Event event{Event::KeyPress};
+    platform::JoyReading joystick{};
+    platform::PadReading pad{};
+    platform::Event event{platform::Event::KeyPress};
   };
   bool readEntry(Question question, uint32_t& at);
   // The entry for the question asked now, if the recording has one there.
   const Entry* answer(Question question, int key = -1);
-  bool event(Question question, Event& event);
+  bool event(Question question, platform::Event& event);
 
   ByteReader reader_;
-  Input* names_;
-  Clock& sleeper_;
+  platform::Input* names_;
+  platform::Clock& sleeper_;
   uint32_t sleepDivisor_ = 1;
   Answers last_;
   std::vector<Entry> entries_;
@@ -158,4 +159,4 @@ class AnswerReplayer final : public Input, public Clock {
 // the frame units it holds.
 std::string CheckLog(std::span<const uint8_t> log, uint32_t& frames);
 
-}  // namespace tw::platform
+}  // namespace tw::runs

@@ -10,11 +10,11 @@
 #include "platform/Platform.h"
 #include "platform/text/Text.h"
 
-namespace tw::app {
+namespace tw::runs {
 
 // The exit status: 0 when the run was watched to its end or stopped, 1 when it could not be
 // read or no longer matches the game.
 int WatchReplay(platform::Platform& device, platform::Fonts& fonts, const std::string& dataDir,
                 const std::string& path, std::string_view gameVersion);
 
-}  // namespace tw::app
+}  // namespace tw::runs

@@ -1,22 +1,23 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "persist/ReplayFile.h"
+#include "runs/ReplayFile.h"
 
 #include <algorithm>
 #include <charconv>
 #include <cstring>
 #include <filesystem>
+#include <new>
 #include <optional>
 #include <set>
 
 #include <zlib.h>
 
 #include "persist/FileReplace.h"
-#include "platform/AnswerLog.h"
-#include "platform/ByteCoding.h"
 #include "platform/files/RegularFile.h"
 #include "platform/text/Translate.h"
+#include "runs/AnswerLog.h"
+#include "runs/ByteCoding.h"
 
-namespace tw::persist {
+namespace tw::runs {
 
 namespace {
 
@@ -29,14 +30,17 @@ uint32_t Crc32(std::span<const uint8_t> bytes) {
 
 // The slots file, the start state and the answers, one zlib stream.
 std::vector<uint8_t> Pack(const ReplayFile& run, uint64_t& unpacked) {
-  platform::ByteWriter body;
+  ByteWriter body;
   body.Block(run.slotsFile);
   body.Block(run.state);
   body.Block(run.answers);
   uLongf size = compressBound(static_cast<uLong>(body.bytes.size()));
   std::vector<uint8_t> packed(size);
-  compress2(packed.data(), &size, body.bytes.data(), static_cast<uLong>(body.bytes.size()),
-            Z_BEST_COMPRESSION);
+  // Into a buffer of the bound's size zlib fails only short of memory: never a damaged run.
+  if (compress2(packed.data(), &size, body.bytes.data(), static_cast<uLong>(body.bytes.size()),
+                Z_BEST_COMPRESSION) != Z_OK) {
+    throw std::bad_alloc();
+  }
   packed.resize(size);
   unpacked = body.bytes.size();
   return packed;
@@ -46,11 +50,11 @@ bool Unpack(std::span<const uint8_t> packed, uint64_t size, ReplayFile& run) {
   if (size > kLargestReplay) return false;
   std::vector<uint8_t> body(size);
   uLongf got = static_cast<uLongf>(size);
-  if (uncompress(body.data(), &got, packed.data(), static_cast<uLong>(packed.size())) != Z_OK ||
-      got != size) {
-    return false;
-  }
-  platform::ByteReader r(body);
+  const int unpackedAs =
+      uncompress(body.data(), &got, packed.data(), static_cast<uLong>(packed.size()));
+  if (unpackedAs == Z_MEM_ERROR) throw std::bad_alloc();  // the shortage, not a damaged file
+  if (unpackedAs != Z_OK || got != size) return false;
+  ByteReader r(body);
   const auto slots = r.Block();
   const auto state = r.Block();
   const auto answers = r.Block();
@@ -107,7 +111,7 @@ std::optional<long long> RunScore(std::string_view name) {
 }  // namespace
 
 std::vector<uint8_t> EncodeReplay(const ReplayFile& run) {
-  platform::ByteWriter w;
+  ByteWriter w;
   w.Raw({reinterpret_cast<const uint8_t*>(kMagic), sizeof kMagic});
   w.Fixed16(kReplayFormat);
   w.Text(run.gameVersion);
@@ -127,7 +131,7 @@ std::vector<uint8_t> EncodeReplay(const ReplayFile& run) {
 }
 
 ReplayRead DecodeReplay(std::span<const uint8_t> bytes, std::string_view ourVersion) {
-  platform::ByteReader r(bytes);
+  ByteReader r(bytes);
   const auto magic = r.Raw(sizeof kMagic);
   if (r.failed || std::memcmp(magic.data(), kMagic, sizeof kMagic) != 0) {
     return Refused(N_("Ce fichier n'est pas un enregistrement de partie"));
@@ -167,7 +171,7 @@ ReplayRead DecodeReplay(std::span<const uint8_t> bytes, std::string_view ourVers
   run.endScore = static_cast<int>(endScore);
   run.frames = static_cast<uint32_t>(frames);
   uint32_t logged = 0;
-  if (!Unpack(packed, unpacked, run) || !platform::CheckLog(run.answers, logged).empty() ||
+  if (!Unpack(packed, unpacked, run) || !CheckLog(run.answers, logged).empty() ||
       logged != run.frames) {
     return Refused(N_("Cet enregistrement est endommagé"));
   }
@@ -178,7 +182,7 @@ ReplayRead DecodeReplay(std::span<const uint8_t> bytes, std::string_view ourVers
 ReplayRead ReadReplayFile(const std::string& path, std::string_view ourVersion) {
   const platform::FileRead file = platform::ReadRegularFile(path, kLargestReplay);
   if (file.error == EFBIG) return Refused(N_("Ce fichier est trop grand pour un enregistrement"));
-  if (file.error != 0) return {false, {}, path + " : " + FileError(file.error).what()};
+  if (file.error != 0) return {false, {}, path + " : " + persist::FileError(file.error).what()};
   return DecodeReplay({reinterpret_cast<const uint8_t*>(file.bytes.data()), file.bytes.size()},
                       ourVersion);
 }
@@ -218,7 +222,7 @@ void SaveReplay(const std::string& folder, const ReplayFile& run) {
   namespace fs = std::filesystem;
   std::error_code error;
   fs::create_directories(folder, error);
-  if (error) throw FileError(error.value());
+  if (error) throw persist::FileError(error.value());
   const std::string name = ReplayFileName(run);
   std::string path = (fs::path(folder) / name).string();
   // Two runs ended in the same minute at the same level and score keep both.
@@ -228,7 +232,7 @@ void SaveReplay(const std::string& folder, const ReplayFile& run) {
             .string();
   }
   const auto bytes = EncodeReplay(run);
-  ReplaceFile(path, {reinterpret_cast<const char*>(bytes.data()), bytes.size()});
+  persist::ReplaceFile(path, {reinterpret_cast<const char*>(bytes.data()), bytes.size()});
   std::vector<std::string> names;
   for (const auto& entry : fs::directory_iterator(folder, error)) {
     names.push_back(entry.path().filename().string());
@@ -251,4 +255,4 @@ int CompareVersions(std::string_view a, std::string_view b) {
   return 0;
 }
 
-}  // namespace tw::persist
+}  // namespace tw::runs

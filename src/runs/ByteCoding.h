@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-namespace tw::platform {
+namespace tw::runs {
 
 class ByteWriter {
  public:
@@ -109,4 +109,4 @@ class ByteReader {
   size_t pos_ = 0;
 };
 
-}  // namespace tw::platform
+}  // namespace tw::runs

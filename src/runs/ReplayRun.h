@@ -9,16 +9,16 @@
 #include <string>
 
 #include "app/AppShell.h"
-#include "persist/ReplayFile.h"
-#include "platform/AnswerLog.h"
+#include "runs/AnswerLog.h"
+#include "runs/ReplayFile.h"
 
-namespace tw::app {
+namespace tw::runs {
 
 class ReplayRun {
  public:
   // `device`: where the run is shown and heard; its input is not read, and its clock only
-  // waits. The caller reads the run (persist::ReadReplayFile) and keeps it while this lives.
-  ReplayRun(const persist::ReplayFile& run, platform::Platform& device, platform::Fonts& fonts,
+  // waits. The caller reads the run (ReadReplayFile) and keeps it while this lives.
+  ReplayRun(const ReplayFile& run, platform::Platform& device, platform::Fonts& fonts,
             const std::string& dataDir);
   ~ReplayRun();
   ReplayRun(const ReplayRun&) = delete;
@@ -39,18 +39,18 @@ class ReplayRun {
   uint32_t Frame() const { return frame_; }
   // At a mismatch: "frame 120: Ships differs".
   const std::string& Problem() const { return problem_; }
-  AppShell& Shell() { return *shell_; }
-  platform::AnswerReplayer& Answers() { return answers_; }
+  app::AppShell& Shell() { return *shell_; }
+  AnswerReplayer& Answers() { return answers_; }
 
  private:
   Status mismatch(const std::string& what);
   Status check(std::span<const uint8_t> record, bool end);
 
-  const persist::ReplayFile& run_;
+  const ReplayFile& run_;
   std::string folder_;
-  platform::AnswerReplayer answers_;
+  AnswerReplayer answers_;
   platform::Platform platform_;
-  std::unique_ptr<AppShell> shell_;
+  std::unique_ptr<app::AppShell> shell_;
   std::vector<std::string> partNames_;
   std::vector<uint8_t> expected_;
   uint32_t frame_ = 0;
@@ -59,4 +59,4 @@ class ReplayRun {
   bool gameFailed_ = false;
 };
 
-}  // namespace tw::app
+}  // namespace tw::runs

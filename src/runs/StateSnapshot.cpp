@@ -1,18 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "screens/StateSnapshot.h"
+#include "runs/StateSnapshot.h"
 
 #include <charconv>
 #include <limits>
 
-#include "platform/ByteCoding.h"
+#include "runs/ByteCoding.h"
 #include "screens/Fields.h"
 
-namespace tw::screens {
+namespace tw::runs {
 
 namespace {
-
-using platform::ByteReader;
-using platform::ByteWriter;
 
 // --- One variable to bytes and back ---------------------------------------------------------
 
@@ -190,7 +187,7 @@ bool GetRandom(ByteReader& r, platform::Random& random) {
 
 // Hands each part's bytes to `use`, in the order of StatePartNames; one buffer serves them all.
 template <class Use>
-void ForEachPart(const Form& f, Use&& use) {
+void ForEachPart(const screens::Form& f, Use&& use) {
   ByteWriter w;
   auto part = [&](auto&& put) {
     w.bytes.clear();
@@ -208,7 +205,7 @@ constexpr uint32_t kHashPrime = 16777619u;
 
 }  // namespace
 
-std::vector<std::string> StatePartNames(const Form& f) {
+std::vector<std::string> StatePartNames(const screens::Form& f) {
   std::vector<std::string> names;
   VisitFields(f, [&](const char* name, const auto&) { names.push_back(name); });
   names.push_back("TypedKeys");
@@ -216,13 +213,13 @@ std::vector<std::string> StatePartNames(const Form& f) {
   return names;
 }
 
-std::vector<uint8_t> SaveState(const Form& f) {
+std::vector<uint8_t> SaveState(const screens::Form& f) {
   ByteWriter w;
   ForEachPart(f, [&](std::span<const uint8_t> part) { w.Block(part); });
   return w.bytes;
 }
 
-bool LoadState(Form& f, std::span<const uint8_t> bytes) {
+bool LoadState(screens::Form& f, std::span<const uint8_t> bytes) {
   ByteReader all(bytes);
   bool ok = true;
   auto part = [&](auto&& load) {
@@ -237,7 +234,7 @@ bool LoadState(Form& f, std::span<const uint8_t> bytes) {
   return ok && all.AtEnd();
 }
 
-StateHashes HashState(const Form& f) {
+StateHashes HashState(const screens::Form& f) {
   StateHashes hashes;
   uint32_t whole = kHashStart;
   ForEachPart(f, [&](std::span<const uint8_t> part) {
@@ -255,4 +252,4 @@ StateHashes HashState(const Form& f) {
   return hashes;
 }
 
-}  // namespace tw::screens
+}  // namespace tw::runs
