@@ -6,26 +6,26 @@
 #include <gtest/gtest.h>
 
 #include "TestGame.h"
-#include "platform/AnswerLog.h"
-#include "screens/StateSnapshot.h"
+#include "runs/AnswerLog.h"
+#include "runs/StateSnapshot.h"
 
 namespace tw {
 namespace {
 
-using platform::AnswerReplayer;
+using runs::AnswerReplayer;
 
 // A frame's first time step is kept in its end byte while it fits; a longer one is an answer
 // of its own.
 TEST(RunAnswers, FrameStepsOnEitherSideOfTheOneByteLimitComeBack) {
   const uint32_t kSteps[] = {0, 1, 17, 190, 191, 192, 193, 250, 100000};
   platform::Headless device;
-  platform::AnswerRecorder recorder(device, device);
+  runs::AnswerRecorder recorder(device, device);
   recorder.Begin();
   std::vector<uint32_t> times;
   for (const uint32_t step : kSteps) {
     device.Sleep(step);
     times.push_back(recorder.Now());
-    recorder.EndUnit(platform::UnitKind::Frame);
+    recorder.EndUnit(runs::UnitKind::Frame);
   }
   recorder.AddEnd(std::vector<uint8_t>{});
 
@@ -46,12 +46,12 @@ TEST(RunAnswers, EveryChangeOfTheJoysticksReadingComesBack) {
       {32768, 32768, false, true},  {32768, 32768, false, false}, {0, 32768, false, false},
       {0, 65535, false, false}};
   platform::Headless device;
-  platform::AnswerRecorder recorder(device, device);
+  runs::AnswerRecorder recorder(device, device);
   recorder.Begin();
   for (const auto& reading : kReadings) {
     device.SetJoystick(reading);
     recorder.ReadJoystick();
-    recorder.EndUnit(platform::UnitKind::Frame);
+    recorder.EndUnit(runs::UnitKind::Frame);
   }
   recorder.AddEnd(std::vector<uint8_t>{});
 
@@ -75,11 +75,11 @@ TEST(RunAnswers, AStateLoadsAgainWithEveryTypedKeysMemory) {
     for (int k = 0; k < keys; ++k) {
       game.g().Keys.yields[k] = {static_cast<uint32_t>(k + 1), static_cast<uint32_t>(7 * k)};
     }
-    const std::vector<uint8_t> state = screens::SaveState(game.f());
+    const std::vector<uint8_t> state = runs::SaveState(game.f());
     test::TestGame other(2, false);
-    ASSERT_TRUE(screens::LoadState(other.f(), state)) << keys << " keys";
+    ASSERT_TRUE(runs::LoadState(other.f(), state)) << keys << " keys";
     EXPECT_EQ(other.g().Keys.yields.size(), static_cast<size_t>(keys));
-    EXPECT_EQ(screens::HashState(other.f()).whole, screens::HashState(game.f()).whole);
+    EXPECT_EQ(runs::HashState(other.f()).whole, runs::HashState(game.f()).whole);
   }
 }
 
