@@ -15,7 +15,7 @@ namespace {
 using runs::AnswerReplayer;
 
 // A frame's first time step is kept in its end byte while it fits; a longer one is an answer
-// of its own.
+// of its own, and the end of a unit of events is never taken for a frame's.
 TEST(RunAnswers, FrameStepsOnEitherSideOfTheOneByteLimitComeBack) {
   const uint32_t kSteps[] = {0, 1, 17, 190, 191, 192, 193, 250, 100000};
   platform::Headless device;
@@ -26,6 +26,9 @@ TEST(RunAnswers, FrameStepsOnEitherSideOfTheOneByteLimitComeBack) {
     device.Sleep(step);
     times.push_back(recorder.Now());
     recorder.EndUnit(runs::UnitKind::Frame);
+    // The events between two frames, whose end byte is the one past the frames' steps.
+    recorder.Now();
+    recorder.EndUnit(runs::UnitKind::Events);
   }
   recorder.AddEnd(std::vector<uint8_t>{});
 
@@ -34,6 +37,8 @@ TEST(RunAnswers, FrameStepsOnEitherSideOfTheOneByteLimitComeBack) {
   for (size_t i = 0; i < times.size(); ++i) {
     ASSERT_EQ(replayer.Next().kind, AnswerReplayer::Record::Frame) << "step " << kSteps[i];
     EXPECT_EQ(replayer.Now(), times[i]) << "step " << kSteps[i];
+    ASSERT_EQ(replayer.Next().kind, AnswerReplayer::Record::Events) << "after step " << kSteps[i];
+    EXPECT_EQ(replayer.Now(), times[i]);
   }
   EXPECT_EQ(replayer.Next().kind, AnswerReplayer::Record::End);
   EXPECT_TRUE(replayer.Desync().empty()) << replayer.Desync();
