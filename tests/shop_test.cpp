@@ -272,10 +272,12 @@ TEST(ShopCodes, TheEntryStaysOpenAcrossVisitsAndBackspaceEditsIt) {
   game.ClickAt(100, 540);  // exit
   game.g().GameScreen = game::gsGameOver;
   game.g().Score = 0;  // qualifies: the name entry reads the keys
+  game.Frames(1);      // the screen opens before Backspace goes down
   game.Hold(platform::vk::Back);
   game.Frames(1);
   game.Release(platform::vk::Back);
   game.g().GameScreen = game::gsMainMenu;
+  game.Frames(1);
   game.Hold(platform::vk::Back);
   game.Frames(1);
   game.Release(platform::vk::Back);

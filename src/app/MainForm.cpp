@@ -2,6 +2,7 @@
 #include "app/MainForm.h"
 
 #include "game/GameStart.h"
+#include "persist/Read_key.h"
 #include "screens/MenuButtons.h"
 #include "screens/Question.h"
 #include "screens/ScreenTable.h"
@@ -148,6 +149,9 @@ void TMainForm::DrawFrame() {
 
 void TMainForm::drawFrame() {
   Cx.in = controller_.Read(Cx.pf.input, Cx.pf.clock, Cx.bindings);
+  // The keys held as a screen opens were meant for the one before: they do not type here.
+  if (G.GameScreen != framedScreen_) persist::HoldBackHeldKeys(G.Keys, Cx.in.keys);
+  framedScreen_ = G.GameScreen;
   if (!screens::Asking(*this)) {
     question_.Forget();
     const screens::ScreenRow* row = screens::FindScreen(G.GameScreen);
