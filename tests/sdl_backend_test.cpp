@@ -406,7 +406,7 @@ TEST(SdlAudio, TheGamesOwnSoundsAllLoadAndTheMusicIsNeverHeldDecoded) {
   EXPECT_EQ(sdl.DecodedSoundBytes(), 0u);
   for (int sound = 0; sound < shell::kSoundCount; ++sound)
     EXPECT_GT(sounds.handles[sound], 0) << sound;
-  for (int sound = shell::SndPlayerShot; sound <= shell::SndMissiles; ++sound)
+  for (int sound = shell::SndPlayerShot; sound <= shell::SndRefused; ++sound)
     EXPECT_TRUE(sdl.Playable(sounds.handles[sound])) << sound;
   sdl.StreamPlay(17, sounds.handles[shell::StreamSuperFast]);
   sdl.StreamPlay(17, sounds.handles[shell::StreamLaser]);

@@ -24,7 +24,7 @@ TEST(Generator, RepeatsTheBuildsDataByteForByte) {
     ++compared;
   }
   std::filesystem::remove_all(fresh);
-  EXPECT_EQ(compared, 14) << "three pictures and eleven sounds";
+  EXPECT_EQ(compared, 15) << "three pictures and twelve sounds";
 }
 
 TEST(Generator, FailsWithAMessageWhenItCannotWrite) {

@@ -31,7 +31,8 @@ const SoundCase kSounds[] = {
     {"dive.wav", 1.5, 5.0, false, -12},        {"explosion.wav", 0.8, 3.0, false, -16.5},
     {"RaidAerien.wav", 2.0, 6.0, false, -12},  {"winner.wav", 2.0, 6.0, false, -12},
     {"c_fuel.wav", 0.5, 3.0, false, -12},      {"c_missile.wav", 0.3, 2.0, false, -12},
-    {"fast.wav", 0.2, 3.0, true, -17},         {"Laser.wav", 0.2, 3.0, true, -17},
+    {"refus.wav", 0.15, 0.5, false, -12},      {"fast.wav", 0.2, 3.0, true, -17},
+    {"Laser.wav", 0.2, 3.0, true, -17},
 };
 
 constexpr double kFullScale = 32768.0;
