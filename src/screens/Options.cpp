@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The options screen: the effects and music volumes, four steps each, keyboard or joystick,
-// and the way to the keys screen. Nothing chosen here is kept between runs (the keys are).
+// and the way to the keys screen. "Manette" needs a pad plugged in. Nothing chosen here is kept
+// between runs (the keys are).
 
 #include "platform/Translate.h"
 #include "screens/Form.h"
+#include "screens/Notice.h"
 #include "screens/Screens.h"
 #include "screens/TextButton.h"
 #include "shell/SheetMap.h"
@@ -21,6 +23,7 @@ constexpr int kVolumeRadioYs[] = {153, 173, 193, 213};
 constexpr int kEffectsRadioX = 75, kMusicRadioX = 345;
 constexpr const char* kVolumeSteps[] = {N_("Muet"), N_("Faible"), N_("Moyen"), N_("Fort")};
 constexpr int kVolumeStepValues[] = {0, 85, 170, 255};
+constexpr const char* kNoPad = N_("Aucune manette branchée");
 
 enum class Control { Keyboard, Joystick, Effects, Music };
 
@@ -48,6 +51,12 @@ void Apply(Form& f, const OptionZone& zone) {
       g.UseJoystick = false;
       break;
     case Control::Joystick:
+      // Without a pad nothing would steer the submarine.
+      if (!f.Cx.in.padConnected) {
+        Tell(f, kNoPad);
+        f.Cx.PlaySound(shell::SndRefused);
+        break;
+      }
       g.UseKeyboard = false;
       g.UseJoystick = true;
       break;
@@ -91,7 +100,12 @@ void OptionsFrame(Form& f) {
   for (int i = 0; i < 4; ++i) canvas.TextOut(370, 150 + 20 * i, _(kVolumeSteps[i]));
   canvas.TextOut(630, 130, _("Commandes"));
   canvas.TextOut(650, 170, _("Clavier"));
+  if (!f.Cx.in.padConnected) canvas.SetFont("Times", 13, platform::FontStyle::Bold, color::Grey);
   canvas.TextOut(650, 190, _("Manette"));
+  if (!f.Cx.in.padConnected) {
+    canvas.SetFont("Times", 11, platform::FontStyle::Bold, color::Yellow);
+    canvas.TextOut(630, 209, _(kNoPad));
+  }
   DrawTextButton(f, kKeysZone, _("Touches…"));
 }
 

@@ -29,6 +29,8 @@ struct Commands {
   platform::JoyReading joystick{};
   // The last key or button pressed was the pad's: the hints name its buttons.
   bool padInUse = false;
+  // A gamepad is plugged in: "Manette" can steer.
+  bool padConnected = false;
 
   const ActionState& operator[](Action a) const { return actions[static_cast<size_t>(a)]; }
   bool Held(Action a) const { return (*this)[a].held; }
