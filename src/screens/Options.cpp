@@ -3,7 +3,7 @@
 // and the way to the keys screen. "Manette" needs a pad plugged in. Nothing chosen here is kept
 // between runs (the keys are).
 
-#include "platform/Translate.h"
+#include "platform/text/Translate.h"
 #include "screens/Form.h"
 #include "screens/Notice.h"
 #include "screens/Screens.h"
