@@ -67,6 +67,26 @@ TEST(Options, KeyboardAgainClearsTheJoystick) {
   EXPECT_FALSE(game.g().UseJoystick);
 }
 
+// Without a sound device the screen says so once, and the volumes still answer.
+TEST(Options, WithoutSoundItSaysSoAndTheVolumesStillChange) {
+  for (const bool device : {true, false}) {
+    TestGame game;
+    game.h.noSoundDevice = !device;
+    game.g().GameScreen = game::gsOptions;
+    std::vector<platform::DrawnText> drawn;
+    game.fonts->RecordDrawnTexts(&drawn);
+    game.Frames(1);
+    game.fonts->RecordDrawnTexts(nullptr);
+    EXPECT_EQ(std::count_if(drawn.begin(), drawn.end(),
+                            [](const platform::DrawnText& t) {
+                              return t.text == "Aucun son : pas de périphérique audio";
+                            }),
+              device ? 0 : 1);
+    game.ClickAt(350, 180);
+    EXPECT_EQ(game.h.channelVolume[shell::MusicChannel], 85) << device;
+  }
+}
+
 // Without a pad "Manette" would leave the submarine dead: the screen says so, and picking it is
 // refused with a sound; once a pad is plugged in it can be picked.
 TEST(Options, TheJoystickNeedsAPad) {

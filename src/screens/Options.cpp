@@ -3,6 +3,8 @@
 // and the way to the keys screen. "Manette" needs a pad plugged in. Nothing chosen here is kept
 // between runs (the keys are).
 
+#include <algorithm>
+
 #include "platform/text/Translate.h"
 #include "screens/Form.h"
 #include "screens/Notice.h"
@@ -98,13 +100,21 @@ void OptionsFrame(Form& f) {
   for (int i = 0; i < 4; ++i) canvas.TextOut(100, 150 + 20 * i, _(kVolumeSteps[i]));
   canvas.TextOut(320, 130, _("Volume de la musique"));
   for (int i = 0; i < 4; ++i) canvas.TextOut(370, 150 + 20 * i, _(kVolumeSteps[i]));
+  if (!f.Cx.SoundDevice()) {
+    // The volumes still answer: what is chosen is kept for the run.
+    canvas.SetFont("Times", 13, platform::FontStyle::Bold, color::Yellow);
+    canvas.TextOut(50, 240, _("Aucun son : pas de périphérique audio"));
+    canvas.SetFont("Times", 13, platform::FontStyle::Bold, color::Lime);
+  }
   canvas.TextOut(630, 130, _("Commandes"));
   canvas.TextOut(650, 170, _("Clavier"));
   if (!f.Cx.in.padConnected) canvas.SetFont("Times", 13, platform::FontStyle::Bold, color::Grey);
   canvas.TextOut(650, 190, _("Manette"));
   if (!f.Cx.in.padConnected) {
     canvas.SetFont("Times", 11, platform::FontStyle::Bold, color::Yellow);
-    canvas.TextOut(630, 209, _(kNoPad));
+    // Under the column, and kept inside the screen in every language.
+    canvas.TextOut(std::min(630, platform::kScreenWidth - 4 - canvas.TextWidth(_(kNoPad))), 209,
+                   _(kNoPad));
   }
   DrawTextButton(f, kKeysZone, _("Touches…"));
 }
