@@ -65,7 +65,7 @@ std::vector<platform::Rect> ButtonsOf(const game::GameState& g) {
   using namespace screens;
   std::vector<platform::Rect> buttons;
   const ScreenRow* row = FindScreen(g.GameScreen);
-  if (row && row->menuButtons) {
+  if (row && row->menuButtons != screens::MenuButtons::None) {
     for (const shell::Zone& z :
          {kPlayZone, kOptionsZone, kHelpZone, kBestScoresZone, kSlotsZone, kBackZone}) {
       buttons.push_back(BoxOf(z));

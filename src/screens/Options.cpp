@@ -8,6 +8,7 @@
 #include "platform/text/Translate.h"
 #include "screens/Form.h"
 #include "screens/Notice.h"
+#include "screens/ScreenTable.h"
 #include "screens/Screens.h"
 #include "screens/TextButton.h"
 #include "shell/SheetMap.h"

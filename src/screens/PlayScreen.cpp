@@ -3,6 +3,7 @@
 #include "game/WeaponsPanel.h"
 #include "platform/text/Translate.h"
 #include "screens/Form.h"
+#include "screens/ScreenTable.h"
 #include "screens/Screens.h"
 
 namespace tw::screens {

@@ -11,6 +11,7 @@
 #include "platform/text/Translate.h"
 #include "screens/Form.h"
 #include "screens/Notice.h"
+#include "screens/ScreenTable.h"
 #include "screens/Screens.h"
 #include "screens/ShopCodes.h"
 #include "shell/IconRow.h"
