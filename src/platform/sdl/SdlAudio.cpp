@@ -80,6 +80,7 @@ void Sdl::Init(int mixRate, int channels) {
   }
   audioOpen_ = true;
   mixer_ = ChannelMixer(channels_);
+  mixer_.SetGains(kGameMusicGain, kGameEffectsGain);
   sounds_.SetRate(mixRate);
   for (int channel = 0; channel < channels_; ++channel) applyVolume(channel);
   SDL_PauseAudioDevice(audioDevice_, 0);
