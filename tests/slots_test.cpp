@@ -5,9 +5,8 @@
 
 #include <sys/stat.h>
 
-#include <chrono>
-
 #include "TestGame.h"
+#include "hang_guard.h"
 #include "normal_user.h"
 #include "persist/SauvegardePartie.h"
 #include "screens/Question.h"
@@ -179,9 +178,7 @@ TEST_P(SlotsFileFaults, NeverTrapThePlayer) {
   const bool existed = std::filesystem::is_regular_file(SlotsPath(game));
   const std::string before = existed ? ReadBytes(SlotsPath(game)) : "";
   game.g().GameScreen = gsSlots;
-  const auto start = std::chrono::steady_clock::now();
-  game.Frames(10);
-  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(3)) << c.what;
+  EndsAtAll(c.what, [&] { game.Frames(10); });  // a FIFO would block the read
   EXPECT_EQ(game.h.messageBoxes.size(), c.boxes) << c.what;
   if (existed) {
     EXPECT_EQ(ReadBytes(SlotsPath(game)), before) << c.what << ": not rewritten";
@@ -252,9 +249,11 @@ TEST(SlotsFile, WhileTheReadFailsNoKeyAndNoButtonActs) {
               game.Frames(3);
               Press(game, platform::vk::Return, 3);
               Press(game, platform::vk::Control, 3);
+              if (screens::Asking(game.f())) return "Ctrl asked to reset the unread file";
               Press(game, platform::vk::Up);
               Press(game, platform::vk::Down);
               game.ClickAt(633, 10);  // reset
+              if (screens::Asking(game.f())) return "the reset button asked over the unread file";
               game.ClickAt(100, 90);  // row 1
               g.GameInProgress = false;
               game.ClickAt(420, 320);  // play
