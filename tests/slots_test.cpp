@@ -248,9 +248,11 @@ TEST(SlotsFile, WhileTheReadFailsNoKeyAndNoButtonActs) {
               game.Frames(3);
               Press(game, platform::vk::Return, 3);
               Press(game, platform::vk::Control, 3);
+              if (screens::Asking(game.f())) return "Ctrl asked to reset the unread file";
               Press(game, platform::vk::Up);
               Press(game, platform::vk::Down);
               game.ClickAt(633, 10);  // reset
+              if (screens::Asking(game.f())) return "the reset button asked over the unread file";
               game.ClickAt(100, 90);  // row 1
               g.GameInProgress = false;
               game.ClickAt(420, 320);  // play
