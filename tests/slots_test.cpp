@@ -124,6 +124,7 @@ TEST(Slots, SaveModeStoresTheRunningGameAndStays) {
   g.FireQuad = g.OwnsQuad = true;
   g.DifficultyName = "Moyen";
   game.g().Keys.PlayerName = "";
+  game.Frames(1);  // the screen opens before the letter goes down
   Press(game, 'K');
   Press(game, platform::vk::Return, 3);
   EXPECT_EQ(g.GameScreen, gsSlots);
