@@ -145,7 +145,8 @@ TEST(Demo, TheBestKeptRunElseTheGamesOwn) {
   };
   const std::string chosen = ChooseDemo(replays, data, "0.1.0");
   ASSERT_NE(chosen, data + "demo.twr");
-  EXPECT_EQ(score(chosen), std::max(score(replays + kept[0].second), score(replays + kept[1].second)));
+  EXPECT_EQ(score(chosen),
+            std::max(score(replays + kept[0].second), score(replays + kept[1].second)));
 }
 
 }  // namespace

@@ -276,7 +276,9 @@ bool AppShell::demoWhenIdle() {
   if (!menuIdleSince_ || std::exchange(inputSinceFrame_, false)) menuIdleSince_ = lastStep_.now;
   if (lastStep_.now - *menuIdleSince_ < kDemoIdle) return true;
   menuIdleSince_.reset();
-  return demo_();
+  const bool open = demo_();
+  form_->ShowAfresh();
+  return open;
 }
 
 void AppShell::Shutdown() {

@@ -2,6 +2,7 @@
 #include "runs/WatchReplay.h"
 
 #include <algorithm>
+#include <map>
 
 #include "platform/text/Translate.h"
 #include "runs/ReplayRun.h"
@@ -62,9 +63,11 @@ class SpeedScreen final : public platform::Screen {
   int skipped_ = 0;
 };
 
-// What a demo plays through: nothing, so that the game's own sound goes on as it was.
+// What a demo plays through: nothing is heard, so that the game's own sound goes on as it was,
+// but the volumes set are kept and the device is the machine's, as the run's game may ask.
 class Silence final : public platform::Audio {
  public:
+  explicit Silence(const platform::Audio& machine) : machine_(machine) {}
   void Init(int, int) override {}
   platform::SoundHandle LoadSample(const std::string&) override { return 0; }
   platform::SoundHandle OpenStream(const std::string&) override { return 0; }
@@ -72,11 +75,20 @@ class Silence final : public platform::Audio {
   void StopSound(int) override {}
   void StreamPlay(int, platform::SoundHandle) override {}
   void StreamStop(platform::SoundHandle) override {}
-  void SetVolume(int, int) override {}
-  void SetSFXMasterVolume(int) override {}
-  int SFXMasterVolume() const override { return 255; }
-  int Volume(int) const override { return 255; }
+  void SetVolume(int channel, int volume) override { volumes_[channel] = volume; }
+  void SetSFXMasterVolume(int volume) override { effects_ = volume; }
+  int SFXMasterVolume() const override { return effects_; }
+  int Volume(int channel) const override {
+    const auto set = volumes_.find(channel);
+    return set == volumes_.end() ? 255 : set->second;
+  }
+  bool DeviceOpen() const override { return machine_.DeviceOpen(); }
   void Shutdown() override {}
+
+ private:
+  const platform::Audio& machine_;
+  std::map<int, int> volumes_;
+  int effects_ = 255;
 };
 
 // Whether an event ends a demo: the player has come back.
@@ -102,7 +114,7 @@ int WatchReplay(platform::Platform& device, platform::Fonts& fonts, const std::s
   screen.caption.frames = read.run.frames;
   screen.keepOpen = options.demo;
   if (options.demo) screen.caption.title = _("Démonstration");
-  Silence silence;
+  Silence silence(device.audio);
   platform::Platform shown{screen, options.demo ? silence : device.audio, device.input,
                            device.clock, device.dialogs};
   ReplayRun run(read.run, shown, fonts, dataDir);
