@@ -11,6 +11,8 @@ import { existsSync, mkdtempSync, rmSync, readFileSync, mkdirSync, writeFileSync
 import { tmpdir } from 'node:os';
 import { join, resolve } from 'node:path';
 import { openPageHost } from './page_host.mjs';
+import { clickCanvas, differing, frames, pageOpener, pixels, press, savedFile, simulatorPicture,
+  sleep, synced, waitFrames } from './page_tools.mjs';
 
 const [pageFolder, menuPng, englishMenuPng, shotFolder] = process.argv.slice(2).map((p) => resolve(p));
 mkdirSync(shotFolder, { recursive: true });
@@ -30,95 +32,7 @@ const host = await openPageHost(pageFolder, {
 });
 const { browser, origin } = host;
 
-// Everything a page says wrong, kept by page.
-const problems = new Map();
-// Counts the frames the game shows and when the first one came, before the page's own scripts.
-async function open(address, { beforeStart, intercept } = {}) {
-  const page = await browser.newPage();
-  if (intercept) {
-    await page.setRequestInterception(true);
-    page.on('request', intercept);
-  }
-  await page.setViewport({ width: 1000, height: 760 });
-  // A screen the size of the page, as full screen on a real one: the browser's own headless
-  // screen is 800 x 600 whatever the window.
-  const session = await page.createCDPSession();
-  await session.send('Emulation.setDeviceMetricsOverride', { width: 1000, height: 760,
-    deviceScaleFactor: 1, mobile: false, screenWidth: 1000, screenHeight: 760 });
-  if (beforeStart) await page.evaluateOnNewDocument(beforeStart);
-  const list = [];
-  problems.set(page, list);
-  page.on('pageerror', (error) => list.push('page error: ' + error.message));
-  page.on('console', (message) => {
-    if (message.type() === 'error') list.push('console error: ' + message.text());
-  });
-  page.on('requestfailed', (request) => list.push('request failed: ' + request.url()));
-  await page.evaluateOnNewDocument(() => {
-    window.shownFrames = 0;
-    const put = CanvasRenderingContext2D.prototype.putImageData;
-    CanvasRenderingContext2D.prototype.putImageData = function (...args) {
-      if (window.shownFrames++ === 0) window.firstFrameAt = performance.now();
-      return put.apply(this, args);
-    };
-  });
-  await page.goto(origin + address, { waitUntil: 'load' });
-  return page;
-}
-// The game's frames, shown or not (an unchanged picture is not drawn again).
-const frames = (page) => page.evaluate(() => Module.tidewolf ? Module.tidewolf.turns : 0);
-async function waitFrames(page, count, timeout = 20000) {
-  const start = await frames(page);
-  await page.waitForFunction((n) => Module.tidewolf && Module.tidewolf.turns >= n,
-    { timeout, polling: 50 }, start + count);
-}
-const sleep = (ms) => new Promise((done) => setTimeout(done, ms));
-// The canvas as RGBA bytes.
-const pixels = (page) => page.evaluate(() => {
-  const canvas = document.getElementById('canvas');
-  const data = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
-  return { width: canvas.width, height: canvas.height, data: Array.from(data) };
-});
-function differing(a, b) {
-  let count = 0;
-  for (let i = 0; i < a.length; i += 4) {
-    if (a[i] !== b[i] || a[i + 1] !== b[i + 1] || a[i + 2] !== b[i + 2]) count += 1;
-  }
-  return count;
-}
-// The canvas's own pixels as a PNG (a screenshot of the element may catch it between frames).
-async function canvasShot(page, name) {
-  const url = await page.evaluate(() => document.getElementById('canvas').toDataURL('image/png'));
-  writeFileSync(join(shotFolder, name + '.png'), Buffer.from(url.split(',')[1], 'base64'));
-}
-async function press(page, key, holdMs = 60) {
-  await page.keyboard.down(key);
-  await sleep(holdMs);
-  await page.keyboard.up(key);
-}
-async function clickCanvas(page, x, y) {
-  const box = await (await page.$('#canvas')).boundingBox();
-  await page.mouse.move(box.x + x, box.y + y);
-  await sleep(80);
-  await page.mouse.down();
-  await sleep(40);
-  await page.mouse.up();
-}
-// A picture of the simulator's, as RGBA bytes.
-const simulatorPicture = (page, address) => page.evaluate(async (source) => {
-  const image = new Image();
-  image.src = source;
-  await image.decode();
-  const canvas = new OffscreenCanvas(image.width, image.height);
-  const context = canvas.getContext('2d');
-  context.drawImage(image, 0, 0);
-  return Array.from(context.getImageData(0, 0, image.width, image.height).data);
-}, address);
-const savedFile = (page, name) => page.evaluate((file) => {
-  const path = Module.tidewolf.saves + '/' + file;
-  return FS.analyzePath(path).exists ? FS.readFile(path, { encoding: 'utf8' }) : null;
-}, name);
-const synced = (page) => page.evaluate(() => new Promise((done) => Module.tidewolf.whenSynced(done)));
-
+const { open, problems, canvasShot } = pageOpener(host, shotFolder);
 // The canvas and full screen as the page has them.
 const screenState = (page) => page.evaluate(() => {
   const canvas = document.getElementById('canvas');

@@ -3,8 +3,8 @@
 // folder kept in IndexedDB, one tab at a time writing it, and the language and window mode the
 // page asks for. Runs before the game (emscripten's --pre-js), inside its module.
 
-/* global Module, FS, IDBFS, ENV, JSEvents, addRunDependency, removeRunDependency,
-   autoResumeAudioContext */
+/* global Module, FS, IDBFS, ENV, JSEvents, Asyncify, ExitStatus, addRunDependency,
+   removeRunDependency, autoResumeAudioContext, exit */
 
 (function () {
   // HOME of the page's file system: settings in .config/tidewolf, saves in .local/share/tidewolf.
@@ -74,6 +74,7 @@
   // first frame is shown.
   host.turn = function () {
     host.turns += 1;
+    if (host.turns === 1 && Module.onFirstFrame) Module.onFirstFrame();
     makeWaitingRequests();
     fetchSounds();
   };
@@ -245,6 +246,21 @@
   Promise.resolve().then(() => {
     IDBFS.getDB(home, () => {});
     openAudioOutput();
+  });
+
+  // The game's main returns long after the browser first called it: each wait unwound it
+  // (Asyncify), and its last return reaches no one. The page ends the program then, as the
+  // desktop's would end, so that the page hears of it (Module.onExit) and offers to play again.
+  Module.postRun = Module.postRun || [];
+  Module.postRun.push(function () {
+    if (!Asyncify.currData) return;
+    Asyncify.whenDone().then((status) => {
+      try {
+        exit(status);
+      } catch (error) {
+        if (!(error instanceof ExitStatus)) throw error;
+      }
+    });
   });
 
   // The game's own start: what comes after it until the first frame is the game's.
