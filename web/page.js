@@ -27,6 +27,7 @@
     megabytes: ['Mo', 'MB'],
   };
   const say = (key) => words[key][english ? 1 : 0];
+  window.tidewolfPage = { english, fit: () => fit() };
   document.documentElement.lang = english ? 'en' : 'fr';
   for (const element of document.querySelectorAll('[data-fr]')) {
     element.textContent = english ? element.dataset.en : element.dataset.fr;
@@ -42,12 +43,16 @@
 
   // The picture fills what the view leaves beside or below the buttons, whichever is larger;
   // by whole device pixels when that loses little, else exactly, never blurred upwards.
+  let windowMade = false;
   function fit() {
     if (document.fullscreenElement) return;
     const ratio = window.devicePixelRatio || 1;
+    // On a touch device the buttons beside the picture lie over the page's edge, the picture
+    // centred between the touch controls.
+    const over = document.documentElement.classList.contains('touch');
     const room = (beside) => {
       page.classList.toggle('beside', beside);
-      const width = window.innerWidth - (beside ? side.offsetWidth + 16 : 0);
+      const width = window.innerWidth - (beside && !over ? side.offsetWidth + 16 : 0);
       const height = window.innerHeight - (beside ? 0 : side.offsetHeight + 16);
       return Math.max(0.05, Math.min(width / 800, height / 600));
     };
@@ -60,15 +65,21 @@
     const whole = Math.floor(devicePixels);
     const steps = whole >= 1 && whole / devicePixels >= 0.85 ? whole : devicePixels;
     const width = Math.round(800 * steps) / ratio;
-    // On the canvas itself too: the full screen the game asks for keeps the canvas's own
-    // style and puts it back after.
-    for (const element of [stage, canvas]) {
+    // On the canvas itself too, once the game's window is made there (made on a canvas of
+    // another size, it would take that size): the full screen the game asks for keeps the
+    // canvas's own style and puts it back after.
+    for (const element of windowMade ? [stage, canvas] : [stage]) {
       element.style.width = width + 'px';
       element.style.height = width * 0.75 + 'px';
     }
     canvas.classList.toggle('smooth', steps < 1);
   }
-  window.addEventListener('resize', fit);
+  // The canvas keeps the game's 800 x 600 pixels, scaled by its style: SDL's own handler of the
+  // view's size would give the canvas the style's size (the game's window can be resized).
+  window.addEventListener('resize', (event) => {
+    event.stopImmediatePropagation();
+    fit();
+  });
   if (window.visualViewport) window.visualViewport.addEventListener('resize', fit);
   fit();
 
@@ -125,6 +136,8 @@
 
   // The game takes the player from its first frame on: a gesture made while loading is kept.
   function firstFrame() {
+    windowMade = true;
+    fit();
     if (state !== 'loading') return;
     if (gestureMade) {
       state = 'playing';

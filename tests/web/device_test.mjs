@@ -6,8 +6,8 @@
 import { mkdirSync } from 'node:fs';
 import { join, resolve } from 'node:path';
 import { openPageHost } from './page_host.mjs';
-import { clickCanvas, frames, pageOpener, press, savedFile, sleep, synced,
-  waitFrames } from './page_tools.mjs';
+import { clickCanvas, differing, frames, pageOpener, pixels, press, savedFile, sleep,
+  submarineRow, synced, waitFrames } from './page_tools.mjs';
 
 const [pageFolder, shotFolder] = process.argv.slice(2).map((p) => resolve(p));
 mkdirSync(shotFolder, { recursive: true });
@@ -22,11 +22,42 @@ function check(name, ok, detail = '') {
 const host = await openPageHost(pageFolder, {
   browserArgs: ['--disable-quic', '--autoplay-policy=document-user-activation-required'],
 });
-const { open, problems } = pageOpener(host, shotFolder);
+const { open, problems, canvasShot } = pageOpener(host, shotFolder);
 const overlayText = (page) => page.$eval('#overlay', (o) => (o.hidden ? '' : o.textContent));
 const started = (page) => page.waitForFunction(() => Module.tidewolf && Module.tidewolf.turns > 10,
   { timeout: 30000, polling: 50 });
 const screenShot = (page, name) => page.screenshot({ path: join(shotFolder, name + '.png') });
+// Where the picture is in the view, and how it is drawn.
+const layout = (page) => page.evaluate(() => {
+  const box = document.getElementById('canvas').getBoundingClientRect();
+  return { left: box.left, top: box.top, right: box.right, bottom: box.bottom,
+    width: box.width, height: box.height, viewWidth: innerWidth, viewHeight: innerHeight,
+    ratio: devicePixelRatio, smooth: document.getElementById('canvas').classList.contains('smooth'),
+    touch: document.getElementById('touch') ? !document.getElementById('touch').hidden : false };
+});
+// The whole 4:3 picture in the view, centred across, its width whole device pixels.
+function fitsTheView(box) {
+  const ratio = box.width / box.height;
+  return box.left >= 0 && box.top >= 0 && box.right <= box.viewWidth + 0.5 &&
+    box.bottom <= box.viewHeight + 0.5 && Math.abs(ratio - 4 / 3) < 0.01 &&
+    Number.isInteger(Math.round(box.width * box.ratio * 1000) / 1000) &&
+    Math.abs(box.left - (box.viewWidth - box.right)) <= 1;
+}
+// A tap at a point of the game's 800 x 600 picture.
+async function tapGame(page, x, y) {
+  const box = await layout(page);
+  await page.touchscreen.tap(box.left + x * box.width / 800, box.top + y * box.height / 600);
+}
+// A finger held on a touch control (its centre, moved by dx, dy) for `ms`.
+async function holdControl(page, id, ms, dx = 0, dy = 0) {
+  const box = await (await page.$('#' + id)).boundingBox();
+  const x = box.x + box.width / 2;
+  const y = box.y + box.height / 2;
+  await page.touchscreen.touchStart(x, y);
+  if (dx || dy) await page.touchscreen.touchMove(x + dx, y + dy);
+  await sleep(ms);
+  await page.touchscreen.touchEnd();
+}
 
 try {
   // Escape ends the game as in its window; the page then offers to play again, and a key
@@ -35,9 +66,9 @@ try {
   await started(page);
   await clickCanvas(page, 20, 580);
   await waitFrames(page, 5);
-  const save = 'Une partie\r\n';
+  const save = 'une note\n';
   await page.evaluate((text) => {
-    const path = Module.tidewolf.saves + '/Partie.txt';
+    const path = Module.tidewolf.saves + '/note.txt';
     FS.mkdirTree(Module.tidewolf.saves);
     FS.writeFile(path + '.new', text);
     FS.rename(path + '.new', path);
@@ -54,7 +85,7 @@ try {
   await again;
   await started(page);
   check('a key plays again, with the saves as they were',
-    (await savedFile(page, 'Partie.txt')) === save);
+    (await savedFile(page, 'note.txt')) === save);
 
   // The browser's Escape out of full screen leaves full screen only.
   await clickCanvas(page, 20, 580);
@@ -86,10 +117,87 @@ try {
   await page.click('#overlay');
   await restart;
   await started(page);
-  check('a click starts it again', (await savedFile(page, 'Partie.txt')) === save);
+  check('a click starts it again', (await savedFile(page, 'note.txt')) === save);
   // The stop was the test's own.
   problems.set(page, problems.get(page).filter((p) => !p.includes('a test stop')));
   await page.close();
+
+  // A phone: the picture fits both ways round; the touch controls steer, fire, pause, save,
+  // and the device's keyboard types the save's title.
+  const phone = await open('/tidewolf.html?lang=fr', { size: { width: 390, height: 844 },
+    ratio: 3, touch: true });
+  await started(phone);
+  const portrait = await layout(phone);
+  check('a phone upright shows the whole picture, centred, by whole device pixels',
+    fitsTheView(portrait) && portrait.width > 380, JSON.stringify(portrait));
+  check('the touch controls are shown on a touch device', portrait.touch);
+  await tapGame(phone, 20, 580);
+  await waitFrames(phone, 5);
+  check('a tap takes the veil away', (await overlayText(phone)) === '');
+  await tapGame(phone, 440, 320);
+  await sleep(3800);
+  const startRow = submarineRow(await pixels(phone));
+  await holdControl(phone, 'stick', 700, 0, 60);
+  const lowRow = submarineRow(await pixels(phone));
+  const beforeFire = await pixels(phone);
+  await holdControl(phone, 'fire', 400, 0, 0);
+  check('the touch stick steers the submarine', lowRow > startRow + 20,
+    `rows ${startRow} → ${lowRow}`);
+  await canvasShot(phone, 'phone-play');
+  await screenShot(phone, 'phone-portrait-play');
+  await holdControl(phone, 'pause', 150);
+  await waitFrames(phone, 10);
+  const pausedA = await pixels(phone);
+  await sleep(500);
+  const pausedB = await pixels(phone);
+  await holdControl(phone, 'pause', 150);
+  await waitFrames(phone, 30);
+  const resumed = await pixels(phone);
+  check('the touch pause stops and resumes play', differing(pausedA.data, pausedB.data) === 0 &&
+    differing(pausedB.data, resumed.data) > 1000 && differing(beforeFire.data, pausedA.data) > 0);
+
+  await phone.setViewport({ width: 844, height: 390, deviceScaleFactor: 3, isMobile: true,
+    hasTouch: true });
+  await sleep(500);
+  const landscape = await layout(phone);
+  check('a phone on its side shows the whole picture too', fitsTheView(landscape) &&
+    landscape.height > 300 && landscape.touch, JSON.stringify(landscape));
+  await screenShot(phone, 'phone-landscape-play');
+
+  await holdControl(phone, 'save', 150);
+  await waitFrames(phone, 10);
+  await canvasShot(phone, 'phone-slots');
+  await holdControl(phone, 'type', 100);
+  check('the keyboard key opens the device\'s keyboard',
+    await phone.evaluate(() => document.activeElement.id === 'typing'));
+  for (const key of ['KeyT', 'KeyE', 'KeyL']) {
+    await press(phone, key, 80);
+    await sleep(150);
+  }
+  await sleep(300);
+  await canvasShot(phone, 'phone-typed');
+  await press(phone, 'Enter', 40);
+  await waitFrames(phone, 10);
+  await synced(phone);
+  const phoneSave = await savedFile(phone, 'Partie.txt');
+  check('a phone player saves the game under a typed title', /tel\r?\n/i.test(phoneSave || ''),
+    JSON.stringify((phoneSave || '').split(/\r?\n/).filter((line) => /tel/i.test(line))));
+  check('the touch controls stay while the device\'s keyboard types', (await layout(phone)).touch);
+  await press(phone, 'ArrowUp');
+  check('a key of a real keyboard hides the touch controls', !(await layout(phone)).touch);
+  await phone.close();
+
+  // A desktop: no touch controls; a large view, and a sharp picture at twice the pixels.
+  for (const [size, ratio, least] of [[{ width: 1920, height: 1080 }, 1, 1.5],
+    [{ width: 1000, height: 760 }, 2, 1]]) {
+    const wide = await open('/tidewolf.html?lang=fr', { size, ratio });
+    await started(wide);
+    const box = await layout(wide);
+    check(`${size.width} x ${size.height} at ${ratio} shows the picture large and sharp`,
+      fitsTheView(box) && box.width >= 800 * least && !box.smooth && !box.touch,
+      JSON.stringify(box));
+    await wide.close();
+  }
 
   for (const [, list] of problems) {
     for (const problem of list) console.log('  ' + problem);

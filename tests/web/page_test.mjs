@@ -12,7 +12,7 @@ import { tmpdir } from 'node:os';
 import { join, resolve } from 'node:path';
 import { openPageHost } from './page_host.mjs';
 import { clickCanvas, differing, frames, pageOpener, pixels, press, savedFile, simulatorPicture,
-  sleep, synced, waitFrames } from './page_tools.mjs';
+  sleep, submarineRow, synced, waitFrames } from './page_tools.mjs';
 
 const [pageFolder, menuPng, englishMenuPng, shotFolder] = process.argv.slice(2).map((p) => resolve(p));
 mkdirSync(shotFolder, { recursive: true });
@@ -135,22 +135,6 @@ const drivePad = (page, plan) => page.evaluate((steps) => new Promise((done, fai
     left = steps[step].turns;
   };
 }), plan);
-// Where the submarine is: the middle row of its yellow hull at the left of the sea.
-function submarineRow(shown) {
-  let rows = 0;
-  let count = 0;
-  for (let y = 80; y < shown.height; y += 1) {
-    for (let x = 0; x < 160; x += 1) {
-      const at = (y * shown.width + x) * 4;
-      if (shown.data[at] > 200 && shown.data[at + 1] > 140 && shown.data[at + 2] < 90) {
-        rows += y;
-        count += 1;
-      }
-    }
-  }
-  return count > 50 ? rows / count : NaN;
-}
-
 // The saves as files of this machine, for the export and import.
 // What the page's audio output carries: the samples the game's audio hands the browser, summed
 // as their loudness (before the page's first page scripts run).

@@ -99,4 +99,18 @@ export const savedFile = (page, name) => page.evaluate((file) => {
   return FS.analyzePath(path).exists ? FS.readFile(path, { encoding: 'utf8' }) : null;
 }, name);
 export const synced = (page) => page.evaluate(() => new Promise((done) => Module.tidewolf.whenSynced(done)));
-
+// Where the submarine is: the middle row of its yellow hull at the left of the sea.
+export function submarineRow(shown) {
+  let rows = 0;
+  let count = 0;
+  for (let y = 80; y < shown.height; y += 1) {
+    for (let x = 0; x < 160; x += 1) {
+      const at = (y * shown.width + x) * 4;
+      if (shown.data[at] > 200 && shown.data[at + 1] > 140 && shown.data[at + 2] < 90) {
+        rows += y;
+        count += 1;
+      }
+    }
+  }
+  return count > 50 ? rows / count : NaN;
+}
