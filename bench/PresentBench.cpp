@@ -15,9 +15,9 @@
 #include "BenchGame.h"
 #include "Scenarios.h"
 #include "Spread.h"
-#include "platform/FrameScaler.h"
-#include "platform/Scaling.h"
-#include "platform/ShownFrame.h"
+#include "platform/scaling/FrameScaler.h"
+#include "platform/scaling/Scaling.h"
+#include "platform/video/ShownFrame.h"
 
 namespace tw::bench {
 namespace {

@@ -8,7 +8,7 @@
 
 #include "BenchGame.h"
 #include "Spread.h"
-#include "platform/Sdl.h"
+#include "platform/sdl/Sdl.h"
 
 namespace tw::bench {
 namespace {

@@ -14,7 +14,7 @@
 #include "BenchGame.h"
 #include "Spread.h"
 #include "persist/SauvegardePartie.h"
-#include "platform/RegularFile.h"
+#include "platform/files/RegularFile.h"
 
 namespace tw::bench {
 namespace {

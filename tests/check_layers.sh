@@ -6,12 +6,14 @@
 # and the screens reach the machine only through Context's operations, never its platform
 # (pf), display objects (dd), fonts or the step's output (out), which only the program's top
 # delivers; nor do they set the screen, which the program's top changes to the one the step
-# names. The web page's own platform files (src/platform/web) are the only ones that see
-# emscripten, and fontconfig, which the page lacks, is seen only by the desktop's face look-up.
+# names. The platform's subsystems (video, scaling, audio, input, text, files, boxes) never
+# include its back ends (sdl, headless). The web page's own platform files (src/platform/web)
+# are the only ones that see emscripten, and fontconfig, which the page lacks, is seen only by
+# the desktop's face look-up.
 #   check_layers.sh SOURCE_FOLDER CORE_LIBRARY
 set -euo pipefail
 src=$1/src core=$2
-layers=(app screens game shell persist platform)  # top to bottom
+layers=(runs app screens game shell persist platform)  # top to bottom
 status=0
 for i in "${!layers[@]}"; do
   folder=${layers[$i]}
@@ -44,8 +46,12 @@ if grep -rnE '^#include [<"]emscripten' "$src" | grep -v "^$src/platform/web/"; 
   echo "emscripten is included outside src/platform/web"
   status=1
 fi
-if grep -rnE '^#include [<"]fontconfig' "$src" | grep -v "^$src/platform/FontconfigFaces.cpp:"; then
-  echo "fontconfig is included outside src/platform/FontconfigFaces.cpp: the web page has none"
+if grep -rnE '^#include [<"]fontconfig' "$src" | grep -v "^$src/platform/text/FontconfigFaces.cpp:"; then
+  echo "fontconfig is included outside src/platform/text/FontconfigFaces.cpp: the web page has none"
+  status=1
+fi
+if grep -rnE '^#include "platform/(sdl|headless)/' "$src/platform" --exclude-dir=sdl --exclude-dir=headless; then
+  echo "a platform subsystem includes a back end: the back ends are built on the subsystems"
   status=1
 fi
 if grep -rnE '^#include "platform/web/' "$src"; then

@@ -7,8 +7,8 @@
 #include <functional>
 
 #include "app/PadControls.h"
-#include "platform/Headless.h"
-#include "platform/KeyPlaces.h"
+#include "platform/headless/Headless.h"
+#include "platform/input/KeyPlaces.h"
 #include "shell/Controller.h"
 
 namespace tw::shell {

@@ -22,7 +22,7 @@
 #include "persist/Score.h"
 #include "persist/TextFile.h"
 #include "platform/Errors.h"
-#include "platform/Language.h"
+#include "platform/text/Language.h"
 #include "screens_probe.h"
 #include "shell/Folders.h"
 

@@ -18,10 +18,10 @@
 #include "persist/SauvegardePartie.h"
 #include "persist/Score.h"
 #include "persist/TextFile.h"
-#include "platform/Bitmap.h"
 #include "platform/Errors.h"
-#include "platform/RegularFile.h"
-#include "platform/Sdl.h"
+#include "platform/files/RegularFile.h"
+#include "platform/sdl/Sdl.h"
+#include "platform/video/Bitmap.h"
 #include "screens_probe.h"
 
 namespace tw::test {

@@ -14,8 +14,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/Sdl.h"
-#include "platform/SdlSounds.h"
+#include "platform/sdl/Sdl.h"
+#include "platform/sdl/SdlSounds.h"
 #include "shell/Audio.h"
 
 namespace tw::platform {

@@ -5,7 +5,7 @@
 #include <new>
 #include <string>
 
-#include "platform/Translate.h"
+#include "platform/text/Translate.h"
 #include "screens/Question.h"
 #include "shell/Display.h"
 
@@ -27,9 +27,8 @@ const char* ShownText(const std::exception& error) {
 
 AppShell::AppShell(platform::Platform& pf, platform::Fonts& fonts, const std::string& dataDir,
                    uint32_t seed, const std::string& userDir)
-    : answers_(pf.input, pf.clock),
-      pad_(answers_),
-      pf_{pf.screen, pf.audio, pad_, answers_, pf.dialogs},
+    : pad_(pf.input),
+      pf_{pf.screen, pf.audio, pad_, pf.clock, pf.dialogs},
       seed_(seed),
       form_(std::make_unique<TMainForm>(pf_, fonts, dataDir, userDir.empty() ? dataDir : userDir)) {
 }
@@ -133,7 +132,7 @@ void AppShell::Step() {
     AppException(error);
   }
   if (f.Closed()) Shutdown();
-  recording_.AfterUnit(platform::UnitKind::Frame, f, ended_);
+  if (observer_) observer_->AfterPass(LoopPass::Frame, f, ended_);
 }
 
 void AppShell::PumpEvents() {
@@ -146,7 +145,7 @@ void AppShell::PumpEvents() {
     AppException(error);
   }
   if (f.Closed()) Shutdown();
-  recording_.AfterUnit(platform::UnitKind::Events, f, ended_);
+  if (observer_) observer_->AfterPass(LoopPass::Events, f, ended_);
 }
 
 void AppShell::FollowForm() {

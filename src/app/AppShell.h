@@ -8,12 +8,11 @@
 #include <optional>
 #include <string>
 
-#include "app/GameRecording.h"
+#include "app/LoopPass.h"
 #include "app/MainForm.h"
 #include "app/PadControls.h"
-#include "platform/AnswerLog.h"
 #include "platform/Platform.h"
-#include "platform/Text.h"
+#include "platform/text/Text.h"
 #include "shell/Bindings.h"
 
 namespace tw::app {
@@ -32,8 +31,8 @@ class AppShell {
   // the run started from, and the loop is attached without drawing, so that the next Step is
   // the run's first frame. False when the program ended or `restore` refused.
   bool StartReplay(const std::function<bool(TMainForm&)>& restore);
-  // Every game from now on is recorded to the place's folder.
-  void RecordGames(RecordingPlace place) { recording_.RecordTo(std::move(place)); }
+  // Told after every pass of the loop from now on.
+  void ObservePasses(PassObserver& observer) { observer_ = &observer; }
   // One pass of the message loop: every pending event, then one frame when the loop is
   // attached (nothing is drawn while the window has no focus).
   void Step();
@@ -63,9 +62,7 @@ class AppShell {
   void AppException(const std::exception& error);
   void Shutdown();
 
-  // Below the pad, so that a recorded run holds what the machine answered.
-  platform::AnswerRecorder answers_;
-  GameRecording recording_{answers_};
+  PassObserver* observer_ = nullptr;
   // The form reads the pad through the same keys, clicks and pointer as the keyboard and mouse.
   app::PadControls pad_;
   platform::Platform pf_;

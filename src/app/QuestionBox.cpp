@@ -3,8 +3,8 @@
 
 #include <algorithm>
 
-#include "platform/MessageBoxPicture.h"
-#include "platform/Translate.h"
+#include "platform/boxes/MessageBoxPicture.h"
+#include "platform/text/Translate.h"
 #include "screens/Question.h"
 
 namespace tw::app {

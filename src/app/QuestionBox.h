@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/Surface.h"
+#include "platform/video/Surface.h"
 #include "screens/Form.h"
 
 namespace tw::app {

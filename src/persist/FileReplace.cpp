@@ -16,7 +16,7 @@
 #include <thread>
 
 #include "persist/TextFile.h"
-#include "platform/Translate.h"
+#include "platform/text/Translate.h"
 
 namespace tw::persist {
 

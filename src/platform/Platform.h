@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/Surface.h"
+#include "platform/video/Surface.h"
 
 namespace tw::platform {
 

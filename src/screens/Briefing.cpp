@@ -5,7 +5,7 @@
 #include "game/PlayLimits.h"
 #include "game/Playfield.h"
 #include "game/Saturating.h"
-#include "platform/Translate.h"
+#include "platform/text/Translate.h"
 #include "screens/Form.h"
 #include "screens/LevelCodes.h"
 #include "screens/Screens.h"

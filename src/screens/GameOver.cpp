@@ -3,7 +3,7 @@
 // result, and the name entry when the score enters the best scores.
 
 #include "persist/Read_key.h"
-#include "platform/Translate.h"
+#include "platform/text/Translate.h"
 #include "screens/Form.h"
 #include "screens/Screens.h"
 #include "shell/SheetMap.h"

@@ -5,7 +5,7 @@
 
 #include <array>
 
-#include "platform/Translate.h"
+#include "platform/text/Translate.h"
 #include "screens/Form.h"
 #include "screens/Screens.h"
 #include "screens/TextButton.h"

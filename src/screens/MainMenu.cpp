@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/Translate.h"
+#include "platform/text/Translate.h"
 #include "screens/Form.h"
 #include "screens/MenuButtons.h"
 #include "screens/Screens.h"

@@ -9,7 +9,7 @@
 
 #include "game/GameStart.h"
 #include "persist/TextFile.h"
-#include "platform/Translate.h"
+#include "platform/text/Translate.h"
 #include "screens/FileTexts.h"
 #include "screens/Form.h"
 #include "screens/MenuButtons.h"

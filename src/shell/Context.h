@@ -15,7 +15,7 @@
 #include "persist/Read_key.h"
 #include "platform/Platform.h"
 #include "platform/Random.h"
-#include "platform/Text.h"
+#include "platform/text/Text.h"
 #include "shell/Audio.h"
 #include "shell/Bindings.h"
 #include "shell/Commands.h"

@@ -7,7 +7,7 @@
 #include "art_scenery.h"
 #include "art_widgets.h"
 #include "draw.h"
-#include "platform/Translate.h"
+#include "platform/text/Translate.h"
 
 namespace tw::assetgen {
 namespace {

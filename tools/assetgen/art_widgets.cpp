@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "draw.h"
-#include "platform/Translate.h"
+#include "platform/text/Translate.h"
 
 namespace tw::assetgen {
 namespace {

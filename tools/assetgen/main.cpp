@@ -23,7 +23,7 @@
 #include "icon.h"
 #include "persist/SauvegardePartie.h"
 #include "persist/Score.h"
-#include "platform/Language.h"
+#include "platform/text/Language.h"
 
 namespace {
 
