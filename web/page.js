@@ -110,7 +110,7 @@
   const fetchFirst = window.fetch.bind(window);
   window.fetch = async function (resource, ...rest) {
     const response = await fetchFirst(resource, ...rest);
-    const name = String(resource).split('/').pop();
+    const name = String(resource).split('/').pop().split('?')[0];
     if (name !== 'tidewolf.wasm' || !response.body) return response;
     const counted = response.body.pipeThrough(new TransformStream({
       transform(chunk, controller) {
@@ -276,6 +276,12 @@
     print: (text) => console.log(text),
     printErr: (text) => console.warn(text),
     setStatus: loaderStatus,
+    // The large files by their contents (tidewolf-files.js): kept by the browser until they
+    // change.
+    locateFile: (name) => {
+      const hash = (self.tidewolfFiles || {})[name];
+      return hash ? `${name}?v=${hash}` : name;
+    },
     tidewolf: null,
     onFirstFrame: firstFrame,
     onExit: () => {

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The web page where players meet it first, in Debian's headless Chromium: the way back after
 // Escape, full screen's own Escape and a stopped program; the picture on phones and large
-// screens, and the touch controls.
+// screens, and the touch controls; the loading on a slow link, and the files served compressed
+// and kept by their contents.
 //   node device_test.mjs PAGE_FOLDER SCREENSHOT_FOLDER
 import { mkdirSync } from 'node:fs';
 import { join, resolve } from 'node:path';
@@ -121,6 +122,54 @@ try {
   // The stop was the test's own.
   problems.set(page, problems.get(page).filter((p) => !p.includes('a test stop')));
   await page.close();
+
+  // A slow link: the page counts the bytes and files as they come, and a click made meanwhile
+  // is kept for the game.
+  const slow = await open('/tidewolf.html?lang=fr', { link: 10, waitUntil: 'domcontentloaded' });
+  const seen = new Set();
+  let clicked = false;
+  for (let wait = 0; wait < 600; wait += 1) {
+    const now = await slow.evaluate(() => ({ text: document.getElementById('progress').textContent,
+      frames: Module.tidewolf ? Module.tidewolf.turns : 0 }));
+    if (now.frames > 0) break;
+    if (now.text) seen.add(now.text);
+    if (!clicked && /Mo reçus/.test(now.text)) {
+      await screenShot(slow, 'loading');
+      await slow.click('#overlay');
+      clicked = true;
+    }
+    await sleep(50);
+  }
+  const counts = [...seen].filter((text) => /^\d+,\d Mo reçus, fichiers \d \/ 2$/.test(text));
+  const megabytes = counts.map((text) => parseFloat(text.replace(',', '.')));
+  check('the loading counts bytes and files', counts.length >= 2 &&
+    megabytes.every((value, i) => i === 0 || value > megabytes[i - 1]) &&
+    counts.some((text) => text.includes('fichiers 0')), JSON.stringify([...seen]));
+  await started(slow);
+  const afterLoad = await slow.evaluate(() => ({ veil: !document.getElementById('overlay').hidden,
+    sound: Module.SDL2.audioContext.state }));
+  check('a click during the loading is kept: the game starts unveiled, heard', clicked &&
+    !afterLoad.veil && afterLoad.sound === 'running', JSON.stringify(afterLoad));
+  const names = await slow.evaluate(() => self.tidewolfFiles);
+  await slow.close();
+
+  // The server: gzip where accepted, a year's keeping for a file asked by its contents' hash,
+  // and a 304 for a file that has not changed.
+  const ask = (address, headers = {}) => fetch(host.origin + address, { headers });
+  const zipped = await ask('/tidewolf.wasm?v=' + names['tidewolf.wasm'],
+    { 'Accept-Encoding': 'gzip' });
+  const plain = await ask('/tidewolf.wasm', { 'Accept-Encoding': 'identity' });
+  const zippedSize = Number(zipped.headers.get('content-length'));
+  const plainSize = Number(plain.headers.get('content-length'));
+  check('the server sends gzip where it is accepted', zipped.headers.get('content-encoding') ===
+    'gzip' && !plain.headers.get('content-encoding') && zippedSize < plainSize / 2,
+  `${zippedSize} bytes against ${plainSize}`);
+  check('a file asked by its hash is kept a year, others are checked again',
+    /max-age=31536000/.test(zipped.headers.get('cache-control')) &&
+    plain.headers.get('cache-control') === 'no-cache');
+  const tag = (await ask('/tidewolf.html')).headers.get('etag');
+  const unchanged = await ask('/tidewolf.html', { 'If-None-Match': tag });
+  check('an unchanged file is a 304', unchanged.status === 304);
 
   // A phone: the picture fits both ways round; the touch controls steer, fire, pause, save,
   // and the device's keyboard types the save's title.

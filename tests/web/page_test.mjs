@@ -9,7 +9,7 @@
 //   node page_test.mjs PAGE_FOLDER MENU_PNG ENGLISH_MENU_PNG SCREENSHOT_FOLDER
 import { existsSync, mkdtempSync, rmSync, readFileSync, mkdirSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
-import { join, resolve } from 'node:path';
+import { join, relative, resolve } from 'node:path';
 import { openPageHost } from './page_host.mjs';
 import { clickCanvas, differing, frames, pageOpener, pixels, press, savedFile, simulatorPicture,
   sleep, submarineRow, synced, waitFrames } from './page_tools.mjs';
@@ -25,8 +25,10 @@ function check(name, ok, detail = '') {
 }
 
 // The page and the simulator's pictures, served on this machine only.
+// The simulator's pictures lie inside the page's folder, served with it.
+const menuAddress = '/' + relative(pageFolder, menuPng);
+const englishMenuAddress = '/' + relative(pageFolder, englishMenuPng);
 const host = await openPageHost(pageFolder, {
-  extraFiles: { '/menu.png': menuPng, '/menu-en.png': englishMenuPng },
   // As a desktop browser on a first visit: silent until the player's first key or click.
   browserArgs: ['--disable-quic', '--autoplay-policy=document-user-activation-required'],
 });
@@ -195,7 +197,7 @@ try {
   await waitFrames(page, 10);
   check('the overlay is gone after a click', await page.$eval('#overlay', (o) => o.hidden));
   const menu = await pixels(page);
-  const expected = await simulatorPicture(page, '/menu.png');
+  const expected = await simulatorPicture(page, menuAddress);
   const menuDifference = differing(menu.data, expected);
   check('the main menu is the simulator\'s', menu.width === 800 && menu.height === 600 &&
     menuDifference === 0, `${menuDifference} pixels differ`);
@@ -280,7 +282,7 @@ try {
   check('the English page says so', await english.$eval('#fullscreen',
     (b) => b.textContent.startsWith('Full screen')));
   const englishDifference = differing((await pixels(english)).data,
-    await simulatorPicture(english, '/menu-en.png'));
+    await simulatorPicture(english, englishMenuAddress));
   check('the English main menu is the simulator\'s', englishDifference === 0,
     `${englishDifference} pixels differ`);
   await canvasShot(english, 'menu-en');
@@ -289,7 +291,7 @@ try {
   // canvas then has the screen's pixels and the game scales its picture into them.
   const fullScreenSteps = [['the button', true], ['Alt+Enter', false], ['Alt+Enter', true],
     ['Alt+Enter', false]];
-  const englishMenu = await simulatorPicture(english, '/menu-en.png');
+  const englishMenu = await simulatorPicture(english, englishMenuAddress);
   for (const [way, entered] of fullScreenSteps) {
     if (way === 'the button') await english.click('#fullscreen');
     else await altEnter(english);
@@ -353,7 +355,9 @@ try {
   const soundsPage = await open('/tidewolf.html?lang=fr', {
     beforeStart: listenToAudio,
     intercept: (request) => {
-      if (!request.url().endsWith('/tidewolf-sounds.data')) return request.continue();
+      if (!new URL(request.url()).pathname.endsWith('/tidewolf-sounds.data')) {
+        return request.continue();
+      }
       letSoundsThrough = () => request.continue();
       return undefined;
     },

@@ -10,8 +10,9 @@ export function pageOpener({ browser, origin }, shotFolder) {
   const problems = new Map();
   // Counts the frames the game shows and when the first one came, before the page's own
   // scripts. `size` is the view's, `touch` makes it a phone's.
+  // `link` emulates a network link of that many Mbit/s; `waitUntil` is the navigation's.
   async function open(address, { beforeStart, intercept, size = { width: 1000, height: 760 },
-    ratio = 1, touch = false } = {}) {
+    ratio = 1, touch = false, link = 0, waitUntil = 'load' } = {}) {
     const page = await browser.newPage();
     if (intercept) {
       await page.setRequestInterception(true);
@@ -23,7 +24,14 @@ export function pageOpener({ browser, origin }, shotFolder) {
     const session = await page.createCDPSession();
     await session.send('Emulation.setDeviceMetricsOverride', { ...size,
       deviceScaleFactor: ratio, mobile: touch, screenWidth: size.width, screenHeight: size.height });
-    if (touch) await session.send('Emulation.setTouchEmulationEnabled', { enabled: true, maxTouchPoints: 5 });
+    if (touch) {
+      await session.send('Emulation.setTouchEmulationEnabled', { enabled: true, maxTouchPoints: 5 });
+    }
+    if (link) {
+      await session.send('Network.enable');
+      await session.send('Network.emulateNetworkConditions', { offline: false, latency: 20,
+        downloadThroughput: link * 1e6 / 8, uploadThroughput: link * 1e6 / 8 });
+    }
     if (beforeStart) await page.evaluateOnNewDocument(beforeStart);
     const list = [];
     problems.set(page, list);
@@ -40,7 +48,7 @@ export function pageOpener({ browser, origin }, shotFolder) {
         return put.apply(this, args);
       };
     });
-    await page.goto(origin + address, { waitUntil: 'load' });
+    await page.goto(origin + address, { waitUntil });
     return page;
   }
   // The canvas's own pixels as a PNG (a screenshot of the element may catch it between frames).

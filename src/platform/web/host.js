@@ -98,7 +98,7 @@
     if (sounds.state !== 'not asked') return;
     sounds.state = 'coming';
     sounds.tries += 1;
-    const fetched = (name, read) => fetch(name).then((response) => {
+    const fetched = (name, read) => fetch(Module.locateFile(name)).then((response) => {
       if (!response.ok) throw new Error(name + ': ' + response.status);
       return read(response);
     });
