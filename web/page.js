@@ -22,6 +22,12 @@
     failed: ['Tidewolf s\'est arrêté : ', 'Tidewolf stopped: '],
     again: ['Cliquer ou appuyer sur une touche pour recommencer.',
       'Click or press a key to start again.'],
+    notKept: ['Ce navigateur ne garde rien pour cette page : les parties enregistrées seront perdues à sa fermeture. « Exporter les parties » les garde dans vos fichiers.',
+      'This browser keeps nothing for this page: saved games will be lost when it closes. "Export the saves" keeps them in your files.'],
+    keepRefused: ['Le navigateur n\'a pas promis de garder les parties enregistrées : il pourrait les effacer s\'il manque de place. « Exporter les parties » en garde une copie.',
+      'The browser did not promise to keep the saved games: it could erase them when short of space. "Export the saves" keeps a copy.'],
+    refusedWrite: ['Rien n\'a été enregistré : Tidewolf joue déjà dans un autre onglet. Fermez l\'autre onglet, puis enregistrez de nouveau ici.',
+      'Nothing was saved: Tidewolf is already playing in another tab. Close the other tab, then save again here.'],
     received: ['reçus', 'received'],
     files: ['fichiers', 'files'],
     megabytes: ['Mo', 'MB'],
@@ -262,6 +268,14 @@
     Module.tidewolf.whenSynced(() => location.reload());
   });
 
+  // What the page says under the game about the saves, each once, `gone` taken away.
+  const told = [];
+  function tell(key, gone) {
+    if (gone && told.includes(gone)) told.splice(told.indexOf(gone), 1);
+    if (!told.includes(key)) told.push(key);
+    notice.textContent = told.map(say).join(' ');
+  }
+
   // A program that stopped on an error is named, and offers the same way back.
   function stopped(what) {
     if (state === 'ended' || state === 'crashed' || state === 'restarting') return;
@@ -290,7 +304,10 @@
       show('ended', say('ended'));
     },
     onAbort: (what) => stopped(String(what)),
-    onReadOnly: () => { notice.textContent = say('readOnly'); },
-    onOwner: () => { notice.textContent = say('owner'); },
+    onReadOnly: () => tell('readOnly'),
+    onOwner: () => tell('owner', 'readOnly'),
+    onRefusedWrite: () => tell('refusedWrite'),
+    onSavesNotKept: () => tell('notKept'),
+    onKeepRefused: () => tell('keepRefused'),
   };
 })();

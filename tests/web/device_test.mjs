@@ -2,7 +2,7 @@
 // The web page where players meet it first, in Debian's headless Chromium: the way back after
 // Escape, full screen's own Escape and a stopped program; the picture on phones and large
 // screens, and the touch controls; the loading on a slow link, and the files served compressed
-// and kept by their contents.
+// and kept by their contents; saves where storage is refused, missing or failing.
 //   node device_test.mjs PAGE_FOLDER SCREENSHOT_FOLDER
 import { mkdirSync } from 'node:fs';
 import { join, resolve } from 'node:path';
@@ -152,6 +152,56 @@ try {
     !afterLoad.veil && afterLoad.sound === 'running', JSON.stringify(afterLoad));
   const names = await slow.evaluate(() => self.tidewolfFiles);
   await slow.close();
+
+  // Storage: the browser is asked to keep the saves at the first one, and its refusal is told
+  // once; without IndexedDB, or where it fails, the game still starts and the page says that
+  // the saves will not be kept.
+  const writeSave = (tab, text) => tab.evaluate((content) => {
+    const path = Module.tidewolf.saves + '/note.txt';
+    FS.mkdirTree(Module.tidewolf.saves);
+    FS.writeFile(path + '.new', content);
+    FS.rename(path + '.new', path);
+  }, text);
+  const noticeText = (tab) => tab.$eval('#notice', (n) => n.textContent);
+  const storageCases = [
+    ['refused', () => {
+      window.keepAsked = 0;
+      navigator.storage.persisted = async () => false;
+      navigator.storage.persist = async () => {
+        window.keepAsked += 1;
+        return false;
+      };
+    }, 'pas promis'],
+    ['missing', () => {
+      Object.defineProperty(window, 'indexedDB', { value: undefined, configurable: true });
+    }, 'ne garde rien'],
+    ['failing', () => {
+      IDBFactory.prototype.open = function () {
+        const request = {};
+        setTimeout(() => {
+          request.error = new DOMException('The storage is blocked', 'UnknownError');
+          if (request.onerror) request.onerror.call(request, { preventDefault() {} });
+        });
+        return request;
+      };
+    }, 'ne garde rien'],
+  ];
+  for (const [what, setUp, words] of storageCases) {
+    const tab = await open('/tidewolf.html?lang=fr', { beforeStart: setUp });
+    await started(tab);
+    await writeSave(tab, 'un\n');
+    await writeSave(tab, 'deux\n');
+    await sleep(300);
+    const said = await noticeText(tab);
+    const asked = await tab.evaluate(() => window.keepAsked);
+    check(`storage ${what}: the game plays and the page says so once`,
+      said.split(words).length === 2 && (what !== 'refused' || asked === 1) &&
+      (await savedFile(tab, 'note.txt')) === 'deux\n', `${said} (asked ${asked})`);
+    if (what === 'missing') await screenShot(tab, 'saves-not-kept');
+    await tab.close();
+    // What a failing store says on the console is the page's own warning.
+    problems.set(tab, problems.get(tab).filter((p) => !p.includes('storage is blocked')));
+  }
 
   // The server: gzip where accepted, a year's keeping for a file asked by its contents' hash,
   // and a 304 for a file that has not changed.

@@ -264,7 +264,9 @@ try {
   await sleep(600);
   const boxShown = await pixels(second);
   await canvasShot(second, 'error-box');
-  check('a refused save shows the error box', differing(slots.data, boxShown.data) > 500);
+  check('a refused save shows the error box, and the page says why in the player\'s words',
+    differing(slots.data, boxShown.data) > 500 && (await second.$eval('#notice',
+      (n) => n.textContent)).includes('Rien n\'a été enregistré : Tidewolf joue déjà dans un autre onglet'));
   await press(second, 'Enter', 40);
   await sleep(600);
   const boxClosed = await pixels(second);

@@ -22,6 +22,9 @@
     turns: 0,
     // Writes made safe in IndexedDB, for the page and its tests.
     synced: 0,
+    // The browser keeps the player's folder (IndexedDB is there and opens).
+    kept: typeof indexedDB !== 'undefined' && indexedDB !== null,
+    keepAsked: false,
     syncing: false,
     syncAgain: false,
     listeners: [],
@@ -35,6 +38,8 @@
   // Each finished write goes to IndexedDB at once; writes that come during a sync are taken by
   // the next one.
   host.sync = function () {
+    if (!host.kept) return;
+    askToKeep();
     if (host.syncing) {
       host.syncAgain = true;
       return;
@@ -42,7 +47,7 @@
     host.syncing = true;
     FS.syncfs(false, (error) => {
       host.syncing = false;
-      if (error) console.error('Tidewolf: the saved files could not be kept', error);
+      if (error) notKept(error);
       else host.synced += 1;
       if (host.syncAgain) {
         host.syncAgain = false;
@@ -138,10 +143,35 @@
   // Takes the player's files from IndexedDB again (a tab that becomes the owner late may hold
   // copies older than what another tab wrote).
   function pull(done) {
+    if (!host.kept) {
+      done();
+      return;
+    }
     FS.syncfs(true, (error) => {
-      if (error) console.error('Tidewolf: the saved files could not be read', error);
+      if (error) notKept(error);
       done();
     });
+  }
+
+  // Without IndexedDB, or where it fails (storage blocked, a private window's refusal), the
+  // game plays from memory and the page says that nothing outlives it.
+  function notKept(error) {
+    if (error) console.warn('Tidewolf: the saved files cannot be kept', error);
+    host.kept = false;
+    if (Module.onSavesNotKept) Module.onSavesNotKept();
+  }
+  // At the first save the page asks the browser to keep its storage, which it may otherwise
+  // clear when space runs short; a refusal is told once.
+  function askToKeep() {
+    if (host.keepAsked || !navigator.storage || !navigator.storage.persist) return;
+    host.keepAsked = true;
+    navigator.storage.persisted()
+      .then((already) => already || navigator.storage.persist())
+      .then((granted) => {
+        if (!granted && Module.onKeepRefused) Module.onKeepRefused();
+      }, () => {
+        if (Module.onKeepRefused) Module.onKeepRefused();
+      });
   }
 
   // The game replaces a file by renaming its finished twin over it: that is when the new
@@ -151,7 +181,10 @@
     const rename = FS.rename;
     FS.rename = function (from, to) {
       if (!inHome(to)) return rename(from, to);
-      if (!host.owner) throw new FS.ErrnoError(kAccessRefused);
+      if (!host.owner) {
+        if (Module.onRefusedWrite) Module.onRefusedWrite();
+        throw new FS.ErrnoError(kAccessRefused);
+      }
       rename(from, to);
       host.sync();
     };
@@ -228,7 +261,8 @@
     FS.mkdirTree('/usr/games');
     FS.symlink('/usr/games/tidewolf', '/proc/self/exe');
     FS.mkdirTree(home);
-    FS.mount(IDBFS, {}, home);
+    if (host.kept) FS.mount(IDBFS, {}, home);
+    else notKept();
     guardFileSystem();
     addRunDependency('tidewolf-files');
     pull(() => {
@@ -244,7 +278,7 @@
   // player's folder (the folder's syncs find it open), which itself waits for the wasm's memory.
   // The file system is there once this script has run to its end.
   Promise.resolve().then(() => {
-    IDBFS.getDB(home, () => {});
+    if (host.kept) IDBFS.getDB(home, () => {});
     openAudioOutput();
   });
 
