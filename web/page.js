@@ -93,6 +93,8 @@
   // first gesture (browsers keep a page silent until then; that gesture is not the game's), and
   // the way back once the game has ended or stopped.
   let state = 'loading';
+  // The pads are being looked at (watchPads).
+  let watching = false;
   let gestureMade = false;
   const files = { 'tidewolf.wasm': 0, 'tidewolf.data': 0 };
   let filesDone = 0;
@@ -108,6 +110,7 @@
     message.textContent = text;
     progress.textContent = detail;
     overlay.hidden = false;
+    if (!watching) watchPads();
   }
   show('loading', gestureMade ? say('coming') : say('start'));
   showProgress();
@@ -201,6 +204,35 @@
     }
     if (state !== 'playing') gesture(event);
   }, true);
+
+  // A pad's button is a gesture too (a pad-only player has no click or key to give): the pads
+  // are looked at each display frame until the game takes them. The touch controls' own pad is
+  // a touch, already seen.
+  function watchPads() {
+    watching = state !== 'playing' && state !== 'restarting';
+    if (!watching) return;
+    const pads = navigator.getGamepads ? Array.from(navigator.getGamepads()) : [];
+    const pressed = pads.some((pad) => pad && pad.connected && pad !== window.tidewolfPage.touchPad &&
+      pad.buttons.some((button) => button.pressed));
+    if (pressed && !watchPads.held) gesture({ type: 'gamepad', cancelable: false });
+    watchPads.held = pressed;
+    requestAnimationFrame(watchPads);
+  }
+
+  // A hidden tab is silent and its game stopped, as when the window loses the focus; coming
+  // back resumes both as the focus's return does.
+  let heardBeforeHiding = false;
+  document.addEventListener('visibilitychange', () => {
+    const output = Module.SDL2 && Module.SDL2.audioContext;
+    if (document.hidden) {
+      heardBeforeHiding = Boolean(output) && output.state === 'running';
+      if (heardBeforeHiding) output.suspend();
+      window.dispatchEvent(new FocusEvent('blur'));
+    } else {
+      if (heardBeforeHiding) output.resume();
+      if (document.hasFocus()) window.dispatchEvent(new FocusEvent('focus'));
+    }
+  });
 
   // Keys the game reads never scroll the page, go back or search in it; the browser keeps its
   // own shortcuts (Ctrl, F5, F11, F12).

@@ -2,13 +2,14 @@
 // The web page where players meet it first, in Debian's headless Chromium: the way back after
 // Escape, full screen's own Escape and a stopped program; the picture on phones and large
 // screens, and the touch controls; the loading on a slow link, and the files served compressed
-// and kept by their contents; saves where storage is refused, missing or failing.
+// and kept by their contents; saves where storage is refused, missing or failing; a pad's
+// first press, and a hidden tab.
 //   node device_test.mjs PAGE_FOLDER SCREENSHOT_FOLDER
 import { mkdirSync } from 'node:fs';
 import { join, resolve } from 'node:path';
 import { openPageHost } from './page_host.mjs';
-import { clickCanvas, differing, frames, pageOpener, pixels, press, savedFile, sleep,
-  submarineRow, synced, waitFrames } from './page_tools.mjs';
+import { clickCanvas, differing, fakeGamepad, frames, pageOpener, pixels, press, savedFile,
+  sleep, submarineRow, synced, waitFrames } from './page_tools.mjs';
 
 const [pageFolder, shotFolder] = process.argv.slice(2).map((p) => resolve(p));
 mkdirSync(shotFolder, { recursive: true });
@@ -220,6 +221,38 @@ try {
   const tag = (await ask('/tidewolf.html')).headers.get('etag');
   const unchanged = await ask('/tidewolf.html', { 'If-None-Match': tag });
   check('an unchanged file is a 304', unchanged.status === 304);
+
+  // A pad-only player: the pad's first press takes the veil away and lets the page be heard.
+  const padTab = await open('/tidewolf.html?lang=fr', { beforeStart: fakeGamepad });
+  await started(padTab);
+  const veiled = (await overlayText(padTab)) !== '';
+  await padTab.evaluate(() => window.testPad.set([0, 0, 0, 0], [9]));
+  await sleep(200);
+  await padTab.evaluate(() => window.testPad.set([0, 0, 0, 0], []));
+  await sleep(300);
+  const heard = () => padTab.evaluate(() => Module.SDL2.audioContext.state);
+  check('a pad\'s first press takes the veil away and starts the sound', veiled &&
+    (await overlayText(padTab)) === '' && (await heard()) === 'running', await heard());
+
+  // A hidden tab is silent and its game stopped; shown again, both go on.
+  const hide = (hidden) => padTab.evaluate((on) => {
+    Object.defineProperty(document, 'hidden', { configurable: true, get: () => on });
+    Object.defineProperty(document, 'visibilityState', { configurable: true,
+      get: () => (on ? 'hidden' : 'visible') });
+    document.dispatchEvent(new Event('visibilitychange'));
+  }, hidden);
+  await hide(true);
+  await sleep(400);
+  const hiddenFrom = await frames(padTab);
+  await sleep(800);
+  const whileHidden = { sound: await heard(), frames: (await frames(padTab)) - hiddenFrom };
+  check('a hidden tab is silent and its game stopped', whileHidden.sound === 'suspended' &&
+    whileHidden.frames === 0, JSON.stringify(whileHidden));
+  await hide(false);
+  await waitFrames(padTab, 20).catch(() => {});
+  check('shown again, it plays and is heard', (await heard()) === 'running' &&
+    (await frames(padTab)) > hiddenFrom + 10);
+  await padTab.close();
 
   // A phone: the picture fits both ways round; the touch controls steer, fire, pause, save,
   // and the device's keyboard types the save's title.

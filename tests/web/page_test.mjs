@@ -12,7 +12,7 @@ import { tmpdir } from 'node:os';
 import { join, relative, resolve } from 'node:path';
 import { openPageHost } from './page_host.mjs';
 import { clickCanvas, differing, frames, pageOpener, pixels, press, savedFile, simulatorPicture,
-  sleep, submarineRow, synced, waitFrames } from './page_tools.mjs';
+  sleep, submarineRow, synced, waitFrames, fakeGamepad } from './page_tools.mjs';
 
 const [pageFolder, menuPng, englishMenuPng, shotFolder] = process.argv.slice(2).map((p) => resolve(p));
 mkdirSync(shotFolder, { recursive: true });
@@ -87,31 +87,6 @@ async function altEnter(page) {
   await page.keyboard.up('Alt');
 }
 
-// A standard-mapping gamepad of the test's own, there before the game starts: the page sees it
-// through navigator.getGamepads() and a gamepadconnected event, as a plugged-in pad.
-function fakeGamepad() {
-  const pad = { id: 'Test pad (STANDARD GAMEPAD)', index: 0, connected: true,
-    mapping: 'standard', timestamp: performance.now(), axes: [0, 0, 0, 0],
-    buttons: Array.from({ length: 17 }, () => ({ pressed: false, touched: false, value: 0 })) };
-  window.testPad = {
-    pad,
-    // axes: the four stick axes (-1..1); held: the standard buttons' numbers held down.
-    set(axes, held) {
-      pad.axes = axes.slice();
-      pad.buttons.forEach((button, i) => {
-        button.pressed = button.touched = held.includes(i);
-        button.value = button.pressed ? 1 : 0;
-      });
-      pad.timestamp = performance.now();
-    },
-  };
-  navigator.getGamepads = () => [pad, null, null, null];
-  window.addEventListener('load', () => {
-    const event = new Event('gamepadconnected');
-    event.gamepad = pad;
-    window.dispatchEvent(event);
-  });
-}
 const pad = { south: 0, east: 1, start: 9, up: 12, down: 13 };
 // Holds the pad in each state of `plan` for as many of the game's turns as it says, then lets
 // go: the game reads the pad once a frame, so a stick's travel is known to the frame.

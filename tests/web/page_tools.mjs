@@ -122,3 +122,28 @@ export function submarineRow(shown) {
   }
   return count > 50 ? rows / count : NaN;
 }
+// A standard-mapping gamepad of the test's own, there before the game starts: the page sees it
+// through navigator.getGamepads() and a gamepadconnected event, as a plugged-in pad.
+export function fakeGamepad() {
+  const pad = { id: 'Test pad (STANDARD GAMEPAD)', index: 0, connected: true,
+    mapping: 'standard', timestamp: performance.now(), axes: [0, 0, 0, 0],
+    buttons: Array.from({ length: 17 }, () => ({ pressed: false, touched: false, value: 0 })) };
+  window.testPad = {
+    pad,
+    // axes: the four stick axes (-1..1); held: the standard buttons' numbers held down.
+    set(axes, held) {
+      pad.axes = axes.slice();
+      pad.buttons.forEach((button, i) => {
+        button.pressed = button.touched = held.includes(i);
+        button.value = button.pressed ? 1 : 0;
+      });
+      pad.timestamp = performance.now();
+    },
+  };
+  navigator.getGamepads = () => [pad, null, null, null];
+  window.addEventListener('load', () => {
+    const event = new Event('gamepadconnected');
+    event.gamepad = pad;
+    window.dispatchEvent(event);
+  });
+}
