@@ -317,6 +317,15 @@
   window.addEventListener('error', (event) => stopped(event.message));
   window.addEventListener('unhandledrejection', (event) => stopped(String(event.reason)));
 
+  // After one visit the page loads and plays without the network (worker.js).
+  if ('serviceWorker' in navigator && window.isSecureContext) {
+    window.addEventListener('load', () => {
+      navigator.serviceWorker.register('worker.js').catch((error) => {
+        console.warn('Tidewolf: the page cannot be kept for playing offline', error);
+      });
+    });
+  }
+
   window.Module = {
     canvas,
     print: (text) => console.log(text),

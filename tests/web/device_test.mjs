@@ -3,7 +3,7 @@
 // Escape, full screen's own Escape and a stopped program; the picture on phones and large
 // screens, and the touch controls; the loading on a slow link, and the files served compressed
 // and kept by their contents; saves where storage is refused, missing or failing; a pad's
-// first press, and a hidden tab.
+// first press, and a hidden tab; the manifest, and a second visit with the network gone.
 //   node device_test.mjs PAGE_FOLDER SCREENSHOT_FOLDER
 import { mkdirSync } from 'node:fs';
 import { join, resolve } from 'node:path';
@@ -330,6 +330,38 @@ try {
       JSON.stringify(box));
     await wide.close();
   }
+
+  // Installable and offline: a manifest the browser can install from, the game's icon, the
+  // controls named; after one visit the page loads and plays with no server at all.
+  const apart = await openPageHost(pageFolder, { browserArgs: ['--disable-quic'] });
+  const visit = await pageOpener(apart, shotFolder).open('/tidewolf.html?lang=fr', { worker: true });
+  await started(visit);
+  const session = await visit.createCDPSession();
+  const manifest = await session.send('Page.getAppManifest');
+  const installable = await session.send('Page.getInstallabilityErrors');
+  const pageParts = await visit.evaluate(async () => ({
+    icon: (await fetch(document.querySelector('link[rel=icon]').href)).ok,
+    controls: document.getElementById('controls').textContent,
+  }));
+  check('the page has a manifest it installs from, the game\'s icon and its controls',
+    manifest.errors.length === 0 && installable.installabilityErrors.length === 0 &&
+    pageParts.icon && /Tactile/.test(pageParts.controls) && /Manette/.test(pageParts.controls),
+  JSON.stringify({ errors: manifest.errors, installable: installable.installabilityErrors }));
+  await visit.waitForFunction(() => navigator.serviceWorker.controller !== null,
+    { timeout: 60000, polling: 100 }).catch(() => {});
+  apart.stopServer();
+  let offline = 'not reloaded';
+  try {
+    await visit.reload({ waitUntil: 'load', timeout: 20000 });
+    await started(visit);
+    await clickCanvas(visit, 20, 580);
+    await waitFrames(visit, 10);
+    offline = await overlayText(visit);
+  } catch (error) {
+    offline = error.message;
+  }
+  check('after one visit the page loads and plays with the network gone', offline === '', offline);
+  await apart.close();
 
   for (const [, list] of problems) {
     for (const problem of list) console.log('  ' + problem);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What the page's browser checks share: the page's folder served on this machine only, and
-// Debian's Chromium started headless on a profile of its own; `close` ends both.
+// Debian's Chromium started headless on a profile of its own; `close` ends both,
+// `stopServer` the server alone.
 import { spawn } from 'node:child_process';
 import { mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
@@ -32,6 +33,10 @@ export async function openPageHost(pageFolder, { browserArgs = [] } = {}) {
   return {
     browser,
     origin,
+    // The network gone: the page's server ends, the browser stays.
+    stopServer() {
+      server.kill();
+    },
     async close() {
       await browser.close();
       server.kill();

@@ -10,10 +10,14 @@ export function pageOpener({ browser, origin }, shotFolder) {
   const problems = new Map();
   // Counts the frames the game shows and when the first one came, before the page's own
   // scripts. `size` is the view's, `touch` makes it a phone's.
-  // `link` emulates a network link of that many Mbit/s; `waitUntil` is the navigation's.
+  // `link` emulates a network link of that many Mbit/s; `waitUntil` is the navigation's;
+  // `worker` lets the page's service worker answer its requests.
   async function open(address, { beforeStart, intercept, size = { width: 1000, height: 760 },
-    ratio = 1, touch = false, link = 0, waitUntil = 'load' } = {}) {
+    ratio = 1, touch = false, link = 0, waitUntil = 'load', worker = false } = {}) {
     const page = await browser.newPage();
+    // The page's service worker would answer from its store what a test holds back or
+    // changes: it serves only the pages that test it.
+    await page.setBypassServiceWorker(!worker);
     if (intercept) {
       await page.setRequestInterception(true);
       page.on('request', intercept);
