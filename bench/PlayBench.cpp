@@ -24,7 +24,7 @@ void playFrame(benchmark::State& state, int level, bool plainScan = false) {
     fill(game.g(), game.cx());
     game.h.audioLog.clear();
     state.ResumeTiming();
-    game.f().DrawFrame();
+    game.shell->DrawFrame();
   }
   state.counters["enemies after"] = game.g().Ships.Count() - 1;
   state.counters["ShipsToSink after"] = game.g().ShipsToSink;

@@ -29,7 +29,7 @@ std::vector<platform::Surface> playFrames(platform::PaletteEntries& colors) {
   FillTypical(game.g(), game.cx());
   std::vector<platform::Surface> frames;
   for (int i = 0; i < 2; ++i) {
-    game.f().DrawFrame();
+    game.shell->DrawFrame();
     frames.push_back(game.cx().dd.BackBuffer);
   }
   colors = game.cx().dd.Palette;

@@ -33,7 +33,7 @@ struct Rig {
     platform::Event event;
     while (pad.PollEvent(event)) {
     }
-    return controller.Read(pad, device, bindings);
+    return controller.Read(pad, device.Now(), bindings);
   }
 };
 

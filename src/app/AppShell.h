@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/LoopPass.h"
 #include "app/MainForm.h"
@@ -14,6 +15,8 @@
 #include "platform/Platform.h"
 #include "platform/text/Text.h"
 #include "shell/Bindings.h"
+#include "shell/Commands.h"
+#include "shell/Controller.h"
 
 namespace tw::app {
 
@@ -33,16 +36,25 @@ class AppShell {
   bool StartReplay(const std::function<bool(TMainForm&)>& restore);
   // Told after every pass of the loop from now on.
   void ObservePasses(PassObserver& observer) { observer_ = &observer; }
-  // One pass of the message loop: every pending event, then one frame when the loop is
-  // attached (nothing is drawn while the window has no focus).
+  // One pass of the message loop: one step of every pending event, then one frame when the loop
+  // is attached (nothing is drawn while the window has no focus, and the events are a step of
+  // their own).
   void Step();
-  // Handles the events already queued, without drawing (what happens between two frames).
+  // Handles the events already queued as one step, without drawing (what happens between two
+  // frames).
   void PumpEvents();
+  // Ends the step in progress with a frame: reads the frame's commands and runs the current
+  // screen's frame over the events taken since the last step. Step calls it; the benchmarks time
+  // it alone.
+  void DrawFrame();
   bool Ended() const { return ended_; }
   // Start, then Step until the end; the exit status.
   int Run();
 
   TMainForm& Form() { return *form_; }
+  // The Commands of the last step that ended (its events and, for a frame, its readings):
+  // TMainForm::Step given them over the state before that step does that step again.
+  const shell::Commands& LastStep() const { return lastStep_; }
 
   // The keys of the play actions the player chose before (the settings file), or that a
   // recorded run was played with; without them, Start binds the layout's defaults. Called
@@ -53,6 +65,12 @@ class AppShell {
 
  private:
   void HandleEvent(const platform::Event& event);
+  // An event of the step in progress, with what the machine says as it comes.
+  void Take(shell::InputEvent event);
+  // Ends a step of the events taken, when there are any, without a frame.
+  void EndEvents();
+  // The events taken so far as the last step, one without a frame.
+  void KeepEvents();
   // The pad follows the form: what it drives now and the keys of the play actions.
   void FollowForm();
   bool PollEvent(platform::Event& event);
@@ -68,6 +86,11 @@ class AppShell {
   platform::Platform pf_;
   uint32_t seed_;
   std::unique_ptr<TMainForm> form_;
+  // The frame's readings, with the edges of the play actions from the last frame.
+  shell::Controller controller_;
+  // The events the form has taken since the last step ended.
+  std::vector<shell::InputEvent> taken_;
+  shell::Commands lastStep_;
   std::optional<shell::Bindings> chosen_;
   std::optional<shell::Bindings> layoutDefaults_;  // known once the display is up
   bool idleAttached_ = false;

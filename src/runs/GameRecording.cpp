@@ -34,9 +34,12 @@ std::string LocalDate() {
 }  // namespace
 
 std::vector<uint8_t> CheckRecord(const StateHashes& now, const std::vector<uint8_t>& before) {
-  ByteWriter w;
-  w.Fixed32(now.whole);
   std::vector<uint8_t> changed((now.parts.size() + 7) / 8);
+  ByteWriter w;
+  // Room for the whole record at once: GCC 12 for arm64 otherwise sees the first insertion
+  // after the growth as overflowing the old buffer.
+  w.bytes.reserve(4 + changed.size() + now.parts.size());
+  w.Fixed32(now.whole);
   std::vector<uint8_t> bytes;
   for (size_t k = 0; k < now.parts.size(); ++k) {
     if (k < before.size() && before[k] == now.parts[k]) continue;

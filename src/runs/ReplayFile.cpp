@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cstring>
 #include <filesystem>
+#include <new>
 #include <optional>
 #include <set>
 
@@ -35,8 +36,11 @@ std::vector<uint8_t> Pack(const ReplayFile& run, uint64_t& unpacked) {
   body.Block(run.answers);
   uLongf size = compressBound(static_cast<uLong>(body.bytes.size()));
   std::vector<uint8_t> packed(size);
-  compress2(packed.data(), &size, body.bytes.data(), static_cast<uLong>(body.bytes.size()),
-            Z_BEST_COMPRESSION);
+  // Into a buffer of the bound's size zlib fails only short of memory: never a damaged run.
+  if (compress2(packed.data(), &size, body.bytes.data(), static_cast<uLong>(body.bytes.size()),
+                Z_BEST_COMPRESSION) != Z_OK) {
+    throw std::bad_alloc();
+  }
   packed.resize(size);
   unpacked = body.bytes.size();
   return packed;
@@ -46,10 +50,10 @@ bool Unpack(std::span<const uint8_t> packed, uint64_t size, ReplayFile& run) {
   if (size > kLargestReplay) return false;
   std::vector<uint8_t> body(size);
   uLongf got = static_cast<uLongf>(size);
-  if (uncompress(body.data(), &got, packed.data(), static_cast<uLong>(packed.size())) != Z_OK ||
-      got != size) {
-    return false;
-  }
+  const int unpackedAs =
+      uncompress(body.data(), &got, packed.data(), static_cast<uLong>(packed.size()));
+  if (unpackedAs == Z_MEM_ERROR) throw std::bad_alloc();  // the shortage, not a damaged file
+  if (unpackedAs != Z_OK || got != size) return false;
   ByteReader r(body);
   const auto slots = r.Block();
   const auto state = r.Block();

@@ -5,6 +5,7 @@
 
 #include "platform/text/Translate.h"
 #include "runs/ReplayRun.h"
+#include "runs/ViewerCaption.h"
 
 namespace tw::runs {
 
@@ -16,12 +17,13 @@ constexpr const char* kNoLongerMatches =
 constexpr int kFastest = 8;
 constexpr uint32_t kPausedWait = 15;
 
-// Shows one frame in `speed`: the others are drawn but not waited for, so the run plays that
-// many times faster.
+// Shows one frame in `speed`, with the caption over it: the others are drawn but not waited
+// for, so the run plays that many times faster.
 class SpeedScreen final : public platform::Screen {
  public:
-  explicit SpeedScreen(platform::Screen& screen) : screen_(screen) {}
+  SpeedScreen(platform::Screen& screen, platform::Fonts& fonts) : screen_(screen), fonts_(fonts) {}
   int speed = 1;
+  ViewerCaption caption;
 
   bool Open() override { return screen_.Open(); }
   bool IsOpen() const override { return screen_.IsOpen(); }
@@ -29,7 +31,17 @@ class SpeedScreen final : public platform::Screen {
   void Present(const platform::Surface& frame, const platform::PaletteEntries& colors) override {
     if (++skipped_ < speed) return;
     skipped_ = 0;
-    screen_.Present(frame, colors);
+    shown_ = frame;
+    colors_ = colors;
+    ShowAgain();
+  }
+  // The last frame again, with the caption as it is now (paused, say).
+  void ShowAgain() {
+    if (shown_.pixels.empty()) return;
+    platform::Surface withCaption = shown_;
+    caption.speed = speed;
+    DrawViewerCaption(withCaption, colors_, fonts_, caption);
+    screen_.Present(withCaption, colors_);
   }
   void Repaint(const platform::PaletteEntries& colors) override { screen_.Repaint(colors); }
   void SetPointer(platform::Pointer pointer) override { screen_.SetPointer(pointer); }
@@ -40,6 +52,9 @@ class SpeedScreen final : public platform::Screen {
 
  private:
   platform::Screen& screen_;
+  platform::Fonts& fonts_;
+  platform::Surface shown_;
+  platform::PaletteEntries colors_{};
   int skipped_ = 0;
 };
 
@@ -54,7 +69,8 @@ int WatchReplay(platform::Platform& device, platform::Fonts& fonts, const std::s
     device.dialogs.MessageBox(_(kCaption), read.error);
     return 1;
   }
-  SpeedScreen screen(device.screen);
+  SpeedScreen screen(device.screen, fonts);
+  screen.caption.frames = read.run.frames;
   platform::Platform shown{screen, device.audio, device.input, device.clock, device.dialogs};
   ReplayRun run(read.run, shown, fonts, dataDir);
   if (!run.Start()) {
@@ -79,8 +95,18 @@ int WatchReplay(platform::Platform& device, platform::Fonts& fonts, const std::s
         case platform::vk::Left:
           screen.speed = std::max(screen.speed / 2, 1);
           break;
+        default:
+          continue;
+      }
+      // Paused, no frame comes to carry the change: the last one shows it.
+      if (paused) {
+        screen.caption.paused = true;
+        screen.ShowAgain();
       }
     }
+    screen.caption.paused = paused;
+    screen.caption.frame = run.Frame();
+    screen.caption.showKeys = run.Frame() < kKeysShownFrames;
     if (paused) {
       device.clock.Sleep(kPausedWait);
       continue;

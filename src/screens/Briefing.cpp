@@ -8,6 +8,7 @@
 #include "platform/text/Translate.h"
 #include "screens/Form.h"
 #include "screens/LevelCodes.h"
+#include "screens/ScreenTable.h"
 #include "screens/Screens.h"
 #include "shell/IconRow.h"
 #include "shell/SheetMap.h"

@@ -5,6 +5,7 @@
 #include "persist/Read_key.h"
 #include "platform/text/Translate.h"
 #include "screens/Form.h"
+#include "screens/ScreenTable.h"
 #include "screens/Screens.h"
 #include "shell/SheetMap.h"
 #include "shell/TypedText.h"

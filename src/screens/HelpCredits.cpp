@@ -4,6 +4,7 @@
 
 #include "platform/text/Translate.h"
 #include "screens/Form.h"
+#include "screens/ScreenTable.h"
 #include "screens/Screens.h"
 #include "shell/SheetMap.h"
 #include "shell/Zone.h"

@@ -7,6 +7,7 @@
 #include "game/Saturating.h"
 #include "platform/text/Translate.h"
 #include "screens/Form.h"
+#include "screens/ScreenTable.h"
 #include "screens/Screens.h"
 #include "screens/ShopCodes.h"
 #include "shell/IconRow.h"

@@ -42,13 +42,15 @@ int UsPlaceOf(int virtualKey) {
   return 0;
 }
 
+// The numbered names are appended to their prefix, never inserted before the number: GCC 12's
+// optimiser for arm64 warns of an overlap in the insertion that cannot happen.
 std::string UsKeyName(int at) {
   if (at >= place::A && at <= place::Letter('Z')) return std::string(1, 'A' + (at - place::A));
   if (at >= place::F1 && at < place::F1 + kFunctionKeys)
-    return "F" + std::to_string(at - place::F1 + 1);
+    return std::string("F").append(std::to_string(at - place::F1 + 1));
   if (at == place::Keypad0) return "Keypad 0";
   if (at >= place::Keypad1 && at < place::Keypad1 + 9)
-    return "Keypad " + std::to_string(at - place::Keypad1 + 1);
+    return std::string("Keypad ").append(std::to_string(at - place::Keypad1 + 1));
   for (const NamedPlace& named : kNamedPlaces) {
     if (named.place == at) return named.name;
   }

@@ -4,6 +4,7 @@
 #include <SDL.h>
 
 #include <cstring>
+#include <new>
 
 #include "platform/video/Pacing.h"
 
@@ -91,7 +92,10 @@ SDL_Texture* makeTexture(SDL_Renderer* renderer, int access, int width, int heig
 
 bool Sdl::Open() {
   if (window_) return true;
+  SDL_ClearError();
   if (openWindow()) return true;
+  // A window SDL had no memory for: the shortage, not a display that cannot show the game.
+  if (SDL_strstr(SDL_GetError(), "Out of memory")) throw std::bad_alloc();
   openFailure_ = SDL_GetError();
   return false;
 }

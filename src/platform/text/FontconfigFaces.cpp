@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <fontconfig/fontconfig.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <iostream>
+#include <memory>
+#include <new>
 #include <vector>
 
 #include "platform/text/FaceLookup.h"
@@ -16,33 +19,56 @@ std::string PathOf(const FaceRow& row, const FaceCut& cut) {
   return std::string(row.folder) + "/" + std::string(cut.file);
 }
 
+// fontconfig answers a shortage of memory with a null result or a false one, never with an
+// error of its own: each is turned into the shortage it is, so that the player reads that
+// memory ran out and never that a font is missing, and no null goes on to the next call.
+template <typename T>
+T* Had(T* result) {
+  if (!result) throw std::bad_alloc();
+  return result;
+}
+
+void Had(FcBool done) {
+  if (!done) throw std::bad_alloc();
+}
+
+struct PatternRelease {
+  void operator()(FcPattern* pattern) const { FcPatternDestroy(pattern); }
+};
+using Pattern = std::unique_ptr<FcPattern, PatternRelease>;
+
 // fontconfig's best match for the pattern in `config` (nullptr: the machine's own).
 FaceFile Match(FcConfig* config, FcPattern* pattern) {
-  FcResult result;
-  FcPattern* match = FcFontMatch(config, pattern, &result);
+  FcResult result = FcResultNoMatch;
+  const Pattern match(FcFontMatch(config, pattern, &result));
   FaceFile found;
+  if (!match && result == FcResultOutOfMemory) throw std::bad_alloc();
   if (!match) return found;
   FcChar8* path = nullptr;
-  if (FcPatternGetString(match, FC_FILE, 0, &path) == FcResultMatch) {
+  if (FcPatternGetString(match.get(), FC_FILE, 0, &path) == FcResultMatch) {
     found.path = reinterpret_cast<const char*>(path);
   }
   int weight = FC_WEIGHT_REGULAR, slant = FC_SLANT_ROMAN;
-  FcPatternGetInteger(match, FC_WEIGHT, 0, &weight);
-  FcPatternGetInteger(match, FC_SLANT, 0, &slant);
-  FcPatternGetInteger(match, FC_INDEX, 0, &found.index);
-  FcPatternDestroy(match);
+  FcPatternGetInteger(match.get(), FC_WEIGHT, 0, &weight);
+  FcPatternGetInteger(match.get(), FC_SLANT, 0, &slant);
+  FcPatternGetInteger(match.get(), FC_INDEX, 0, &found.index);
   found.bold = weight >= FC_WEIGHT_DEMIBOLD;
   found.italic = slant != FC_SLANT_ROMAN;
   return found;
 }
 
-FcPattern* StylePattern(FcPattern* pattern, FontStyle style) {
-  FcPatternAddInteger(pattern, FC_WEIGHT,
-                      style != FontStyle::Regular ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
-  FcPatternAddInteger(pattern, FC_SLANT,
-                      style == FontStyle::BoldItalic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
+Pattern StylePattern(FcPattern* made, FontStyle style) {
+  Pattern pattern(Had(made));
+  Had(FcPatternAddInteger(pattern.get(), FC_WEIGHT,
+                          style != FontStyle::Regular ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR));
+  Had(FcPatternAddInteger(pattern.get(), FC_SLANT,
+                          style == FontStyle::BoldItalic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN));
   return pattern;
 }
+
+struct ConfigRelease {
+  void operator()(FcConfig* config) const { FcConfigDestroy(config); }
+};
 
 }  // namespace
 
@@ -50,7 +76,7 @@ struct FaceLookup::Impl {
   std::span<const FaceRow> table;
   // The table's files and nothing else: whatever else the machine holds never draws a face
   // the table names.
-  FcConfig* own = FcConfigCreate();
+  std::unique_ptr<FcConfig, ConfigRelease> own{Had(FcConfigCreate())};
   std::vector<std::string> missing;  // the table's files that are not there, with their packages
   bool fallbackSaid = false;
 
@@ -60,14 +86,17 @@ struct FaceLookup::Impl {
         const std::string path = PathOf(row, *cut);
         const std::string named = path + " (" + std::string(row.package) + ")";
         if (std::find(missing.begin(), missing.end(), named) != missing.end()) continue;
-        if (!FcConfigAppFontAddFile(own, reinterpret_cast<const FcChar8*>(path.c_str()))) {
-          missing.push_back(named);
+        if (FcConfigAppFontAddFile(own.get(), reinterpret_cast<const FcChar8*>(path.c_str()))) {
+          continue;
         }
+        // A file that is there and still could not be added: fontconfig ran out of memory
+        // (the table's files are the packages' own fonts), and the half-built configuration is
+        // not used.
+        if (::access(path.c_str(), R_OK) == 0) throw std::bad_alloc();
+        missing.push_back(named);
       }
     }
   }
-
-  ~Impl() { FcConfigDestroy(own); }
 
   // Once per run: the texts will not have the widths the screens were laid out with.
   void SayFallback(const std::string& face, bool inTable) {
@@ -98,21 +127,19 @@ FaceFile FaceLookup::Find(const std::string& face, FontStyle style) {
   const FaceRow* row = named == f.table.end() ? nullptr : &*named;
   if (row) {
     const std::string path = PathOf(*row, row->Cut(style));
-    FcPattern* pattern = StylePattern(FcPatternCreate(), style);
-    FcPatternAddString(pattern, FC_FILE, reinterpret_cast<const FcChar8*>(path.c_str()));
-    FcDefaultSubstitute(pattern);
-    FaceFile found = Match(f.own, pattern);
-    FcPatternDestroy(pattern);
+    const Pattern pattern = StylePattern(FcPatternCreate(), style);
+    Had(FcPatternAddString(pattern.get(), FC_FILE, reinterpret_cast<const FcChar8*>(path.c_str())));
+    FcDefaultSubstitute(pattern.get());
+    FaceFile found = Match(f.own.get(), pattern.get());
     if (found.path == path) return found;
   }
   f.SayFallback(face, row != nullptr);
-  FcPattern* pattern =
+  // The game's face names are plain family names: only a shortage keeps them from parsing.
+  const Pattern pattern =
       StylePattern(FcNameParse(reinterpret_cast<const FcChar8*>(face.c_str())), style);
-  FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
-  FcDefaultSubstitute(pattern);
-  FaceFile found = Match(nullptr, pattern);
-  FcPatternDestroy(pattern);
-  return found;
+  Had(FcConfigSubstitute(nullptr, pattern.get(), FcMatchPattern));
+  FcDefaultSubstitute(pattern.get());
+  return Match(nullptr, pattern.get());
 }
 
 void ReleaseFaceLookup() {

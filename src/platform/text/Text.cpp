@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <map>
+#include <new>
 #include <stdexcept>
 #include <string>
 #include <tuple>
@@ -38,6 +39,15 @@ namespace {
 // Enough for every text of every screen many times over; a few megabytes at most.
 constexpr size_t kTextCacheBudget = 4 << 20;
 
+// SDL_ttf reports SDL's own failed allocations as "Out of memory" and FreeType's as "... out of
+// memory": either is the shortage, never a damaged font or a text that cannot be drawn.
+void RaiseIfShortOfMemory() {
+  const char* said = TTF_GetError();
+  if (SDL_strstr(said, "Out of memory") || SDL_strstr(said, "out of memory")) {
+    throw std::bad_alloc();
+  }
+}
+
 }  // namespace
 
 struct Fonts::Open {
@@ -62,7 +72,10 @@ struct Fonts::Impl {
     TextCache::Entry& entry = texts.Get(font, text);
     if (entry.width < 0) {
       const std::string copy(text);
+      SDL_ClearError();
       if (TTF_SizeUTF8(font, copy.c_str(), &entry.width, &entry.height) != 0) {
+        entry.width = -1;
+        RaiseIfShortOfMemory();
         entry.width = 0;
         entry.height = TTF_FontHeight(font);
       }
@@ -76,6 +89,7 @@ struct Fonts::Impl {
     entry.rendered = true;
     const size_t before = entry.mask.size();
     const std::string copy(text);
+    SDL_ClearError();
     if (SDL_Surface* glyphs =
             TTF_RenderUTF8_Solid(font, copy.c_str(), SDL_Color{255, 255, 255, 255})) {
       entry.maskWidth = glyphs->w;
@@ -88,6 +102,10 @@ struct Fonts::Impl {
         }
       }
       SDL_FreeSurface(glyphs);
+    } else {
+      entry.rendered = false;
+      RaiseIfShortOfMemory();
+      entry.rendered = true;
     }
     texts.Account(entry, before);
     return entry;
@@ -108,9 +126,11 @@ struct Fonts::Impl {
   // Where the file has no bold or italic cut, the style is synthesised.
   static TTF_Font* OpenFile(const FaceFile& found, int points, FontStyle style) {
     errno = 0;
+    SDL_ClearError();
     TTF_Font* font = TTF_OpenFontIndexDPI(found.path.c_str(), points, found.index, 96, 96);
     if (!font) {
       RaiseShortage(errno, found.path);
+      RaiseIfShortOfMemory();
       throw std::runtime_error(_("Police illisible : ") + found.path);
     }
     int synthetic = TTF_STYLE_NORMAL;
@@ -123,7 +143,9 @@ struct Fonts::Impl {
 };
 
 Fonts::Fonts(std::span<const FaceRow> table) {
+  SDL_ClearError();
   if (!TTF_WasInit() && TTF_Init() != 0) {
+    RaiseIfShortOfMemory();
     throw std::runtime_error(std::string("SDL_ttf : ") + TTF_GetError());
   }
   impl_ = std::make_unique<Impl>(table);

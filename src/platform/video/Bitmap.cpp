@@ -84,6 +84,7 @@ void Open(const std::string& path, LoadedBmp& bmp) {
       throw EInOutError(_("Image illisible : ") + path, 103);
   }
   if (!SizesFitTheFile(file.bytes)) throw EInOutError(_("Image illisible : ") + path, 103);
+  SDL_ClearError();
   SDL_RWops* memory = SDL_RWFromConstMem(file.bytes.data(), static_cast<int>(file.bytes.size()));
   bmp.surface = memory ? SDL_LoadBMP_RW(memory, 1) : nullptr;
   // SDL says "Out of memory" when its allocations fail: the picture may be fine.
@@ -117,7 +118,9 @@ void CopyPixels(SDL_Surface* picture, Surface& target, const PaletteEntries& dis
     SDL_UnlockSurface(picture);
     return;
   }
+  SDL_ClearError();
   SDL_Surface* rgb = SDL_ConvertSurfaceFormat(picture, SDL_PIXELFORMAT_RGB888, 0);
+  if (!rgb && SDL_strstr(SDL_GetError(), "Out of memory")) throw std::bad_alloc();
   if (!rgb) throw EInOutError(_("Image illisible"), 103);
   std::map<uint32_t, uint8_t> seen;
   SDL_LockSurface(rgb);
