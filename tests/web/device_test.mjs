@@ -3,7 +3,7 @@
 // Escape, full screen's own Escape and a stopped program; the picture on phones and large
 // screens, and the touch controls; the loading on a slow link, and the files served compressed
 // and kept by their contents; saves where storage is refused, missing or failing; a pad's
-// first press, and a hidden tab; the manifest, and a second visit with the network gone.
+// first press, and a hidden tab; the game's frames on the display's; the manifest, and a second visit with the network gone.
 //   node device_test.mjs PAGE_FOLDER SCREENSHOT_FOLDER
 import { mkdirSync } from 'node:fs';
 import { join, resolve } from 'node:path';
@@ -221,6 +221,33 @@ try {
   const tag = (await ask('/tidewolf.html')).headers.get('etag');
   const unchanged = await ask('/tidewolf.html', { 'If-None-Match': tag });
   check('an unchanged file is a 304', unchanged.status === 304);
+
+  // The game's frames follow the display's: each one is made in a display frame's callback
+  // (paced by a timer, most of them came between the display's frames).
+  const paced = await open('/tidewolf.html?lang=fr', { beforeStart: () => {
+    window.inDisplayFrame = false;
+    const request = window.requestAnimationFrame.bind(window);
+    window.requestAnimationFrame = (callback) => request((stamp) => {
+      window.inDisplayFrame = true;
+      callback(stamp);
+      // What the callback set going (the game's frame, in promise jobs) ends before this.
+      setTimeout(() => { window.inDisplayFrame = false; });
+    });
+  } });
+  await started(paced);
+  await paced.evaluate(() => {
+    const turn = Module.tidewolf.turn;
+    window.pacing = { turns: 0, between: 0 };
+    Module.tidewolf.turn = () => {
+      if (!window.inDisplayFrame) window.pacing.between += 1;
+      window.pacing.turns += 1;
+      turn();
+    };
+  });
+  await paced.waitForFunction(() => window.pacing.turns >= 300, { timeout: 60000, polling: 100 });
+  const pacing = await paced.evaluate(() => window.pacing);
+  check('the game\'s frames follow the display\'s', pacing.between === 0, JSON.stringify(pacing));
+  await paced.close();
 
   // A pad-only player: the pad's first press takes the veil away and lets the page be heard.
   const padTab = await open('/tidewolf.html?lang=fr', { beforeStart: fakeGamepad });

@@ -84,6 +84,28 @@
     fetchSounds();
   };
 
+  // The wait of the game's frame loop (web/Pacing.cpp): until the first display frame that
+  // comes at most half a 60 Hz frame before `left` milliseconds from now (the next one when
+  // they have passed). A hidden tab shows no frames: a timer then ends the wait at the
+  // deadline, at the browser's pace.
+  host.displayFrame = function (left) {
+    return new Promise((done) => {
+      const due = performance.now() + left - 1000 / 120;
+      let ended = false;
+      const end = () => {
+        if (ended) return;
+        ended = true;
+        done();
+      };
+      const frame = (now) => {
+        if (now >= due) end();
+        else if (!ended) requestAnimationFrame(frame);
+      };
+      requestAnimationFrame(frame);
+      if (document.hidden) setTimeout(end, Math.max(0, left));
+    });
+  };
+
   // The sound files are most of the page's data and no part of its first frame: they are
   // fetched once that frame is shown, and put where the game opens them. A sound the game
   // wants before waits for them (web/SoundArrival.cpp); when they cannot be had, the game goes
