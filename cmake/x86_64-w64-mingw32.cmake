@@ -19,3 +19,7 @@ if(TIDEWOLF_WINDOWS_LIBRARIES)
   set(ENV{PKG_CONFIG_LIBDIR} ${TIDEWOLF_WINDOWS_LIBRARIES}/lib/pkgconfig)
   set(ENV{PKG_CONFIG_SYSROOT_DIR} "")
 endif()
+# The compiler's own run time goes inside the programs, which then need only the libraries'
+# DLLs beside them.
+set(CMAKE_EXE_LINKER_FLAGS_INIT "-static-libgcc -static-libstdc++")
+set(CMAKE_CXX_STANDARD_LIBRARIES "-Wl,-Bstatic,--whole-archive -lwinpthread -Wl,--no-whole-archive,-Bdynamic")
