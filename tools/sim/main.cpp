@@ -18,6 +18,7 @@
 #include "persist/ReplayFile.h"
 #include "platform/Headless.h"
 #include "platform/Language.h"
+#include "platform/ProgramFolder.h"
 #include "platform/RegularFile.h"
 #include "screens/Question.h"
 #include "screens/Variables.h"
@@ -40,10 +41,9 @@ constexpr const char* kUsage =
     "SCRIPT | --replay FILE [SCRIPT] | --verify-replay FILE [--time]\n";
 
 std::filesystem::path ExecutableFolder(const char* argv0) {
-  std::error_code error;
-  auto self = std::filesystem::read_symlink("/proc/self/exe", error);
-  if (error) self = std::filesystem::absolute(argv0);
-  return self.parent_path();
+  const std::string folder = tw::platform::ProgramFolder();
+  if (folder != ".") return folder;
+  return std::filesystem::absolute(argv0).parent_path();
 }
 
 // The sound in force, after the game's variables: the volumes the game set and what channel 17,

@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "platform/FaceLookup.h"
-#include "platform/windows/Wide.h"
+#include "platform/ProgramFolder.h"
 
 namespace tw::platform {
 
@@ -14,7 +14,7 @@ struct FaceLookup::Impl {
 };
 
 FaceLookup::FaceLookup(std::span<const FaceRow> table)
-    : impl_(std::make_unique<Impl>(Impl{table, windows::ProgramFolder() + "/fonts"})) {}
+    : impl_(std::make_unique<Impl>(Impl{table, ProgramFolder() + "/fonts"})) {}
 
 FaceLookup::~FaceLookup() = default;
 

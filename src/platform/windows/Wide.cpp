@@ -3,8 +3,6 @@
 
 #include <windows.h>
 
-#include <vector>
-
 namespace tw::platform::windows {
 
 std::wstring Widen(std::string_view utf8) {
@@ -23,21 +21,6 @@ std::string Narrow(std::wstring_view wide) {
   std::string utf8(static_cast<size_t>(n), '\0');
   ::WideCharToMultiByte(CP_UTF8, 0, wide.data(), size, utf8.data(), n, nullptr, nullptr);
   return utf8;
-}
-
-std::string ProgramFolder() {
-  // A path longer than MAX_PATH is possible: the buffer grows until the name fits.
-  std::vector<wchar_t> name(MAX_PATH);
-  for (;;) {
-    const DWORD n = ::GetModuleFileNameW(nullptr, name.data(), static_cast<DWORD>(name.size()));
-    if (n == 0) return ".";
-    if (n < name.size()) {
-      std::wstring_view path(name.data(), n);
-      const size_t slash = path.find_last_of(L"\\/");
-      return slash == std::wstring_view::npos ? "." : Narrow(path.substr(0, slash));
-    }
-    name.resize(name.size() * 2);
-  }
 }
 
 }  // namespace tw::platform::windows

@@ -11,7 +11,4 @@ namespace tw::platform::windows {
 std::wstring Widen(std::string_view utf8);
 std::string Narrow(std::wstring_view wide);
 
-// The folder of the running program, in UTF-8, without a trailing separator.
-std::string ProgramFolder();
-
 }  // namespace tw::platform::windows
