@@ -37,12 +37,18 @@ start_game() {
   xdotool mousemove --window "$window" 5 5
 }
 stop_game() {
-  xdotool key --window "$window" Escape
+  press Escape
   for _ in $(seq 100); do kill -0 "$game" 2>/dev/null || break; sleep 0.1; done
   kill -0 "$game" 2>/dev/null && fail "the game still runs 10 s after Escape"
   wait "$game" || fail "the game ended with status $?"
 }
 shot() { import -window "$window" "$work/$1.png"; }
+# Keys as the keyboard sends them, to the window given the focus: Wine ignores keys sent to a
+# window that does not have it.
+press() {
+  xdotool windowfocus "$window" 2> /dev/null || true
+  xdotool key "$1"
+}
 # The native simulator's picture of the same moment, on the data folder given.
 reference() {  # DATA_DIR NAME SCRIPT_LINES...
   local data=$1 name=$2
@@ -86,19 +92,18 @@ shot play
 [ "$(differing play briefing)" != 0 ] || fail "play did not begin after the briefing"
 echo "the quick start plays"
 # F3 opens the slots screen and Enter saves the running game there. Keys wait while a screen
-# fades in, and a key Wine takes while the window is not yet its focus is lost: F3 is pressed
-# again while nothing was saved.
+# fades in: F3 is pressed again while nothing was saved.
 saved() { ! cmp -s "$players/Partie.txt" "$work/data/Partie.txt"; }
 for _ in 1 2 3 4; do
-  xdotool key --window "$window" F3
+  press F3
   for _ in $(seq 12); do
     sleep 0.25
     saved && break
-    xdotool key --window "$window" Return
+    press Return
   done
   saved && break
 done
-saved || fail "F3 and Enter saved nothing"
+saved || { shot unsaved; fail "F3 and Enter saved nothing"; }
 echo "F3 and Enter saved the game into $players/Partie.txt"
 ls "$players" | grep -q '\.tmp' && fail "a twin was left beside the saves"
 stop_game
