@@ -8,8 +8,9 @@
 
 #include "app/AppShell.h"
 #include "app/MainForm.h"
-#include "platform/Headless.h"
-#include "platform/Text.h"
+#include "platform/headless/Headless.h"
+#include "platform/text/Text.h"
+#include "runs/GameRecording.h"
 
 namespace tw::bench {
 
@@ -21,6 +22,7 @@ class BenchGame {
 
   platform::Headless h;
   std::unique_ptr<platform::Fonts> fonts;
+  std::unique_ptr<runs::GameRecording> recording;
   std::unique_ptr<app::AppShell> shell;
 
   app::TMainForm& f() { return shell->Form(); }

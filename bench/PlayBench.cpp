@@ -9,7 +9,7 @@
 #include "PlainScan.h"
 #include "Scenarios.h"
 #include "Spread.h"
-#include "screens/StateSnapshot.h"
+#include "runs/StateSnapshot.h"
 
 namespace tw::bench {
 namespace {
@@ -24,7 +24,7 @@ void playFrame(benchmark::State& state, int level, bool plainScan = false) {
     fill(game.g(), game.cx());
     game.h.audioLog.clear();
     state.ResumeTiming();
-    game.f().DrawFrame();
+    game.shell->DrawFrame();
   }
   state.counters["enemies after"] = game.g().Ships.Count() - 1;
   state.counters["ShipsToSink after"] = game.g().ShipsToSink;
@@ -46,7 +46,7 @@ void SaturatedStateCheck(benchmark::State& state) {
   BenchGame game(TW_DATA_DIR);
   game.Play(42);
   FillSaturated(game.g(), game.cx());
-  for (auto _ : state) benchmark::DoNotOptimize(screens::HashState(game.f()));
+  for (auto _ : state) benchmark::DoNotOptimize(runs::HashState(game.f()));
 }
 BENCHMARK(SaturatedStateCheck)->Apply(WithSpread);
 

@@ -15,9 +15,9 @@
 #include "BenchGame.h"
 #include "Scenarios.h"
 #include "Spread.h"
-#include "platform/FrameScaler.h"
-#include "platform/Scaling.h"
-#include "platform/ShownFrame.h"
+#include "platform/scaling/FrameScaler.h"
+#include "platform/scaling/Scaling.h"
+#include "platform/video/ShownFrame.h"
 
 namespace tw::bench {
 namespace {
@@ -29,7 +29,7 @@ std::vector<platform::Surface> playFrames(platform::PaletteEntries& colors) {
   FillTypical(game.g(), game.cx());
   std::vector<platform::Surface> frames;
   for (int i = 0; i < 2; ++i) {
-    game.f().DrawFrame();
+    game.shell->DrawFrame();
     frames.push_back(game.cx().dd.BackBuffer);
   }
   colors = game.cx().dd.Palette;

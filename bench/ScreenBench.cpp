@@ -8,7 +8,7 @@
 
 #include "BenchGame.h"
 #include "Spread.h"
-#include "platform/Sdl.h"
+#include "platform/sdl/Sdl.h"
 
 namespace tw::bench {
 namespace {
@@ -17,7 +17,7 @@ void HelpPageFrame(benchmark::State& state) {
   BenchGame game(TW_DATA_DIR);
   game.g().GameScreen = game::gsHelp;
   game.g().HelpPage = 0;
-  for (auto _ : state) game.f().DrawFrame();
+  for (auto _ : state) game.shell->DrawFrame();
 }
 BENCHMARK(HelpPageFrame)->Apply(WithSpread);
 

@@ -14,7 +14,7 @@
 #include "BenchGame.h"
 #include "Spread.h"
 #include "persist/SauvegardePartie.h"
-#include "platform/RegularFile.h"
+#include "platform/files/RegularFile.h"
 
 namespace tw::bench {
 namespace {
@@ -67,12 +67,12 @@ void SlotsFrameLargestFile(benchmark::State& state) {
                               std::chrono::milliseconds(100));
   BenchGame game(TW_DATA_DIR, 1, folder.Dir());
   game.g().GameScreen = game::gsSlots;
-  game.f().DrawFrame();
+  game.shell->DrawFrame();
   if (game.g().Slots.ReadFailed || !game.h.messageBoxes.empty()) {
     state.SkipWithError("the slots file was not read");
     return;
   }
-  for (auto _ : state) game.f().DrawFrame();
+  for (auto _ : state) game.shell->DrawFrame();
 }
 BENCHMARK(SlotsFrameLargestFile)->Apply(WithSpread);
 

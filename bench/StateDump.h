@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "platform/Headless.h"
+#include "platform/headless/Headless.h"
 #include "screens/Form.h"
 
 namespace tw::bench {

@@ -4,8 +4,8 @@
 
 #include "Require.h"
 #include "ScratchFile.h"
-#include "platform/Bitmap.h"
 #include "platform/Errors.h"
+#include "platform/video/Bitmap.h"
 
 namespace {
 

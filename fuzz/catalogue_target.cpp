@@ -11,7 +11,7 @@
 
 #include "Require.h"
 #include "ScratchFile.h"
-#include "platform/Catalogue.h"
+#include "platform/text/Catalogue.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using tw::platform::Catalogue;

@@ -6,10 +6,10 @@
 
 #include <string>
 
-#include "app/ReplayRun.h"
-#include "persist/ReplayFile.h"
-#include "platform/Headless.h"
-#include "platform/Text.h"
+#include "platform/headless/Headless.h"
+#include "platform/text/Text.h"
+#include "runs/ReplayFile.h"
+#include "runs/ReplayRun.h"
 
 namespace {
 
@@ -19,13 +19,13 @@ constexpr int kPlayedFrames = 300;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static tw::platform::Fonts fonts;
-  const auto read = tw::persist::DecodeReplay({data, size}, "999.0.0");
+  const auto read = tw::runs::DecodeReplay({data, size}, "999.0.0");
   if (!read.ok) return read.error.empty() ? -1 : 0;
   tw::platform::Headless h;
-  tw::app::ReplayRun run(read.run, h.platform(), fonts, TW_DATA_DIR "/");
+  tw::runs::ReplayRun run(read.run, h.platform(), fonts, TW_DATA_DIR "/");
   if (!run.Start()) return 0;
   for (int i = 0; i < kPlayedFrames; ++i) {
-    if (run.PlayFrame() != tw::app::ReplayRun::Status::Playing) break;
+    if (run.PlayFrame() != tw::runs::ReplayRun::Status::Playing) break;
   }
   return 0;
 }

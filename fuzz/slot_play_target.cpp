@@ -11,8 +11,8 @@
 #include "ScratchFile.h"
 #include "app/AppShell.h"
 #include "persist/Score.h"
-#include "platform/Headless.h"
-#include "platform/Text.h"
+#include "platform/headless/Headless.h"
+#include "platform/text/Text.h"
 
 namespace {
 

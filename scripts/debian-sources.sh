@@ -33,11 +33,14 @@ fetch_sources() {
   # archive's mirror does not serve (mpg123's) fails the fetch but not the sources: they are
   # unpacked from the files that came, each listed source a .dsc of its own.
   (cd "$folder/src" && "${apt[@]}" source --download-only "$@" > /dev/null 2>&1) || true
-  local wanted name version
+  local wanted name version dsc
   for wanted in "$@"; do
     name=${wanted%%=*} version=${wanted#*=}
+    # A source asked for without its version is the archive's newest, the only one fetched.
+    [ "$version" = "$wanted" ] && version="*"
     version=${version#*:}
-    [ -f "$folder/src/${name}_$version.dsc" ] || { echo "could not fetch $wanted" >&2; return 1; }
-    (cd "$folder/src" && dpkg-source --no-check -x "${name}_$version.dsc" > /dev/null)
+    dsc=$(cd "$folder/src" && ls ${name}_$version.dsc 2> /dev/null | head -n 1)
+    [ -n "$dsc" ] || { echo "could not fetch $wanted" >&2; return 1; }
+    (cd "$folder/src" && dpkg-source --no-check -x "$dsc" > /dev/null)
   done
 }

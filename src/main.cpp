@@ -13,11 +13,12 @@
 #include "app/AppShell.h"
 #include "app/CommandLine.h"
 #include "app/Settings.h"
-#include "app/WatchReplay.h"
-#include "platform/Language.h"
-#include "platform/ProgramFolder.h"
-#include "platform/Sdl.h"
-#include "platform/Translate.h"
+#include "platform/files/ProgramFolder.h"
+#include "platform/sdl/Sdl.h"
+#include "platform/text/Language.h"
+#include "platform/text/Translate.h"
+#include "runs/GameRecording.h"
+#include "runs/WatchReplay.h"
 #include "shell/BaseFolders.h"
 #include "shell/Folders.h"
 
@@ -116,7 +117,7 @@ int main(int argc, char** argv) try {
       ShapeWindow(sdl, choices, folders.data);
       tw::platform::Fonts fonts;
       status =
-          tw::app::WatchReplay(sdl.platform(), fonts, folders.data, line.replay, TIDEWOLF_VERSION);
+          tw::runs::WatchReplay(sdl.platform(), fonts, folders.data, line.replay, TIDEWOLF_VERSION);
     }
     tw::platform::ReleaseFontLibraries();
     return status;
@@ -132,13 +133,15 @@ int main(int argc, char** argv) try {
     tw::platform::Sdl sdl;
     ShapeWindow(sdl, choices, folders.data);
     tw::platform::Fonts fonts;
+    tw::runs::GameRecording recording(sdl.platform());
     tw::app::AppShell shell(
-        sdl.platform(), fonts, folders.data,
+        recording.Device(), fonts, folders.data,
         static_cast<uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count()),
         folders.user);
     if (choices.bindings) shell.UseBindings(*choices.bindings);
+    shell.ObservePasses(recording);
     if (choices.record.value_or(true)) {
-      shell.RecordGames({folders.user + "replays/", TIDEWOLF_VERSION});
+      recording.RecordTo({folders.user + "replays/", TIDEWOLF_VERSION});
     }
     status = shell.Run();
     choices.bindings = shell.BindingsToKeep();

@@ -43,7 +43,10 @@ void MakeDataFolder(const fs::path& folder) {
 TestGame::TestGame(uint32_t seed, bool start) {
   MakeDataFolder(data.path());
   fonts = std::make_unique<platform::Fonts>();
-  shell = std::make_unique<app::AppShell>(h.platform(), *fonts, data.path().string() + "/", seed);
+  recording = std::make_unique<runs::GameRecording>(h.platform());
+  shell = std::make_unique<app::AppShell>(recording->Device(), *fonts, data.path().string() + "/",
+                                          seed);
+  shell->ObservePasses(*recording);
   if (start) shell->Start();
 }
 

@@ -9,7 +9,8 @@
 
 #include "app/AppShell.h"
 #include "app/MainForm.h"
-#include "platform/Headless.h"
+#include "platform/headless/Headless.h"
+#include "runs/GameRecording.h"
 
 namespace tw::test {
 
@@ -36,6 +37,8 @@ class TestGame {
   platform::Headless h;
   TempFolder data;
   std::unique_ptr<platform::Fonts> fonts;
+  // Between the game and the machine, as in the game; off until told where to record.
+  std::unique_ptr<runs::GameRecording> recording;
   std::unique_ptr<app::AppShell> shell;
 
   app::TMainForm& f() { return shell->Form(); }

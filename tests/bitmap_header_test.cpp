@@ -12,8 +12,8 @@
 #include <string>
 
 #include "TestGame.h"
-#include "platform/Bitmap.h"
 #include "platform/Errors.h"
+#include "platform/video/Bitmap.h"
 
 namespace tw::platform {
 namespace {

@@ -15,9 +15,9 @@
 
 #include "TestGame.h"
 #include "normal_user.h"
-#include "platform/Catalogue.h"
-#include "platform/Language.h"
-#include "platform/Translate.h"
+#include "platform/text/Catalogue.h"
+#include "platform/text/Language.h"
+#include "platform/text/Translate.h"
 #include "run_program.h"
 #include "screens_probe.h"
 

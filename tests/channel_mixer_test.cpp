@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/ChannelMixer.h"
+#include "platform/audio/ChannelMixer.h"
 
 namespace tw::platform {
 namespace {

@@ -6,12 +6,15 @@
 # and the screens reach the machine only through Context's operations, never its platform
 # (pf), display objects (dd), fonts or the step's output (out), which only the program's top
 # delivers; nor do they set the screen, which the program's top changes to the one the step
-# names. The web page's own platform files (src/platform/web) are the only ones that see
-# emscripten, and fontconfig, which the page lacks, is seen only by the desktop's face look-up.
+# names; nor do they, or the form, read the clock or the devices, which only the program's top
+# asks. The platform's subsystems (video, scaling, audio, input, text, files, boxes) never
+# include its back ends (sdl, headless, and windows: Windows' forms of the desktop's files).
+# The web page's own platform files (src/platform/web) are the only ones that see emscripten,
+# and fontconfig, which the page lacks, is seen only by the desktop's face look-up.
 #   check_layers.sh SOURCE_FOLDER CORE_LIBRARY
 set -euo pipefail
 src=$1/src core=$2
-layers=(app screens game shell persist platform)  # top to bottom
+layers=(runs app screens game shell persist platform)  # top to bottom
 status=0
 for i in "${!layers[@]}"; do
   folder=${layers[$i]}
@@ -36,6 +39,19 @@ if grep -rnE '(\.|->)GameScreen = ' "$src/game" "$src/screens"; then
   echo "a step sets the screen: it names the next one (Context::GoTo) and the program's top moves"
   status=1
 fi
+# A step reads its Commands only: the clock and the devices are asked by the program's top
+# (app/AppShell, through shell::Controller for a frame's readings), never below it nor by the
+# form, so that a step given the same Commands does the same.
+if grep -rnE '\bNow\(' "$src/shell" "$src/game" "$src/screens" "$src/persist" \
+  "$src/app/MainForm.cpp" "$src/app/QuestionBox.cpp"; then
+  echo "a step reads the clock: its time comes in its Commands, read by the program's top"
+  status=1
+fi
+if grep -rnE '\b(KeyDown|KeyPresses|ReadJoystick|ReadPad|PollEvent|WaitEvent)\(' "$src/game" \
+  "$src/screens" "$src/persist" "$src/app/MainForm.cpp" "$src/app/QuestionBox.cpp"; then
+  echo "a step reads the devices: what it reads comes in its Commands, read by the program's top"
+  status=1
+fi
 if grep -rnE '\bplatform::Platform\b' "$src/game"; then
   echo "src/game names the platform: use Context's operations"
   status=1
@@ -44,8 +60,13 @@ if grep -rnE '^#include [<"]emscripten' "$src" | grep -v "^$src/platform/web/"; 
   echo "emscripten is included outside src/platform/web"
   status=1
 fi
-if grep -rnE '^#include [<"]fontconfig' "$src" | grep -v "^$src/platform/FontconfigFaces.cpp:"; then
-  echo "fontconfig is included outside src/platform/FontconfigFaces.cpp: the web page has none"
+if grep -rnE '^#include [<"]fontconfig' "$src" | grep -v "^$src/platform/text/FontconfigFaces.cpp:"; then
+  echo "fontconfig is included outside src/platform/text/FontconfigFaces.cpp: the web page has none"
+  status=1
+fi
+if grep -rnE '^#include "platform/(sdl|headless)/' "$src/platform" --exclude-dir=sdl --exclude-dir=headless \
+  --exclude-dir=windows; then
+  echo "a platform subsystem includes a back end: the back ends are built on the subsystems"
   status=1
 fi
 if grep -rnE '^#include "platform/web/' "$src"; then

@@ -57,12 +57,38 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{{"--lang=de"}, CommandLine::Bad, {}, "--lang prend fr ou en"},
         LineCase{{"--scales"}, CommandLine::Bad, {}, "option inconnue '--scales'"},
         LineCase{{"-x"}, CommandLine::Bad, {}, "option inconnue '-x'"},
-        LineCase{{"--help", "game.txt"}, CommandLine::Bad, {}, "option inconnue 'game.txt'"},
+        LineCase{{"--help", "game.txt"}, CommandLine::Help, {}, ""},
         // The first fault is told, and the options after it still count.
         LineCase{{"-x", "--help", "--lang=de", "--lang", "en"},
                  CommandLine::Bad,
                  {std::nullopt, std::nullopt, Language::English, {}},
                  "option inconnue '-x'"}));
+
+// A run is watched when it is named alone, as a file manager's double-click names it.
+TEST(RunFiles, ANamedRunIsWatched) {
+  const struct {
+    std::vector<std::string_view> args;
+    std::string replay;
+    std::string error;
+  } cases[] = {
+      {{"/home/p/run.twr"}, "/home/p/run.twr", ""},
+      {{"--lang", "en", "run.twr", "--window"}, "run.twr", ""},
+      {{"--replay", "a.twr"}, "a.twr", ""},
+      {{"--replay=a.twr"}, "a.twr", ""},
+      {{"--", "-odd name.twr"}, "-odd name.twr", ""},
+      {{"a.twr", "b.twr"}, "a.twr", "un seul enregistrement à la fois : 'b.twr' en plus"},
+      {{"--replay", "a.twr", "b.twr"},
+       "a.twr",
+       "un seul enregistrement à la fois : 'b.twr' en plus"},
+      {{"-odd.twr"}, "", "option inconnue '-odd.twr'"},
+  };
+  for (const auto& c : cases) {
+    const CommandLine line = ParseCommandLine(c.args);
+    EXPECT_EQ(line.replay, c.replay) << c.args.front();
+    EXPECT_EQ(FaultMessage(line), c.error) << c.args.front();
+    EXPECT_EQ(line.action, c.error.empty() ? CommandLine::Play : CommandLine::Bad);
+  }
+}
 
 TEST(Usage, NamesEveryOptionTheFilesAndTheControls) {
   const std::string usage = Usage();

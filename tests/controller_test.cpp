@@ -7,8 +7,8 @@
 #include <functional>
 
 #include "app/PadControls.h"
-#include "platform/Headless.h"
-#include "platform/KeyPlaces.h"
+#include "platform/headless/Headless.h"
+#include "platform/input/KeyPlaces.h"
 #include "shell/Controller.h"
 
 namespace tw::shell {
@@ -33,7 +33,7 @@ struct Rig {
     platform::Event event;
     while (pad.PollEvent(event)) {
     }
-    return controller.Read(pad, device, bindings);
+    return controller.Read(pad, device.Now(), bindings);
   }
 };
 

@@ -12,8 +12,8 @@
 
 #include "TestGame.h"
 #include "every_screen.h"
-#include "platform/Language.h"
-#include "platform/Translate.h"
+#include "platform/text/Language.h"
+#include "platform/text/Translate.h"
 #include "screens_probe.h"
 
 namespace tw::test {

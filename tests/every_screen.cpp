@@ -5,8 +5,8 @@
 
 #include "TestGame.h"
 #include "game/GameStart.h"
-#include "platform/MessageBoxPicture.h"
-#include "platform/Translate.h"
+#include "platform/boxes/MessageBoxPicture.h"
+#include "platform/text/Translate.h"
 
 namespace tw::test {
 

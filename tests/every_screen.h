@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "platform/Text.h"
+#include "platform/text/Text.h"
 
 namespace tw::test {
 

@@ -9,7 +9,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <chrono>
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <vector>
@@ -22,7 +22,7 @@
 #include "persist/Score.h"
 #include "persist/TextFile.h"
 #include "platform/Errors.h"
-#include "platform/Language.h"
+#include "platform/text/Language.h"
 #include "screens_probe.h"
 #include "shell/Folders.h"
 
@@ -174,20 +174,18 @@ TEST(FileMessages, AStartWithBothFilesPresentTakesNoLock) {
   const std::string games = (root.path() / "games").string();
   fs::create_directories(root.path() / "games/share/games/tidewolf/data");
   const std::string xdg = (root.path() / "xdg").string();
-  fs::create_directories(root.path() / "xdg/tidewolf");
-  std::vector<int> locks;
-  for (const char* name : {"MeilleurScore.txt", "Partie.txt"}) {
-    const std::string path = (root.path() / "xdg/tidewolf" / name).string();
-    WriteBytes(path, "");
-    locks.push_back(::open((path + ".lock").c_str(), O_RDWR | O_CREAT, 0644));
-    ASSERT_EQ(::flock(locks.back(), LOCK_EX), 0);
-  }
-  const auto start = std::chrono::steady_clock::now();
+  const fs::path own = root.path() / "xdg/tidewolf";
+  fs::create_directories(own);
+  for (const char* name : {"MeilleurScore.txt", "Partie.txt"})
+    WriteBytes((own / name).string(), "");
   EXPECT_EQ(shell::PrepareUserFolder(shell::ResolveFolders(games + "/bin", xdg.c_str(), nullptr)),
             "");
-  // A start that waited for the locks would have given up after seconds, with a box.
-  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
-  for (const int fd : locks) ::close(fd);
+  // A lock is taken on FILE.lock, made by the first to take it: none may be there. A start
+  // that locked would wait behind a copy of the game that is saving.
+  std::vector<std::string> made;
+  for (const auto& entry : fs::directory_iterator(own)) made.push_back(entry.path().filename());
+  std::sort(made.begin(), made.end());
+  EXPECT_EQ(made, (std::vector<std::string>{"MeilleurScore.txt", "Partie.txt"}));
 }
 
 }  // namespace

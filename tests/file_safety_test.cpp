@@ -8,27 +8,26 @@
 #include <sys/un.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <filesystem>
 #include <functional>
 
 #include "TestGame.h"
+#include "hang_guard.h"
 #include "normal_user.h"
 #include "persist/FileReplace.h"
 #include "persist/SauvegardePartie.h"
 #include "persist/Score.h"
 #include "persist/TextFile.h"
-#include "platform/Bitmap.h"
 #include "platform/Errors.h"
-#include "platform/RegularFile.h"
-#include "platform/Sdl.h"
+#include "platform/files/RegularFile.h"
+#include "platform/sdl/Sdl.h"
+#include "platform/video/Bitmap.h"
 #include "screens_probe.h"
 
 namespace tw::test {
 namespace {
 
 namespace fs = std::filesystem;
-using std::chrono::steady_clock;
 
 // What may stand where a file of the game is expected, each made at `path`.
 struct Stranger {
@@ -53,11 +52,9 @@ const Stranger kStrangers[] = {
     {"/dev/null behind a link", [](const std::string& p) { fs::create_symlink("/dev/null", p); }},
 };
 
-// Fails the test when `step` takes long: a read that blocks would otherwise hang the suite.
+// A read that blocks would otherwise hang the suite.
 void AtOnce(const char* what, const std::function<void()>& step) {
-  const auto start = steady_clock::now();
-  step();
-  EXPECT_LT(steady_clock::now() - start, std::chrono::seconds(2)) << what;
+  EndsAtAll(what, step);
 }
 
 TEST(OnlyRegularFiles, TextFilesPicturesAndSoundsRefuseAnythingElseAtOnce) {

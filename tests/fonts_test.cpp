@@ -15,9 +15,9 @@
 
 #include "TestGame.h"
 #include "every_screen.h"
-#include "platform/FaceTable.h"
-#include "platform/Language.h"
-#include "platform/Text.h"
+#include "platform/text/FaceTable.h"
+#include "platform/text/Language.h"
+#include "platform/text/Text.h"
 
 namespace tw::test {
 namespace {

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/Surface.h"
+#include "platform/video/Surface.h"
 
 namespace tw::platform {
 namespace {

@@ -6,7 +6,7 @@
 #include <filesystem>
 
 #include "TestGame.h"
-#include "platform/MessageBoxPicture.h"
+#include "platform/boxes/MessageBoxPicture.h"
 #include "screens_probe.h"
 #include "shell/Display.h"
 

@@ -7,8 +7,8 @@
 #include <functional>
 #include <vector>
 
-#include "platform/Colouring.h"
-#include "platform/ShownFrame.h"
+#include "platform/video/Colouring.h"
+#include "platform/video/ShownFrame.h"
 
 namespace tw::platform {
 namespace {

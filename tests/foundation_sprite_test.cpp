@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "game/Sprite.h"
-#include "platform/Headless.h"
+#include "platform/headless/Headless.h"
 
 namespace tw::game {
 namespace {

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/TextCache.h"
+#include "platform/text/TextCache.h"
 
 namespace tw::platform {
 namespace {

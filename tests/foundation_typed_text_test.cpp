@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "persist/Read_key.h"
-#include "platform/Headless.h"
+#include "platform/headless/Headless.h"
 
 namespace tw::persist {
 namespace {

@@ -6,7 +6,7 @@
 
 #include "TestGame.h"
 #include "app/PadControls.h"
-#include "platform/KeyPlaces.h"
+#include "platform/input/KeyPlaces.h"
 #include "play_fixture.h"
 #include "screens/Variables.h"
 #include "shell/Bindings.h"

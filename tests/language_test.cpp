@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "TestGame.h"
-#include "platform/Language.h"
-#include "platform/Translate.h"
+#include "platform/text/Language.h"
+#include "platform/text/Translate.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <optional>
 
 #include "app/PadControls.h"
-#include "platform/Headless.h"
-#include "platform/KeyPlaces.h"
+#include "platform/headless/Headless.h"
+#include "platform/input/KeyPlaces.h"
 
 namespace tw::app {
 namespace {

@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/FrameScaler.h"
-#include "platform/ScalerKernels.h"
-#include "platform/Scaling.h"
-#include "platform/ShownFrame.h"
+#include "platform/scaling/FrameScaler.h"
+#include "platform/scaling/ScalerKernels.h"
+#include "platform/scaling/Scaling.h"
+#include "platform/video/ShownFrame.h"
 
 namespace tw::platform {
 

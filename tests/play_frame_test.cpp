@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "game/Weapons.h"
-#include "platform/Language.h"
-#include "platform/Translate.h"
+#include "platform/text/Language.h"
+#include "platform/text/Translate.h"
 #include "play_fixture.h"
 
 namespace tw::test {

@@ -10,16 +10,16 @@
 #include <iterator>
 
 #include "TestGame.h"
-#include "app/ReplayRun.h"
 #include "app/Settings.h"
-#include "persist/ReplayFile.h"
-#include "platform/AnswerLog.h"
+#include "runs/AnswerLog.h"
+#include "runs/ReplayFile.h"
+#include "runs/ReplayRun.h"
 
 namespace tw {
 namespace {
 
 namespace vk = platform::vk;
-using app::ReplayRun;
+using runs::ReplayRun;
 using test::TempFolder;
 using test::TestGame;
 
@@ -27,7 +27,7 @@ using test::TestGame;
 // abandoned with F2; the run the game wrote.
 std::vector<uint8_t> RecordQuickGame(const std::string& folder) {
   TestGame t;
-  t.shell->RecordGames({folder + "/", "0.1.0"});
+  t.recording->RecordTo({folder + "/", "0.1.0"});
   t.ClickAt(420, 320);
   t.Ms(3600);
   for (int k = 0; k < 40; ++k) {
@@ -58,8 +58,8 @@ const std::vector<uint8_t>& QuickGame() {
   return bytes;
 }
 
-persist::ReplayFile ReadQuickGame() {
-  const auto read = persist::DecodeReplay(QuickGame(), "0.1.0");
+runs::ReplayFile ReadQuickGame() {
+  const auto read = runs::DecodeReplay(QuickGame(), "0.1.0");
   EXPECT_TRUE(read.ok) << read.error;
   return read.run;
 }
@@ -124,19 +124,19 @@ TEST(Replay, DamagedFilesAreRefusedWithTheirMessage) {
        "Cet enregistrement est endommagé"},
   };
   for (const auto& c : kCases) {
-    const auto read = persist::DecodeReplay(c.bytes, c.version);
+    const auto read = runs::DecodeReplay(c.bytes, c.version);
     EXPECT_FALSE(read.ok) << c.what;
     EXPECT_EQ(read.error, c.message) << c.what;
   }
-  EXPECT_TRUE(persist::DecodeReplay(good, "0.1.0").ok);
-  EXPECT_TRUE(persist::DecodeReplay(good, "0.10.0").ok);
+  EXPECT_TRUE(runs::DecodeReplay(good, "0.1.0").ok);
+  EXPECT_TRUE(runs::DecodeReplay(good, "0.10.0").ok);
 }
 
 // A whole log read again answers each question where the recording did, and a game that asks
 // something else is told so.
 TEST(Replay, TheAnswersComeBackAtTheSameQuestions) {
   platform::Headless device;
-  platform::AnswerRecorder recorder(device, device);
+  runs::AnswerRecorder recorder(device, device);
   recorder.Begin();
   device.HoldKey('W');
   platform::Event event;
@@ -144,30 +144,30 @@ TEST(Replay, TheAnswersComeBackAtTheSameQuestions) {
   EXPECT_TRUE(recorder.KeyDown('W'));
   EXPECT_EQ(recorder.KeyPresses('W'), 1u);
   recorder.Now();
-  recorder.EndUnit(platform::UnitKind::Events);
+  recorder.EndUnit(runs::UnitKind::Events);
   device.Sleep(250);
   device.ReleaseKey('W');
   const uint32_t later = recorder.Now();
   EXPECT_FALSE(recorder.KeyDown('W'));
-  recorder.EndUnit(platform::UnitKind::Frame);
+  recorder.EndUnit(runs::UnitKind::Frame);
   recorder.AddEnd(std::vector<uint8_t>{7});
 
-  platform::AnswerReplayer replayer(recorder.Log(), device);
-  EXPECT_EQ(replayer.Next().kind, platform::AnswerReplayer::Record::Events);
+  runs::AnswerReplayer replayer(recorder.Log(), device);
+  EXPECT_EQ(replayer.Next().kind, runs::AnswerReplayer::Record::Events);
   ASSERT_TRUE(replayer.PollEvent(event));
   EXPECT_EQ(event.kind, platform::Event::KeyPress);
   EXPECT_EQ(event.key, 'W');
   EXPECT_TRUE(replayer.KeyDown('W'));
   EXPECT_EQ(replayer.KeyPresses('W'), 1u);
   replayer.Now();
-  EXPECT_EQ(replayer.Next().kind, platform::AnswerReplayer::Record::Frame);
+  EXPECT_EQ(replayer.Next().kind, runs::AnswerReplayer::Record::Frame);
   EXPECT_EQ(replayer.Now(), later);
   EXPECT_TRUE(replayer.Desync().empty());
   EXPECT_FALSE(replayer.KeyDown('X'));  // the recording asked for W here
   EXPECT_EQ(replayer.Desync(),
             "the game asked KeyDown where it asked KeyDown (question 2 of the frame)");
   const auto end = replayer.Next();
-  EXPECT_EQ(end.kind, platform::AnswerReplayer::Record::End);
+  EXPECT_EQ(end.kind, runs::AnswerReplayer::Record::End);
   EXPECT_EQ(std::vector<uint8_t>(end.data.begin(), end.data.end()), std::vector<uint8_t>{7});
 }
 
@@ -181,7 +181,7 @@ TEST(Replay, TheFolderKeepsTheTenBestScoresAndTheLastTwentyRuns) {
     std::snprintf(name, sizeof name, "2026-12-15-21%02d-level-3-%d.twr", k, score);
     names.push_back(name);
   }
-  const auto removed = persist::RunsToRemove(names);
+  const auto removed = runs::RunsToRemove(names);
   // Kept: the last twenty (15..34) and the ten best scores (2, 4, 6 and 28..34): every other
   // run goes.
   std::vector<std::string> expected;
@@ -197,7 +197,7 @@ TEST(Replay, AFailedWriteSaysSoAndTheGameGoesOn) {
   TempFolder folder;
   std::ofstream(folder.File("replays")) << "a file where the folder should be";
   TestGame t;
-  t.shell->RecordGames({folder.File("replays") + "/", "0.1.0"});
+  t.recording->RecordTo({folder.File("replays") + "/", "0.1.0"});
   testing::internal::CaptureStderr();
   t.ClickAt(420, 320);
   t.Ms(3600);

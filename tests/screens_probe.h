@@ -8,7 +8,7 @@
 #include <string>
 
 #include "TestGame.h"
-#include "platform/Text.h"
+#include "platform/text/Text.h"
 
 namespace tw::test {
 

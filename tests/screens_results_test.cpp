@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "TestGame.h"
+#include "hang_guard.h"
 #include "screens/Question.h"
 #include "screens_probe.h"
 
@@ -151,9 +152,8 @@ TEST(BestScores, AHugeNameDoesNotStallTheFrame) {
   TestGame game;
   game.g().Scores.BestScores[3].BestName = std::string(1 << 20, 'w');
   game.g().GameScreen = gsBestScores;
-  const auto start = std::chrono::steady_clock::now();
-  game.Frames(5);
-  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+  // Fitted one character at a time, a megabyte-long name would take hours.
+  EndsAtAll("five frames with a huge name", [&] { game.Frames(5); });
 }
 
 }  // namespace

@@ -14,8 +14,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/Sdl.h"
-#include "platform/SdlSounds.h"
+#include "TestGame.h"
+#include "platform/sdl/Sdl.h"
+#include "platform/sdl/SdlSounds.h"
 #include "shell/Audio.h"
 
 namespace tw::platform {
@@ -193,8 +194,8 @@ void writeWav(const std::filesystem::path& path, uint32_t rate = 22050, uint16_t
 TEST(SdlAudio, HandlesAndTheCallsAroundThem) {
   Environment environment;
   environment.Set("SDL_AUDIODRIVER", "dummy");
-  const auto folder = std::filesystem::temp_directory_path() / "tidewolf-sdl-audio-test";
-  std::filesystem::create_directories(folder);
+  const tw::test::TempFolder scratch;  // its own, as another run of the suite may be running
+  const std::filesystem::path& folder = scratch.path();
   writeWav(folder / "tone.wav");
   std::ofstream(folder / "broken.wav") << "not a sound";
 
@@ -234,15 +235,14 @@ TEST(SdlAudio, HandlesAndTheCallsAroundThem) {
   sdl.SetSFXMasterVolume(255);
   sdl.Init(44100, 32);
   EXPECT_EQ(sdl.LoadSample((folder / "tone.wav").string()), 1);
-  std::filesystem::remove_all(folder);
 }
 
 // A sound added before its file is there (a web page fetches its sounds after the first
 // frame) is opened from what the file holds when it is first wanted, as a sample or a stream
 // would be opened at once; one whose file is still missing or broken then stays silent.
 TEST(SdlAudio, SoundsAddedLaterOpenFromTheirFileWhenFirstWanted) {
-  const auto folder = std::filesystem::temp_directory_path() / "tidewolf-sdl-later-test";
-  std::filesystem::create_directories(folder);
+  const tw::test::TempFolder scratch;  // its own, as another run of the suite may be running
+  const std::filesystem::path& folder = scratch.path();
   const auto path = [&folder](const char* name) { return (folder / name).string(); };
   struct Case {
     const char* file;
@@ -285,7 +285,6 @@ TEST(SdlAudio, SoundsAddedLaterOpenFromTheirFileWhenFirstWanted) {
   EXPECT_FALSE(sounds.Later(0));
   sounds.Arrive(0);
   sounds.Clear();
-  std::filesystem::remove_all(folder);
 }
 
 // Decoded for a 44.1 kHz mixer, a sound keeps its own channel count in 16 bits, and while it
@@ -296,8 +295,8 @@ TEST(SdlAudio, SoundsAddedLaterOpenFromTheirFileWhenFirstWanted) {
 TEST(SdlAudio, SoundsThatWouldDecodeTooLargeAreNotLoaded) {
   Environment environment;
   environment.Set("SDL_AUDIODRIVER", "dummy");
-  const auto folder = std::filesystem::temp_directory_path() / "tidewolf-sdl-decode-test";
-  std::filesystem::create_directories(folder);
+  const tw::test::TempFolder scratch;  // its own, as another run of the suite may be running
+  const std::filesystem::path& folder = scratch.path();
   const auto path = [&folder](const char* name) { return (folder / name).string(); };
   writeWav(folder / "tone.wav");
   writeWav(folder / "low-rate.wav", 8000, 8, 3 << 20);  // 35 MiB kept, 71 MiB at once
@@ -338,14 +337,13 @@ TEST(SdlAudio, SoundsThatWouldDecodeTooLargeAreNotLoaded) {
   sdl.Init(44100, 32);
   EXPECT_TRUE(sdl.Playable(sdl.LoadSample(path("long.wav"))));
   sdl.Shutdown();
-  std::filesystem::remove_all(folder);
 }
 
 // The music loops without a gap: after the file's last sample comes its first, in the same
 // block, and it plays as its whole decoding sounds (a mono file on both sides).
 TEST(SdlAudio, TheMusicLoopsFromItsLastSampleToItsFirst) {
-  const auto folder = std::filesystem::temp_directory_path() / "tidewolf-sdl-loop-test";
-  std::filesystem::create_directories(folder);
+  const tw::test::TempFolder scratch;  // its own, as another run of the suite may be running
+  const std::filesystem::path& folder = scratch.path();
   const std::string wav = (folder / "sweep.wav").string(), mp3 = (folder / "sweep.mp3").string();
   {
     // Half a second of a rising tone: no stretch of it repeats.
@@ -391,7 +389,6 @@ TEST(SdlAudio, TheMusicLoopsFromItsLastSampleToItsFirst) {
   EXPECT_FALSE(Mp3Music::Open(OpenSoundFile((folder / "text.mp3").string()), 44100));
   PcmSound none;
   EXPECT_FALSE(DecodeMp3(OpenSoundFile((folder / "text.mp3").string()), 44100, 64 << 20, none));
-  std::filesystem::remove_all(folder);
 }
 
 // Within those limits every sound the game delivers loads, its music included. None is
@@ -443,8 +440,8 @@ TEST(SdlAudio, EffectsVolumeScalesEveryChannelButTheMusic) {
     EXPECT_NEAR(sdl.MixerVolume(18), s.tune, 2) << s.effects << " " << s.music;
   }
   // The music's volume holds when it starts again.
-  const auto folder = std::filesystem::temp_directory_path() / "tidewolf-sdl-volume-test";
-  std::filesystem::create_directories(folder);
+  const tw::test::TempFolder scratch;  // its own, as another run of the suite may be running
+  const std::filesystem::path& folder = scratch.path();
   writeWav(folder / "tune.wav");
   const SoundHandle tune = sdl.OpenStream((folder / "tune.wav").string());
   sdl.SetVolume(18, 85);
@@ -452,7 +449,6 @@ TEST(SdlAudio, EffectsVolumeScalesEveryChannelButTheMusic) {
   sdl.StreamStop(tune);
   sdl.StreamPlay(18, tune);
   EXPECT_NEAR(sdl.MixerVolume(18), 85, 2);
-  std::filesystem::remove_all(folder);
   sdl.Shutdown();
 }
 

@@ -13,7 +13,7 @@
 
 #include "TestGame.h"
 #include "persist/SauvegardePartie.h"
-#include "platform/RegularFile.h"
+#include "platform/files/RegularFile.h"
 #include "screens_probe.h"
 
 namespace tw::test {

@@ -5,9 +5,8 @@
 
 #include <sys/stat.h>
 
-#include <chrono>
-
 #include "TestGame.h"
+#include "hang_guard.h"
 #include "normal_user.h"
 #include "persist/SauvegardePartie.h"
 #include "screens/Question.h"
@@ -178,9 +177,7 @@ TEST_P(SlotsFileFaults, NeverTrapThePlayer) {
   const bool existed = std::filesystem::is_regular_file(SlotsPath(game));
   const std::string before = existed ? ReadBytes(SlotsPath(game)) : "";
   game.g().GameScreen = gsSlots;
-  const auto start = std::chrono::steady_clock::now();
-  game.Frames(10);
-  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(3)) << c.what;
+  EndsAtAll(c.what, [&] { game.Frames(10); });  // a FIFO would block the read
   EXPECT_EQ(game.h.messageBoxes.size(), c.boxes) << c.what;
   if (existed) {
     EXPECT_EQ(ReadBytes(SlotsPath(game)), before) << c.what << ": not rewritten";

@@ -158,7 +158,7 @@ TEST(StepWaits, ThePauseWaitIsAskedByTheFrameAndMadeByTheShell) {
   const uint32_t before = t.game.h.Now();
   t.game.Hold(platform::vk::Letter('P'));
   shell::Context& cx = t.cx();
-  cx.in = shell::Controller().Read(cx.pf.input, cx.pf.clock, cx.bindings);
+  cx.in = shell::Controller().Read(cx.pf.input, cx.pf.clock.Now(), cx.bindings);
   game::PlayFrame(t.g(), cx);
   EXPECT_TRUE(t.g().Paused);
   EXPECT_EQ(t.game.h.Now(), before) << "the frame itself waits for nothing";
@@ -199,7 +199,7 @@ TEST(StepWaits, ATypedLetterAsksForItsPause) {
   shell::Context& cx = game.f().Cx;
   const uint32_t before = game.h.Now();
   game.Hold(platform::vk::Letter('A'));
-  cx.in = shell::Controller().Read(cx.pf.input, cx.pf.clock, cx.bindings);
+  cx.in = shell::Controller().Read(cx.pf.input, cx.pf.clock.Now(), cx.bindings);
   EXPECT_EQ(cx.ReadTypedKey(game.g().Keys), "a");
   EXPECT_EQ(game.h.Now(), before);
   shell::Deliver(cx);

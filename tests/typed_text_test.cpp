@@ -10,7 +10,7 @@
 #include "TestGame.h"
 #include "persist/Read_key.h"
 #include "persist/SauvegardePartie.h"
-#include "platform/Text.h"
+#include "platform/text/Text.h"
 
 namespace tw::test {
 namespace {

@@ -4,8 +4,9 @@
 #include <algorithm>
 #include <new>
 #include <string>
+#include <utility>
 
-#include "platform/Translate.h"
+#include "platform/text/Translate.h"
 #include "screens/Question.h"
 #include "shell/Display.h"
 
@@ -27,9 +28,8 @@ const char* ShownText(const std::exception& error) {
 
 AppShell::AppShell(platform::Platform& pf, platform::Fonts& fonts, const std::string& dataDir,
                    uint32_t seed, const std::string& userDir)
-    : answers_(pf.input, pf.clock),
-      pad_(answers_),
-      pf_{pf.screen, pf.audio, pad_, answers_, pf.dialogs},
+    : pad_(pf.input),
+      pf_{pf.screen, pf.audio, pad_, pf.clock, pf.dialogs},
       seed_(seed),
       form_(std::make_unique<TMainForm>(pf_, fonts, dataDir, userDir.empty() ? dataDir : userDir)) {
 }
@@ -62,7 +62,7 @@ bool AppShell::Start() {
     layoutDefaults_ = f.Cx.LayoutBindings();
     f.Cx.bindings = chosen_ && shell::Usable(*chosen_) ? *chosen_ : *layoutDefaults_;
     FollowForm();
-    f.DrawFrame();
+    DrawFrame();
     shell::FadeScreen(f.Cx.dd, pf_, true, 100);
     Resume();
   } catch (const std::exception& error) {
@@ -109,7 +109,25 @@ void AppShell::Resume() {
   shell::RestoreSurfaces(form_->Cx.dd, form_->Cx.dataDir);
   idleAttached_ = true;
   FollowForm();
-  form_->DrawFrame();
+  DrawFrame();
+}
+
+void AppShell::DrawFrame() {
+  // The clock first, then the keys, as the frame has always asked them.
+  const uint32_t now = pf_.clock.Now();
+  lastStep_ = controller_.Read(pf_.input, now, form_->Cx.bindings);
+  lastStep_.events = std::exchange(taken_, {});
+  form_->Frame(lastStep_);
+}
+
+void AppShell::EndEvents() {
+  if (taken_.empty()) return;
+  KeepEvents();
+  form_->EndStep();
+}
+
+void AppShell::KeepEvents() {
+  lastStep_ = shell::Commands{.events = std::exchange(taken_, {}), .frame = false};
 }
 
 void AppShell::Step() {
@@ -126,14 +144,16 @@ void AppShell::Step() {
     if (!f.Closed() && idleAttached_ && f.Cx.dd.DirectDraw) {
       FollowForm();
       MovePointerByPad();
-      f.DrawFrame();
+      DrawFrame();
       f.FlipFrame();
+    } else if (!f.Closed()) {
+      EndEvents();
     }
   } catch (const std::exception& error) {
     AppException(error);
   }
   if (f.Closed()) Shutdown();
-  recording_.AfterUnit(platform::UnitKind::Frame, f, ended_);
+  if (observer_) observer_->AfterPass(LoopPass::Frame, f, ended_);
 }
 
 void AppShell::PumpEvents() {
@@ -142,11 +162,12 @@ void AppShell::PumpEvents() {
   try {
     platform::Event event;
     while (!f.Closed() && PollEvent(event)) HandleEvent(event);
+    if (!f.Closed()) EndEvents();
   } catch (const std::exception& error) {
     AppException(error);
   }
   if (f.Closed()) Shutdown();
-  recording_.AfterUnit(platform::UnitKind::Events, f, ended_);
+  if (observer_) observer_->AfterPass(LoopPass::Events, f, ended_);
 }
 
 void AppShell::FollowForm() {
@@ -171,8 +192,9 @@ void AppShell::MovePointerByPad() {
   if (!shift.dx && !shift.dy) return;
   auto& g = form_->G;
   // The mouse never leaves the frame; the form keeps the pointer's picture inside it too.
-  form_->FormMouseMove(std::clamp(g.MouseX + shift.dx, 0, shell::kScreenWidth - 1),
-                       std::clamp(g.MouseY + shift.dy, 0, shell::kScreenHeight - 1));
+  Take({.kind = shell::InputEvent::PointerMove,
+        .x = std::clamp(g.MouseX + shift.dx, 0, shell::kScreenWidth - 1),
+        .y = std::clamp(g.MouseY + shift.dy, 0, shell::kScreenHeight - 1)});
   pf_.screen.MovePointer(g.MouseX, g.MouseY);
 }
 
@@ -189,13 +211,14 @@ void AppShell::HandleEvent(const platform::Event& event) {
   }
   switch (event.kind) {
     case platform::Event::KeyPress:
-      f.FormKeyDown(event.key, event.place);
+      Take({.kind = shell::InputEvent::KeyPress, .key = event.key, .place = event.place});
       break;
     case platform::Event::MouseMove:
-      f.FormMouseMove(event.x, event.y);
+      Take({.kind = shell::InputEvent::PointerMove, .x = event.x, .y = event.y});
       break;
     case platform::Event::Click:
-      f.FormClick();
+      // The clock as the click comes: the weapons panel's timers start there.
+      Take({.kind = shell::InputEvent::Click, .at = pf_.clock.Now()});
       break;
     case platform::Event::FocusLost:
       focused_ = false;
@@ -218,7 +241,20 @@ void AppShell::HandleEvent(const platform::Event& event) {
   }
 }
 
+void AppShell::Take(shell::InputEvent event) {
+  // The keys that may stay held through an answer are read as it comes, and only then.
+  if (form_->AnswersQuestion(event)) {
+    for (size_t i = 0; i < shell::kHeldThroughAnswer.size(); ++i) {
+      event.pressesAtAnswer[i] = pf_.input.KeyPresses(shell::kHeldThroughAnswer[i]);
+    }
+  }
+  taken_.push_back(event);
+  form_->Take(event);
+}
+
 void AppShell::AppException(const std::exception& error) {
+  // The step that failed is over: what it had asked for was made before the box.
+  if (!taken_.empty()) KeepEvents();
   idleAttached_ = false;
   pf_.dialogs.MessageBox(_(kErrorCaption), ShownText(error));
   pad_.ReleaseAll();

@@ -7,14 +7,16 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
-#include "app/GameRecording.h"
+#include "app/LoopPass.h"
 #include "app/MainForm.h"
 #include "app/PadControls.h"
-#include "platform/AnswerLog.h"
 #include "platform/Platform.h"
-#include "platform/Text.h"
+#include "platform/text/Text.h"
 #include "shell/Bindings.h"
+#include "shell/Commands.h"
+#include "shell/Controller.h"
 
 namespace tw::app {
 
@@ -32,18 +34,27 @@ class AppShell {
   // the run started from, and the loop is attached without drawing, so that the next Step is
   // the run's first frame. False when the program ended or `restore` refused.
   bool StartReplay(const std::function<bool(TMainForm&)>& restore);
-  // Every game from now on is recorded to the place's folder.
-  void RecordGames(RecordingPlace place) { recording_.RecordTo(std::move(place)); }
-  // One pass of the message loop: every pending event, then one frame when the loop is
-  // attached (nothing is drawn while the window has no focus).
+  // Told after every pass of the loop from now on.
+  void ObservePasses(PassObserver& observer) { observer_ = &observer; }
+  // One pass of the message loop: one step of every pending event, then one frame when the loop
+  // is attached (nothing is drawn while the window has no focus, and the events are a step of
+  // their own).
   void Step();
-  // Handles the events already queued, without drawing (what happens between two frames).
+  // Handles the events already queued as one step, without drawing (what happens between two
+  // frames).
   void PumpEvents();
+  // Ends the step in progress with a frame: reads the frame's commands and runs the current
+  // screen's frame over the events taken since the last step. Step calls it; the benchmarks time
+  // it alone.
+  void DrawFrame();
   bool Ended() const { return ended_; }
   // Start, then Step until the end; the exit status.
   int Run();
 
   TMainForm& Form() { return *form_; }
+  // The Commands of the last step that ended (its events and, for a frame, its readings):
+  // TMainForm::Step given them over the state before that step does that step again.
+  const shell::Commands& LastStep() const { return lastStep_; }
 
   // The keys of the play actions the player chose before (the settings file), or that a
   // recorded run was played with; without them, Start binds the layout's defaults. Called
@@ -54,6 +65,12 @@ class AppShell {
 
  private:
   void HandleEvent(const platform::Event& event);
+  // An event of the step in progress, with what the machine says as it comes.
+  void Take(shell::InputEvent event);
+  // Ends a step of the events taken, when there are any, without a frame.
+  void EndEvents();
+  // The events taken so far as the last step, one without a frame.
+  void KeepEvents();
   // The pad follows the form: what it drives now and the keys of the play actions.
   void FollowForm();
   bool PollEvent(platform::Event& event);
@@ -63,14 +80,17 @@ class AppShell {
   void AppException(const std::exception& error);
   void Shutdown();
 
-  // Below the pad, so that a recorded run holds what the machine answered.
-  platform::AnswerRecorder answers_;
-  GameRecording recording_{answers_};
+  PassObserver* observer_ = nullptr;
   // The form reads the pad through the same keys, clicks and pointer as the keyboard and mouse.
   app::PadControls pad_;
   platform::Platform pf_;
   uint32_t seed_;
   std::unique_ptr<TMainForm> form_;
+  // The frame's readings, with the edges of the play actions from the last frame.
+  shell::Controller controller_;
+  // The events the form has taken since the last step ended.
+  std::vector<shell::InputEvent> taken_;
+  shell::Commands lastStep_;
   std::optional<shell::Bindings> chosen_;
   std::optional<shell::Bindings> layoutDefaults_;  // known once the display is up
   bool idleAttached_ = false;

@@ -4,7 +4,7 @@
 #include <array>
 #include <utility>
 
-#include "platform/Translate.h"
+#include "platform/text/Translate.h"
 
 namespace tw::app {
 
@@ -73,10 +73,23 @@ CommandLine ParseCommandLine(const std::vector<std::string_view>& args) {
     line.fault = fault;
     line.faultyArgument = argument;
   };
+  // A run named alone is watched, as a file manager opens it; after "--" every argument is one.
+  bool onlyFiles = false;
+  const auto runFile = [&line, &bad](std::string_view file) {
+    if (line.replay.empty()) {
+      line.replay = file;
+    } else {
+      bad(N_("un seul enregistrement à la fois : '%s' en plus"), file);
+    }
+  };
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string_view arg = args[i];
     std::string_view value;
-    if (arg == "--help" || arg == "-h") {
+    if (onlyFiles || (!arg.starts_with('-') && !arg.empty())) {
+      runFile(arg);
+    } else if (arg == "--") {
+      onlyFiles = true;
+    } else if (arg == "--help" || arg == "-h") {
       line.action = CommandLine::Help;
     } else if (arg == "--version") {
       // Help wins when both are asked.
@@ -105,7 +118,7 @@ CommandLine ParseCommandLine(const std::vector<std::string_view>& args) {
       if (!valueOf(args, i, "--replay", value) || value.empty()) {
         bad(N_("--replay prend le fichier d'une partie enregistrée"));
       } else {
-        line.replay = value;
+        runFile(value);
       }
     } else {
       bad(N_("option inconnue '%s'"), arg);

@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/Language.h"
-#include "platform/Scaling.h"
+#include "platform/scaling/Scaling.h"
+#include "platform/text/Language.h"
 #include "shell/Bindings.h"
 
 namespace tw::app {
@@ -31,7 +31,7 @@ struct Choices {
 struct CommandLine {
   enum Action { Play, Help, Version, Bad } action = Play;
   Choices choices;
-  std::string replay;  // --replay FILE: the recorded run to watch instead of playing
+  std::string replay;  // --replay FILE, or FILE alone: the recorded run to watch instead of playing
   // Bad: the first fault, in French as the code writes it (a "%s" stands for `faultyArgument`);
   // FaultMessage says it in the game's language.
   const char* fault = nullptr;

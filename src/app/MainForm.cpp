@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/MainForm.h"
 
+#include <utility>
+
 #include "game/GameStart.h"
 #include "screens/MenuButtons.h"
 #include "screens/Question.h"
@@ -11,68 +13,75 @@ namespace tw::app {
 
 namespace {
 
-using game::gsBestScores;
-using game::gsCredits;
-using game::gsHelp;
-using game::gsKeys;
-using game::gsMainMenu;
-using game::gsOptions;
-using game::gsPlay;
-using game::gsSlots;
-
 using screens::kBackZone;
-using screens::kBestScoresResetZone;
 using screens::kBestScoresZone;
-using screens::kCreditsZone;
 using screens::kHelpZone;
-using screens::kNonZone;
 using screens::kOptionsZone;
-using screens::kOuiZone;
 using screens::kPlayZone;
-using screens::kSlotsResetZone;
 using screens::kSlotsZone;
 
 // The game keeps the mouse where its 32-pixel pointer still fits on the screen: click and hover
 // zones see at most x 768 and y 568.
 constexpr int kPointerSize = 32;
 
-bool MenuScreen(uint8_t screen) {
-  const screens::ScreenRow* row = screens::FindScreen(screen);
-  return row && row->menuButtons;
-}
-
-// Back on a menu screen returns to the main menu, except on the main menu itself (it asks
-// whether to quit), on the slots screen (it may return to the game) and on the keys screen
-// (it returns to the options).
-bool BackToMainMenu(uint8_t screen) {
-  return MenuScreen(screen) && screen != gsMainMenu && screen != gsSlots && screen != gsKeys;
-}
-
 }  // namespace
 
 void TMainForm::FormCreate(uint32_t seed) {
   shell::StartAudio(Cx.pf.audio, Cx.sounds, Cx.dataDir);
   Cx.rnd.Seed(seed);
-  G.GameScreen = gsMainMenu;
+  G.GameScreen = game::gsMainMenu;
 }
 
-void TMainForm::FormKeyDown(int key, int place) {
-  Delivered([&] { keyDown(key, place); });
+template <class Work>
+void TMainForm::Delivered(Work step) {
+  try {
+    step();
+  } catch (...) {
+    // What the step drew, asked for and moved to before it failed is made all the same.
+    shell::Deliver(Cx);
+    moveOn();
+    throw;
+  }
+  shell::Deliver(Cx);
+  moveOn();
 }
 
-void TMainForm::keyDown(int key, int place) {
+void TMainForm::Take(const shell::InputEvent& event) {
+  try {
+    switch (event.kind) {
+      case shell::InputEvent::KeyPress:
+        keyDown(event);
+        break;
+      case shell::InputEvent::PointerMove:
+        pointerMove(event.x, event.y);
+        break;
+      case shell::InputEvent::Click:
+        click(event);
+        break;
+    }
+    if (std::exchange(Cx.out.quit, false)) CloseWithFade();
+    moveOn();
+  } catch (...) {
+    // What the step drew, asked for and moved to before it failed is made all the same.
+    shell::Deliver(Cx);
+    moveOn();
+    throw;
+  }
+}
+
+void TMainForm::keyDown(const shell::InputEvent& key) {
   if (screens::Asking(*this)) {
-    question_.KeyPress(*this, key);
+    question_.Take(*this, key);
     return;
   }
-  if (key == platform::vk::Escape) {
+  if (key.key == platform::vk::Escape) {
     CloseWithFade();
     return;
   }
-  screens::KeysScreenKey(*this, place);
+  screens::KeysScreenKey(*this, key.place);
 }
 
-void TMainForm::FormMouseMove(int x, int y) {
+void TMainForm::pointerMove(int x, int y) {
   G.MouseX = x;
   G.MouseY = y;
   if (G.MouseX + kPointerSize > shell::kScreenWidth) G.MouseX = shell::kScreenWidth - kPointerSize;
@@ -87,67 +96,66 @@ void TMainForm::CloseWithFade() {
   Close();
 }
 
-void TMainForm::FormClick() {
-  Delivered([&] { click(); });
-}
-
-void TMainForm::click() {
+void TMainForm::click(const shell::InputEvent& click) {
   // The weapons panel starts its effects' timers at the click.
-  Cx.in.now = Cx.pf.clock.Now();
+  Cx.in.now = click.at;
   if (screens::Asking(*this)) {
-    question_.Click(*this);
+    question_.Take(*this, click);
     return;
   }
+  // Each part sees the screen the parts before it went to: a menu button's screen takes the
+  // same click on Back and in its own zones.
   const int x = G.MouseX, y = G.MouseY;
-  if (MenuScreen(screen())) {
-    if (screen() != gsSlots && kPlayZone.Holds(x, y)) {
-      game::StartGame(Cx, G, game::QuickStart);
-      G.DifficultyName = "Moyen";
-    }
-    if (kOptionsZone.Holds(x, y)) Cx.GoTo(gsOptions);
-    if (kHelpZone.Holds(x, y)) {
-      G.HelpPage = 0;
-      Cx.GoTo(gsHelp);
-    }
-    if (kBestScoresZone.Holds(x, y)) Cx.GoTo(gsBestScores);
-    if (kSlotsZone.Holds(x, y)) Cx.GoTo(gsSlots);
+  const screens::ScreenRow* row = screens::FindScreen(screen());
+  if (row && row->menuButtons != screens::MenuButtons::None) {
+    menuButtons(x, y, row->menuButtons == screens::MenuButtons::All);
   }
-  if (screen() == gsMainMenu) {
-    if (kCreditsZone.Holds(x, y)) Cx.GoTo(gsCredits);
-    if (kBackZone.Holds(x, y)) G.QuitConfirm = true;
-    if (kNonZone.Holds(x, y)) G.QuitConfirm = false;
-    if (kOuiZone.Holds(x, y) && G.QuitConfirm) CloseWithFade();
-  }
-  if (BackToMainMenu(screen()) && kBackZone.Holds(x, y)) {
-    Cx.GoTo(gsMainMenu);
-  }
-  if (screen() == gsSlots && kBackZone.Holds(x, y)) {
-    Cx.GoTo(G.GameInProgress ? gsPlay : gsMainMenu);
-  }
-  if (screen() == gsKeys && kBackZone.Holds(x, y)) Cx.GoTo(gsOptions);
-  // The resets ask first. While the file cannot be read, its tables are not the file: nothing
-  // is written from them, and nothing is asked.
-  if (screen() == gsSlots && kSlotsResetZone.Holds(x, y) && !G.Slots.ReadFailed) {
-    screens::Ask(*this, screens::Question::ResetSlots);
-  }
-  if (screen() == gsBestScores && kBestScoresResetZone.Holds(x, y)) {
-    screens::Ask(*this, screens::Question::ResetBestScores);
-  }
-  if (screens::Asking(*this)) return;
-  if (screen() == gsPlay) screens::WeaponsPanelClick(*this);
-  if (screen() == gsOptions) screens::OptionsClick(*this);
-  if (screen() == gsKeys) screens::KeysClick(*this);
-  if (screen() == game::gsShop) screens::ShopClick(*this);
-  if (screen() == gsSlots) screens::SlotsListClick(*this);
-  if (screen() == gsHelp) screens::HelpPageClick(*this);
+  row = screens::FindScreen(screen());
+  if (row && row->back && kBackZone.Holds(x, y)) row->back(*this);
+  row = screens::FindScreen(screen());
+  if (row && row->click) row->click(*this);
 }
 
-void TMainForm::DrawFrame() {
-  Delivered([&] { drawFrame(); });
+void TMainForm::menuButtons(int x, int y, bool playStarts) {
+  if (playStarts && kPlayZone.Holds(x, y)) {
+    game::StartGame(Cx, G, game::QuickStart);
+    G.DifficultyName = "Moyen";
+  }
+  if (kOptionsZone.Holds(x, y)) Cx.GoTo(game::gsOptions);
+  if (kHelpZone.Holds(x, y)) {
+    G.HelpPage = 0;
+    Cx.GoTo(game::gsHelp);
+  }
+  if (kBestScoresZone.Holds(x, y)) Cx.GoTo(game::gsBestScores);
+  if (kSlotsZone.Holds(x, y)) Cx.GoTo(game::gsSlots);
+}
+
+void TMainForm::Frame(const shell::Commands& commands) {
+  Delivered([&] {
+    Cx.in = commands;
+    drawFrame();
+  });
+}
+
+void TMainForm::EndStep() {
+  Delivered([] {});
+}
+
+void TMainForm::Step(const shell::Commands& commands) {
+  for (const shell::InputEvent& event : commands.events) {
+    // The program's top takes nothing more once the window closes.
+    if (Closed()) return;
+    Take(event);
+  }
+  if (Closed()) return;
+  if (commands.frame) {
+    Frame(commands);
+  } else {
+    EndStep();
+  }
 }
 
 void TMainForm::drawFrame() {
-  Cx.in = controller_.Read(Cx.pf.input, Cx.pf.clock, Cx.bindings);
   if (!screens::Asking(*this)) {
     question_.Forget();
     const screens::ScreenRow* row = screens::FindScreen(G.GameScreen);
@@ -159,20 +167,6 @@ void TMainForm::drawFrame() {
     question_.Freeze(Cx.dd.BackBuffer);
   }
   question_.Draw(*this);
-}
-
-template <class Step>
-void TMainForm::Delivered(Step step) {
-  try {
-    step();
-  } catch (...) {
-    // What the step drew, asked for and moved to before it failed is made all the same.
-    shell::Deliver(Cx);
-    moveOn();
-    throw;
-  }
-  shell::Deliver(Cx);
-  moveOn();
 }
 
 void TMainForm::RunStep(const std::function<void()>& step) {

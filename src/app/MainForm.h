@@ -1,16 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The game's one window: its state, its event handlers and the frame of every screen. A key, a
-// click and a frame are each a step: the screens draw, ask and name the next screen into
-// Cx.out, and the form delivers it (shell::Deliver) and moves to that screen before the handler
-// returns.
+// The game's one window: its state and the steps of every screen. A step is the key presses,
+// pointer moves and clicks that came since the last one, then a frame, all read from one
+// shell::Commands: the events are taken one at a time as they come, each at once (the program's
+// top reads the machine between them), and what the whole step drew and asked for into Cx.out is
+// delivered once (shell::Deliver) when it ends. The form reads no clock and no device: the
+// program's top (AppShell) puts everything a step reads in its Commands.
 
 #include <cstdint>
 #include <functional>
 
 #include "app/QuestionBox.h"
 #include "screens/Form.h"
-#include "shell/Controller.h"
+#include "shell/Commands.h"
 
 namespace tw::app {
 
@@ -20,26 +22,35 @@ class TMainForm : public screens::Form {
 
   // Opens the sound table, seeds the random generator, shows the main menu.
   void FormCreate(uint32_t seed);
-  // Escape, on any screen: fade to black, then the window closes. While a reset asks its
-  // question, Enter says yes and Escape no. On the keys screen, any other key (by its place on
-  // the keyboard) goes to the action that waits for one.
-  void FormKeyDown(int key, int place = 0);
-  void FormMouseMove(int x, int y);
-  // Every click runs the blocks of every screen, in a fixed order, at the time it comes; while
-  // a reset asks its question, a click can only answer it.
-  void FormClick();
-  // Reads the frame's commands (Cx.in), runs the frame of the current screen, then draws what
-  // it drew and makes what it asked for. Every screen but the play screen starts from a back
-  // buffer cleared to colour 0; the play screen's background covers the whole frame, and the
-  // play frame clears it itself when paused or when the background cannot be drawn
-  // (ScreenRow::paintsWholeFrame). While a reset asks its question, no screen runs: the
-  // question shows over the frame that asked.
-  void DrawFrame();
+
+  // One event of the step in progress, acted on at once; the screen moves to the one it named.
+  // A key: Escape, on any screen, fades to black and the window closes; on the keys screen, any
+  // other key (by its place on the keyboard) goes to the action that waits for one. A click runs
+  // the menu buttons where the screen's row says they answer, the screen's way back on Back,
+  // then the screen's own click, each on the screen the one before it left. While a reset asks
+  // its question, a click or key can only answer it.
+  void Take(const shell::InputEvent& event);
+  // Whether the event, taken now, answers the reset's question: it then carries the presses of
+  // the keys held through the answer, which the program's top reads first.
+  bool AnswersQuestion(const shell::InputEvent& event) const {
+    return question_.Answers(*this, event);
+  }
+  // Ends the step with the frame of the current screen: `commands` (its events already taken)
+  // becomes Cx.in, the frame runs, then what the whole step drew and asked for is delivered.
+  // Every screen but the play screen starts from a back buffer cleared to colour 0; the play
+  // screen's background covers the whole frame, and the play frame clears it itself when paused
+  // or when the background cannot be drawn (ScreenRow::paintsWholeFrame). While a reset asks
+  // its question, no screen runs: the question shows over the frame that asked.
+  void Frame(const shell::Commands& commands);
+  // Ends a step of events only (between two frames): what they asked for is delivered.
+  void EndStep();
+  // A whole step from its Commands, as a recorded run gives it: its events, then its frame.
+  void Step(const shell::Commands& commands);
   void FlipFrame();
   // The fade to black, then the end of the program.
   void CloseWithFade();
 
-  // Any other step, run as the handlers run theirs (the tests start games through it).
+  // Any other step, run as the events and frames run theirs (the tests start games through it).
   void RunStep(const std::function<void()>& step);
 
   bool Closed() const { return closed_; }
@@ -47,20 +58,21 @@ class TMainForm : public screens::Form {
   void Close() { closed_ = true; }
 
  private:
-  void keyDown(int key, int place);
-  void click();
+  void keyDown(const shell::InputEvent& key);
+  void pointerMove(int x, int y);
+  void click(const shell::InputEvent& click);
+  void menuButtons(int x, int y, bool playStarts);
   void drawFrame();
   // Runs one step, then draws what it drew, makes what it asked for and moves to the screen it
   // named (Cx.out), even when the step fails.
-  template <class Step>
-  void Delivered(Step step);
+  template <class Work>
+  void Delivered(Work step);
   void moveOn();
   // The screen showing once the step in progress is over.
   uint8_t screen() const { return Cx.ScreenAfterStep(G.GameScreen); }
 
   bool closed_ = false;
   QuestionBox question_;
-  shell::Controller controller_;
 };
 
 }  // namespace tw::app

@@ -2,9 +2,10 @@
 #include "app/QuestionBox.h"
 
 #include <algorithm>
+#include <optional>
 
-#include "platform/MessageBoxPicture.h"
-#include "platform/Translate.h"
+#include "platform/boxes/MessageBoxPicture.h"
+#include "platform/text/Translate.h"
 #include "screens/Question.h"
 
 namespace tw::app {
@@ -19,14 +20,23 @@ bool Inside(const platform::Rect& r, int x, int y) {
   return x >= r.left && x < r.right && y >= r.top && y < r.bottom;
 }
 
-// The answer's event comes between frames: the keys that may stay held through it are read as
-// it comes.
-void AnswerNow(screens::Form& f, bool yes) {
-  platform::KeyReadings now{};
-  for (const int key : screens::kHeldThroughQuestion) {
-    now[static_cast<size_t>(key)].presses = f.Cx.pf.input.KeyPresses(key);
+// Yes or no, as the event says; none for an event that answers nothing.
+std::optional<bool> Reply(const std::vector<platform::Rect>& buttons, const screens::Form& f,
+                          const shell::InputEvent& event) {
+  switch (event.kind) {
+    case shell::InputEvent::Click:
+      if (buttons.size() != 2) return std::nullopt;  // not drawn yet: nothing to click on
+      if (Inside(buttons[0], f.G.MouseX, f.G.MouseY)) return true;
+      if (Inside(buttons[1], f.G.MouseX, f.G.MouseY)) return false;
+      return std::nullopt;
+    case shell::InputEvent::KeyPress:
+      if (event.key == platform::vk::Return) return true;
+      if (event.key == platform::vk::Escape) return false;
+      return std::nullopt;
+    case shell::InputEvent::PointerMove:
+      break;
   }
-  screens::Answer(f, yes, now);
+  return std::nullopt;
 }
 
 }  // namespace
@@ -42,15 +52,12 @@ void QuestionBox::Draw(screens::Form& f) {
   f.Cx.SetPointer(platform::Pointer::Arrow);
 }
 
-void QuestionBox::Click(screens::Form& f) {
-  if (buttons_.size() != 2) return;  // not drawn yet: nothing to click on
-  if (Inside(buttons_[0], f.G.MouseX, f.G.MouseY)) AnswerNow(f, true);
-  if (Inside(buttons_[1], f.G.MouseX, f.G.MouseY)) AnswerNow(f, false);
+bool QuestionBox::Answers(const screens::Form& f, const shell::InputEvent& event) const {
+  return screens::Asking(f) && Reply(buttons_, f, event).has_value();
 }
 
-void QuestionBox::KeyPress(screens::Form& f, int key) {
-  if (key == platform::vk::Return) AnswerNow(f, true);
-  if (key == platform::vk::Escape) AnswerNow(f, false);
+void QuestionBox::Take(screens::Form& f, const shell::InputEvent& event) {
+  if (const std::optional<bool> yes = Reply(buttons_, f, event)) screens::Answer(f, *yes, event);
 }
 
 void QuestionBox::Forget() {

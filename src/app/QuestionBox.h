@@ -7,8 +7,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/Surface.h"
+#include "platform/video/Surface.h"
 #include "screens/Form.h"
+#include "shell/Commands.h"
 
 namespace tw::app {
 
@@ -19,8 +20,11 @@ class QuestionBox {
   // Draws the question over the frozen frame; the frame last shown when it was asked between
   // two frames (by a click).
   void Draw(screens::Form& f);
-  void Click(screens::Form& f);
-  void KeyPress(screens::Form& f, int key);
+  // Whether the event, taken now, answers the question: a click on yes or no, Enter or Escape.
+  // The program's top then reads the presses the answer carries (InputEvent::pressesAtAnswer).
+  bool Answers(const screens::Form& f, const shell::InputEvent& event) const;
+  // A click, key or pointer move while the question shows: it answers or does nothing.
+  void Take(screens::Form& f, const shell::InputEvent& event);
   // After the answer: the next question freezes its own frame.
   void Forget();
   // Yes, then no, as last drawn; none before the question is drawn.

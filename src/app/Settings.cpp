@@ -6,7 +6,7 @@
 #include <charconv>
 
 #include "persist/KeyValueLines.h"
-#include "platform/KeyPlaces.h"
+#include "platform/input/KeyPlaces.h"
 #include "shell/BaseFolders.h"
 
 namespace tw::app {

@@ -6,7 +6,7 @@
 
 #include "app/Settings.h"
 #include "persist/FileReplace.h"
-#include "platform/RegularFile.h"
+#include "platform/files/RegularFile.h"
 
 namespace tw::app {
 

@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The help text, kept whole in one place so that it is translated as one message.
 #include "app/CommandLine.h"
-#include "platform/Translate.h"
+#include "platform/text/Translate.h"
 
 namespace tw::app {
 
 std::string Usage() {
   return _(
       "Usage : tidewolf [--window | --fullscreen] [--scale MODE] [--lang LANGUE]\n"
-      "        tidewolf --replay FICHIER\n"
+      "        tidewolf [--replay] FICHIER.twr\n"
       "        tidewolf --help | --version\n"
       "Un shoot'em up sous-marin.\n"
       "\n"
@@ -18,7 +18,8 @@ std::string Usage() {
       "  --scale MODE     comment l'image remplit l'écran : sharp (net, par défaut),\n"
       "                   nearest ou smooth\n"
       "  --lang LANGUE    la langue du jeu : fr ou en\n"
-      "  --replay FICHIER revoir une partie enregistrée : Espace met en pause, Droite\n"
+      "  [--replay] FICHIER.twr\n"
+      "                   revoir une partie enregistrée : Espace met en pause, Droite\n"
       "                   accélère (x2, x4, x8), Gauche ralentit, Échap arrête\n"
       "  -h, --help       afficher cette aide et quitter\n"
       "  --version        afficher la version et quitter\n"

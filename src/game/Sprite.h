@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "platform/Surface.h"
+#include "platform/video/Surface.h"
 
 namespace tw::game {
 

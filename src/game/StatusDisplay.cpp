@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "platform/Translate.h"
+#include "platform/text/Translate.h"
 #include "shell/IconRow.h"
 #include "shell/SheetMap.h"
 

@@ -7,7 +7,7 @@
 #include "persist/FileReplace.h"
 #include "persist/TextFile.h"
 #include "persist/TwinNames.h"
-#include "platform/Translate.h"
+#include "platform/text/Translate.h"
 
 namespace tw::persist {
 

@@ -17,7 +17,7 @@
 
 #include "persist/TextFile.h"
 #include "persist/TwinNames.h"
-#include "platform/Translate.h"
+#include "platform/text/Translate.h"
 
 namespace tw::persist {
 

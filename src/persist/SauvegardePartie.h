@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "persist/SavedGame.h"
-#include "platform/RegularFile.h"
+#include "platform/files/RegularFile.h"
 
 namespace tw::persist {
 

@@ -8,8 +8,8 @@
 
 #include "persist/FileReplace.h"
 #include "platform/Errors.h"
-#include "platform/RegularFile.h"
-#include "platform/Translate.h"
+#include "platform/files/RegularFile.h"
+#include "platform/text/Translate.h"
 
 namespace tw::persist {
 

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "persist/FileReplace.h"
-#include "platform/RegularFile.h"
+#include "platform/files/RegularFile.h"
 
 namespace tw::persist {
 

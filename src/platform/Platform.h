@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/Surface.h"
+#include "platform/video/Surface.h"
 
 namespace tw::platform {
 
@@ -87,12 +87,14 @@ constexpr int Place(int place) {
 struct JoyReading {
   uint16_t x = 0, y = 0;  // 0..65535
   bool button1 = false, button2 = false;
+  bool operator==(const JoyReading&) const = default;
 };
 
 // A key as one frame saw it: held or not, and how many times it had gone down by then.
 struct KeyReading {
   bool held = false;
   uint32_t presses = 0;
+  bool operator==(const KeyReading&) const = default;
 };
 // By virtual-key code.
 using KeyReadings = std::array<KeyReading, 256>;

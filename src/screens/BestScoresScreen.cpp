@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The best-scores screen: the ten rows over the menu picture, the best row red, the last one
-// inserted lime, and the reset button (its click is handled by the form's dispatch).
+// inserted lime, and the reset button (which asks first).
 
 #include "persist/Score.h"
 #include "screens/FileTexts.h"
 #include "screens/Form.h"
+#include "screens/MenuButtons.h"
+#include "screens/Question.h"
+#include "screens/ScreenTable.h"
 #include "screens/Screens.h"
 #include "shell/SheetMap.h"
 #include "shell/TypedText.h"
@@ -61,6 +64,10 @@ void BestScoresFrame(Form& f) {
   for (int x : kRuleXs) {
     for (int k = 0; k < kRules; ++k) canvas.TextOut(x, 62 + 13 * k, "|");
   }
+}
+
+void BestScoresClick(Form& f) {
+  if (kBestScoresResetZone.Holds(f.G.MouseX, f.G.MouseY)) Ask(f, Question::ResetBestScores);
 }
 
 }  // namespace tw::screens

@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "persist/TextFile.h"
-#include "platform/Translate.h"
+#include "platform/text/Translate.h"
 
 namespace tw::screens {
 

@@ -3,8 +3,9 @@
 // result, and the name entry when the score enters the best scores.
 
 #include "persist/Read_key.h"
-#include "platform/Translate.h"
+#include "platform/text/Translate.h"
 #include "screens/Form.h"
+#include "screens/ScreenTable.h"
 #include "screens/Screens.h"
 #include "shell/SheetMap.h"
 #include "shell/TypedText.h"

@@ -2,8 +2,9 @@
 // The help screen (four pages and a closing page, turned by two buttons) and the credits.
 // Both are drawn over the menu picture; the menu's buttons stay live on them.
 
-#include "platform/Translate.h"
+#include "platform/text/Translate.h"
 #include "screens/Form.h"
+#include "screens/ScreenTable.h"
 #include "screens/Screens.h"
 #include "shell/SheetMap.h"
 #include "shell/Zone.h"

@@ -5,8 +5,9 @@
 
 #include <array>
 
-#include "platform/Translate.h"
+#include "platform/text/Translate.h"
 #include "screens/Form.h"
+#include "screens/ScreenTable.h"
 #include "screens/Screens.h"
 #include "screens/TextButton.h"
 #include "shell/SheetMap.h"
@@ -79,6 +80,10 @@ void KeysClick(Form& f) {
     f.Cx.bindings = f.Cx.LayoutBindings();
     f.AwaitedAction.reset();
   }
+}
+
+void KeysBack(Form& f) {
+  f.Cx.GoTo(game::gsOptions);
 }
 
 void KeysScreenKey(Form& f, int place) {

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/Translate.h"
+#include "platform/text/Translate.h"
 #include "screens/Form.h"
 #include "screens/MenuButtons.h"
+#include "screens/ScreenTable.h"
 #include "screens/Screens.h"
 #include "shell/SheetMap.h"
 
@@ -48,6 +49,22 @@ void MainMenuFrame(Form& f) {
     canvas.TextOut(335, 155, _("NON"));
   }
   g.GameInProgress = false;
+}
+
+void MainMenuClick(Form& f) {
+  auto& g = f.G;
+  const int x = g.MouseX, y = g.MouseY;
+  if (kCreditsZone.Holds(x, y)) f.Cx.GoTo(game::gsCredits);
+  if (kNonZone.Holds(x, y)) g.QuitConfirm = false;
+  if (kOuiZone.Holds(x, y) && g.QuitConfirm) f.Cx.Quit();
+}
+
+void MainMenuBack(Form& f) {
+  f.G.QuitConfirm = true;
+}
+
+void BackToMainMenu(Form& f) {
+  f.Cx.GoTo(game::gsMainMenu);
 }
 
 }  // namespace tw::screens

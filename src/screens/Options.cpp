@@ -2,8 +2,9 @@
 // The options screen: the effects and music volumes, four steps each, keyboard or joystick,
 // and the way to the keys screen. Nothing chosen here is kept between runs (the keys are).
 
-#include "platform/Translate.h"
+#include "platform/text/Translate.h"
 #include "screens/Form.h"
+#include "screens/ScreenTable.h"
 #include "screens/Screens.h"
 #include "screens/TextButton.h"
 #include "shell/SheetMap.h"

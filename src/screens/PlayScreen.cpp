@@ -2,6 +2,7 @@
 #include "game/PlayFrame.h"
 #include "game/WeaponsPanel.h"
 #include "screens/Form.h"
+#include "screens/ScreenTable.h"
 #include "screens/Screens.h"
 
 namespace tw::screens {

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "screens/Question.h"
 
-#include "platform/Translate.h"
+#include "platform/text/Translate.h"
 #include "screens/Form.h"
 
 namespace tw::screens {
@@ -14,11 +14,11 @@ void Ask(Form& f, Question question) {
   f.Asking.asked = question;
 }
 
-void Answer(Form& f, bool yes, const platform::KeyReadings& keysNow) {
+void Answer(Form& f, bool yes, const shell::InputEvent& answer) {
   const Question asked = f.Asking.asked;
   f.Asking.asked = Question::None;
-  for (int key : kHeldThroughQuestion) {
-    f.Asking.pressesAtAnswer[key] = keysNow[static_cast<size_t>(key)].presses;
+  for (size_t i = 0; i < shell::kHeldThroughAnswer.size(); ++i) {
+    f.Asking.pressesAtAnswer[shell::kHeldThroughAnswer[i]] = answer.pressesAtAnswer[i];
   }
   if (!yes) return;
   switch (asked) {

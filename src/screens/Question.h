@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <map>
 
-#include "platform/Platform.h"
+#include "shell/Commands.h"
 
 namespace tw::screens {
 
@@ -21,14 +21,12 @@ struct PendingQuestion {
   std::map<int, uint32_t> pressesAtAnswer;
 };
 
-// The keys a screen behind a question reads and that may still be held once it is answered.
-inline constexpr int kHeldThroughQuestion[] = {platform::vk::Return, platform::vk::Control};
-
 bool Asking(const Form& f);
 void Ask(Form& f, Question question);
 // Yes does the reset asked about; no leaves everything as it was. The answer comes with an
-// event, between frames: `keysNow` holds the presses of kHeldThroughQuestion at that moment.
-void Answer(Form& f, bool yes, const platform::KeyReadings& keysNow);
+// event, between frames, which holds the presses of the keys a screen behind the question reads
+// and that may still be held once it is answered (shell::kHeldThroughAnswer).
+void Answer(Form& f, bool yes, const shell::InputEvent& answer);
 // The question in the player's language; empty while none is asked.
 const char* QuestionText(const Form& f);
 // A key held now and pressed since the last question was answered.

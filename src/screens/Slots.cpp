@@ -9,11 +9,12 @@
 
 #include "game/GameStart.h"
 #include "persist/TextFile.h"
-#include "platform/Translate.h"
+#include "platform/text/Translate.h"
 #include "screens/FileTexts.h"
 #include "screens/Form.h"
 #include "screens/MenuButtons.h"
 #include "screens/Question.h"
+#include "screens/ScreenTable.h"
 #include "screens/Screens.h"
 #include "shell/IconRow.h"
 #include "shell/SheetMap.h"
@@ -262,9 +263,16 @@ void SlotsFrame(Form& f) {
   faults.Report();
 }
 
-void SlotsListClick(Form& f) {
+void SlotsClick(Form& f) {
   auto& g = f.G;
-  if (f.G.Slots.ReadFailed) return;  // as for the keys: the tables are not the file
+  // While the file cannot be read, its tables are not the file: nothing is written from them,
+  // nothing is asked, and no row is chosen (as for the keys).
+  if (f.G.Slots.ReadFailed) return;
+  // The reset asks first.
+  if (kSlotsResetZone.Holds(g.MouseX, g.MouseY)) {
+    Ask(f, Question::ResetSlots);
+    return;
+  }
   for (int r = 0; r < kSlotCount; ++r) {
     if (kRowZones[r].Holds(g.MouseX, g.MouseY)) g.SlotIndex = r;
   }
@@ -279,6 +287,10 @@ void SlotsListClick(Form& f) {
   WrapSlotIndex(g.SlotIndex);
   f.G.Slots.ReadSlotsFileOrDefaults();
   StartSelectedSlot(f);
+}
+
+void SlotsBack(Form& f) {
+  f.Cx.GoTo(f.G.GameInProgress ? game::gsPlay : game::gsMainMenu);
 }
 
 }  // namespace tw::screens

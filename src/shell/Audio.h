@@ -5,8 +5,8 @@
 #include <array>
 #include <string>
 
-#include "platform/Mixing.h"
 #include "platform/Platform.h"
+#include "platform/audio/Mixing.h"
 
 namespace tw::shell {
 

@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <charconv>
 
-#include "platform/KeyPlaces.h"
-#include "platform/Translate.h"
+#include "platform/input/KeyPlaces.h"
+#include "platform/text/Translate.h"
 
 namespace tw::shell {
 

@@ -15,7 +15,7 @@
 #include "persist/Read_key.h"
 #include "platform/Platform.h"
 #include "platform/Random.h"
-#include "platform/Text.h"
+#include "platform/text/Text.h"
 #include "shell/Audio.h"
 #include "shell/Bindings.h"
 #include "shell/Commands.h"
@@ -71,6 +71,8 @@ struct Context {
   void SetPointer(platform::Pointer p) { out.Ask(ShowPointer{p}); }
   // The screen the next steps show; the program's top moves to it once the step is over.
   void GoTo(uint8_t screen) { out.nextScreen = screen; }
+  // The program fades out and ends once the step is over (the main menu's quit question).
+  void Quit() { out.quit = true; }
   // The screen that will show after this step, `shown` being the one showing now.
   uint8_t ScreenAfterStep(uint8_t shown) const { return out.nextScreen.value_or(shown); }
 

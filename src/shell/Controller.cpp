@@ -5,10 +5,9 @@ namespace tw::shell {
 
 namespace vk = platform::vk;
 
-Commands Controller::Read(platform::Input& input, platform::Clock& clock,
-                          const Bindings& bindings) {
+Commands Controller::Read(platform::Input& input, uint32_t now, const Bindings& bindings) {
   Commands c;
-  c.now = clock.Now();
+  c.now = now;
   for (size_t a = 0; a < heldBefore_.size(); ++a) {
     const bool held = input.KeyDown(vk::Place(bindings.places[a]));
     c.actions[a] = {held, held && !heldBefore_[a], !held && heldBefore_[a]};

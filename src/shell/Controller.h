@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// Turns the machine's input into one frame's Commands: the keys bound to the play actions (the
-// pad's buttons and sticks arrive as those keys, app/PadControls), the keys the screens read,
-// the joystick and the clock, each asked once. It keeps the last frame's actions for the edges.
+// Turns the machine's input into one frame's readings of its Commands: the keys bound to the
+// play actions (the pad's buttons and sticks arrive as those keys, app/PadControls), the keys
+// the screens read and the joystick, each asked once, with the frame's time that the program's
+// top read just before. It keeps the last frame's actions for the edges.
 
 #include <array>
 #include <cstdint>
@@ -21,7 +22,8 @@ class Controller {
       platform::vk::Return, platform::vk::Control, platform::vk::Up,   platform::vk::Down,
       platform::vk::F2,     platform::vk::Back,    platform::vk::Space};
 
-  Commands Read(platform::Input& input, platform::Clock& clock, const Bindings& bindings);
+  // A frame's Commands without its events.
+  Commands Read(platform::Input& input, uint32_t now, const Bindings& bindings);
 
  private:
   std::array<bool, kActions> heldBefore_{};

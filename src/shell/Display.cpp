@@ -4,9 +4,9 @@
 #include <cmath>
 #include <filesystem>
 
-#include "platform/Bitmap.h"
 #include "platform/Errors.h"
-#include "platform/Language.h"
+#include "platform/text/Language.h"
+#include "platform/video/Bitmap.h"
 
 namespace tw::shell {
 

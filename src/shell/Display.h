@@ -5,7 +5,7 @@
 #include <string>
 
 #include "platform/Platform.h"
-#include "platform/Surface.h"
+#include "platform/video/Surface.h"
 
 namespace tw::shell {
 

@@ -10,8 +10,8 @@
 #include <variant>
 #include <vector>
 
-#include "platform/Surface.h"
-#include "platform/Text.h"
+#include "platform/text/Text.h"
+#include "platform/video/Surface.h"
 #include "shell/Display.h"
 
 namespace tw::shell {

@@ -8,8 +8,8 @@
 
 #include "persist/FileReplace.h"
 #include "persist/TextFile.h"
-#include "platform/RegularFile.h"
-#include "platform/Translate.h"
+#include "platform/files/RegularFile.h"
+#include "platform/text/Translate.h"
 #include "shell/BaseFolders.h"
 
 namespace tw::shell {

@@ -9,7 +9,7 @@
 #include <climits>
 #include <cstdint>
 
-#include "platform/Surface.h"
+#include "platform/video/Surface.h"
 
 namespace tw::shell::sheet {
 

@@ -55,6 +55,8 @@ struct StepOutput {
   // The screen the next steps show, when the step moves to another (the last asked wins).
   // Delivering leaves it: the program's top takes it once the step is over.
   std::optional<uint8_t> nextScreen;
+  // The player chose to quit: the program's top fades to black and ends once the step is over.
+  bool quit = false;
 
   template <class Kind>
   void Ask(Kind request) {

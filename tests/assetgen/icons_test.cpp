@@ -3,6 +3,8 @@
 #include <cairo.h>
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -16,7 +18,9 @@ namespace {
 namespace fs = std::filesystem;
 
 fs::path freshFolder(const std::string& name) {
-  const fs::path dir = fs::temp_directory_path() / ("tidewolf-icons-" + name);
+  // The process's own: another run of the suite may be running.
+  const fs::path dir =
+      fs::temp_directory_path() / ("tidewolf-icons-" + std::to_string(getpid()) + "-" + name);
   fs::remove_all(dir);
   return dir;
 }

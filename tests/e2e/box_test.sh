@@ -28,16 +28,16 @@ press_enter() { xdotool keydown Return; sleep 0.15; xdotool keyup Return; }
 near() { awk -v d="$1" 'BEGIN { exit !(d < 0.06) }'; }
 # A game pixel inside the box's panel, left of its text, on the slots screen's picture.
 panel_x=175 panel_y=300
-box_shown() {  # NAME: waits for the box to show
-  for _ in $(seq 100); do
+box_shown() {  # NAME: waits for the box to show, a minute at most
+  for _ in $(seq 300); do
     shot "$1"
     [ "$(colour "$1" $panel_x $panel_y)" = "$silver" ] && return 0
     sleep 0.1
   done
   return 1
 }
-slots_back() {  # NAME: waits for the slots screen without the box
-  for _ in $(seq 50); do
+slots_back() {  # NAME: waits for the slots screen without the box, a minute at most
+  for _ in $(seq 300); do
     shot "$1"
     near "$(distance "$1" slots)" && return 0
     sleep 0.1
@@ -70,7 +70,7 @@ run() {  # MODE: window or fullscreen
   geometry="${w}x${h}+$((X + (WIDTH - w) / 2))+$((Y + (HEIGHT - h) / 2))"
   # The slots button of the main menu, clicked until the slots screen shows (after the fade in).
   local shown=""
-  for _ in $(seq 40); do
+  for _ in $(seq 200); do
     xdotool mousemove $((X + (WIDTH - w) / 2 + 80 * w / 800)) $((Y + (HEIGHT - h) / 2 + 350 * h / 600)) click 1
     sleep 0.3
     shot slots
@@ -78,18 +78,15 @@ run() {  # MODE: window or fullscreen
   done
   [ -n "$shown" ] || fail "$mode: no slots screen ($(distance slots slots_ref) from the simulator's)"
   # Found by its title; it carries the game's own icon, not the window manager's default.
-  local icon=""
-  for _ in $(seq 50); do
-    xprop -id "$window" _NET_WM_ICON | grep -q 'Icon (64 x 64)' && { icon=1; break; }
-    sleep 0.1
-  done
-  [ -n "$icon" ] || fail "$mode: the window lacks the game's icon"
+  has_icon() { xprop -id "$window" _NET_WM_ICON | grep -q 'Icon (64 x 64)'; }
+  wait_for "$mode: the window lacks the game's icon" has_icon
   silver=192,192,192
   [ "$(colour slots $panel_x $panel_y)" != "$silver" ] || fail "$mode: the slots screen is silver there"
 
   # The window manager settles the focus after the switch to full screen.
   xdotool windowactivate --sync "$window" 2>/dev/null || true
-  sleep 0.5
+  focused() { [ "$(xdotool getwindowfocus)" = "$window" ]; }
+  wait_for "$mode: the window did not take the focus" focused
   press_enter
   box_shown "box_$mode" || fail "$mode: no box in the game's picture after Enter on the bad slot"
   grep -q "'abc' n'est pas une valeur entière correcte" "$work/game.log" ||
@@ -108,8 +105,7 @@ run() {  # MODE: window or fullscreen
   echo "$mode: the pad's south button closed it; the slots screen is back"
 
   xdotool key Escape
-  for _ in $(seq 50); do kill -0 "$game_pid" 2>/dev/null || break; sleep 0.1; done
-  kill -0 "$game_pid" 2>/dev/null && fail "$mode: still running after Escape"
+  wait_for "$mode: still running after Escape" game_ended
   wait "$game_pid" || true
   game_pid=""
   exec 4>&-
@@ -133,8 +129,7 @@ box_shown startup_box || fail "start-up: no box in the window"
 grep -q "Accès au fichier refusé" "$work/game.log" || fail "start-up: the box's text is not on stderr"
 echo "start-up: the box shows in the game's window"
 xdotool key space
-for _ in $(seq 50); do kill -0 "$game_pid" 2>/dev/null || break; sleep 0.1; done
-kill -0 "$game_pid" 2>/dev/null && fail "start-up: Space did not close the box"
+wait_for "start-up: Space did not close the box" game_ended
 status=0
 wait "$game_pid" || status=$?
 game_pid=""

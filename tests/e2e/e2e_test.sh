@@ -35,7 +35,7 @@ shows() {  # NAME REFERENCE SECONDS
 }
 
 reference "move 5 5" "frames 2" "shot menu_ref"
-shows menu menu_ref 10 || fail "the main menu differs from the simulator's in $diff pixels"
+shows menu menu_ref 60 || fail "the main menu differs from the simulator's in $diff pixels"
 echo "main menu shown after the fade ($diff pixels differ)"
 
 # A click on Play shows the briefing of the quick start.
@@ -56,27 +56,29 @@ submarine_at() {  # Y [TRIES]: the model-0 submarine is shown at (1, Y), tried o
   done
   return 1
 }
-sleep 3
-submarine_at 300 40 || fail "no submarine at its starting place"
+# The briefing lasts 3.5 s, longer when frames come late: the submarine is waited for.
+submarine_at 300 300 || fail "no submarine at its starting place"
 # Held until the submarine is at the top, 4 pixels a frame: about a second at full speed, more
 # when a busy machine draws fewer frames.
 xdotool keydown --window "$window" Up
 at_top=""
-submarine_at 70 100 && at_top=1
+submarine_at 70 300 && at_top=1
 xdotool keyup --window "$window" Up
 [ -n "$at_top" ] || fail "the Up arrow did not take the submarine to the top of the play area"
+# Held until the submarine has left (1, 70).
 xdotool keydown --window "$window" Right
-sleep 0.5
+moved=""
+for _ in $(seq 300); do submarine_at 70 1 || { moved=1; break; }; done
 xdotool keyup --window "$window" Right
-submarine_at 70 && fail "the Right arrow did not move the submarine"
+[ -n "$moved" ] || fail "the Right arrow did not move the submarine"
 echo "the arrow keys move the submarine"
 
-# Escape fades out and the process ends with status 0 within 3 seconds.
+# Escape fades out and the process ends with status 0 (its time is printed, never bounded: the
+# simulator's tests hold the fade's length in frames).
 xdotool key --window "$window" Escape
 start=$(date +%s%N)
 status=0
-for _ in $(seq 30); do kill -0 "$game_pid" 2>/dev/null || break; sleep 0.1; done
-kill -0 "$game_pid" 2>/dev/null && fail "still running 3 s after Escape"
+wait_for "still running after Escape" game_ended
 wait "$game_pid" || status=$?
 game_pid=""
 [ "$status" -eq 0 ] || fail "exit status $status"

@@ -14,10 +14,13 @@ settings="$work/config/tidewolf/settings.conf"
 start_x 1024x768 wm
 setxkbmap fr || fail "setxkbmap cannot set the French layout"
 
-shot() { import -window root "$work/$1.full.png" && convert "$work/$1.full.png" -crop "${geometry}" +repage "$work/$1.png"; }
-# A click at a pixel of the game's 800 x 600 picture.
-# The game is given time to draw the screen the click leads to: this machine may be busy.
-click_at() { xdotool mousemove $((X + $1)) $((Y + $2)); sleep 0.2; xdotool click 1; sleep 0.6; }
+shot() { grab "$work/$1.png"; }
+# A click at a pixel of the game's 800 x 600 picture, once the pointer's hover is drawn; then
+# the screen the click leads to is waited for.
+click_at() {
+  xdotool mousemove $((X + $1)) $((Y + $2))
+  answered "the click at $1,$2" click 1
+}
 
 start() {  # LANG
   "$work/game/tidewolf" --window --lang "$1" > "$work/game.log" 2>&1 &
@@ -28,12 +31,11 @@ start() {  # LANG
   X=$(xwininfo -id "$window" | sed -n 's/.*Absolute upper-left X: *//p')
   Y=$(xwininfo -id "$window" | sed -n 's/.*Absolute upper-left Y: *//p')
   geometry="800x600+$X+$Y"
-  sleep 3  # the fade in
+  wait_for "the main menu after the fade in" picture_still
 }
 quit() {
   xdotool key Escape
-  for _ in $(seq 50); do kill -0 "$game_pid" 2>/dev/null || break; sleep 0.1; done
-  kill -0 "$game_pid" 2>/dev/null && fail "still running after Escape"
+  wait_for "still running after Escape" game_ended
   wait "$game_pid" || fail "the game failed"
   game_pid=""
 }
@@ -43,8 +45,7 @@ click_at 470 450  # Options
 click_at 680 240  # Touches…
 shot keys-azerty-fr-defaults
 click_at 300 205  # Pause
-xdotool key a
-sleep 0.3
+answered "the key typing a" key a
 shot keys-azerty-fr
 quit
 grep -qx "key.pause=20" "$settings" || fail "the pause is not kept at the place of the key typing a: $(cat "$settings")"
@@ -56,7 +57,6 @@ click_at 470 450
 click_at 680 240
 shot keys-azerty-en
 click_at 680 90  # Defaults
-sleep 0.3
 quit
 grep -q "^key\." "$settings" && fail "the defaults are still written: $(cat "$settings")"
 echo "en: the defaults leave no keys in the settings"

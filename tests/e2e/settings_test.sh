@@ -41,13 +41,13 @@ start() {  # ARGS...: starts the game and sets $width to its window's width
   game_pid=$!
   window=$(timeout 15 xdotool search --sync --onlyvisible --name '^Tidewolf$' | head -n 1) ||
     fail "no window"
-  sleep 2  # the fade in
+  wait_for "the first screen after the fade in" picture_still
   eval "$(xdotool getwindowgeometry --shell "$window")"
 }
 quit() {
   xdotool windowactivate --sync "$window" 2>/dev/null || true
   xdotool key Escape
-  for _ in $(seq 50); do kill -0 "$game_pid" 2>/dev/null || break; sleep 0.1; done
+  wait_for "still running after Escape" game_ended
   wait "$game_pid" || fail "exit status $?"
   game_pid=""
 }
@@ -61,7 +61,8 @@ start
 echo "the window chosen by --window opens again at the next start"
 xdotool windowactivate --sync "$window" 2>/dev/null || true
 xdotool key alt+Return
-sleep 0.5
+full_screen() { eval "$(xdotool getwindowgeometry --shell "$window")" && [ "$WIDTH" -eq 1024 ]; }
+wait_for "Alt+Enter did not take the window to the full screen" full_screen
 quit
 grep -qx "window=fullscreen" "$settings" || fail "Alt+Enter's full screen was not remembered"
 start

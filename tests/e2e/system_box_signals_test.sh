@@ -28,17 +28,12 @@ for signal in ${SIGNALS:-TERM INT HUP}; do
   for _ in $(seq 600); do box_shown && break; sleep 0.1; done
   box_shown || fail "SIG$signal: no system box"
   kill -s "$signal" "$game_pid"
-  gone=""
-  for _ in $(seq 20); do
-    if ! left_over "$game_pid" && ! box_shown; then
-      gone=yes
-      break
-    fi
-    sleep 0.05
-  done
-  [ -n "$gone" ] || {
+  # However loaded the machine, they go: a minute is for a game that never would.
+  gone() { ! left_over "$game_pid" && ! box_shown; }
+  for _ in $(seq 600); do gone && break; sleep 0.1; done
+  gone || {
     pkill -KILL -s "$game_pid" || true
-    fail "SIG$signal: the game or its box was still there a second after the signal"
+    fail "SIG$signal: the game or its box was still there a minute after the signal"
   }
   game_pid=""
 done

@@ -13,7 +13,7 @@
 #include <thread>
 
 #include "app/AppShell.h"
-#include "platform/Sdl.h"
+#include "platform/sdl/Sdl.h"
 
 namespace {
 

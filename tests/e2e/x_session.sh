@@ -28,7 +28,8 @@ copy_game() {  # EXECUTABLE: copied from the build folder to $work/game with the
 start_x() {  # SCREEN_SIZE [wm]: sets DISPLAY; with "wm", openbox manages the windows
   Xvfb -displayfd 3 -screen 0 "${1}x24" -nolisten tcp 3> "$work/display" >/dev/null 2>&1 &
   session_pids+=($!)
-  for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
+  # A minute at most: a loaded machine may take seconds to start it.
+  for _ in $(seq 600); do [ -s "$work/display" ] && break; sleep 0.1; done
   [ -s "$work/display" ] || fail "the virtual X server did not start"
   export DISPLAY=":$(cat "$work/display")"
   [ "${2:-}" = wm ] || return 0
@@ -47,4 +48,53 @@ start_x() {  # SCREEN_SIZE [wm]: sets DISPLAY; with "wm", openbox manages the wi
   done
   cat "$work/openbox.log"
   fail "openbox did not start"
+}
+
+# Waits for COMMAND to hold, tried ten times a second: a loaded machine is waited for as long
+# as it takes, and a minute without it fails the test with WHAT.
+wait_for() {  # WHAT COMMAND...
+  local what=$1
+  shift
+  for _ in $(seq 600); do
+    "$@" 2>/dev/null && return 0
+    sleep 0.1
+  done
+  fail "$what (waited a minute)"
+}
+
+game_ended() { ! kill -0 "$game_pid" 2>/dev/null; }
+
+# The game's picture in FILE: the area $geometry of the screen when a test sets it (under a
+# window manager, without its frame), else the game's window.
+grab() {
+  if [ -n "${geometry:-}" ]; then
+    import -window root "$1.full.png" && convert "$1.full.png" -crop "$geometry" +repage "$1"
+  else
+    import -window "$window" "$1"
+  fi
+}
+pixels_apart() { compare -metric AE "$1" "$2" null: 2>&1 | cut -d' ' -f1; }
+# A screen drawn and done with: more than one colour, and the same a quarter second later.
+picture_still() {
+  grab "$work/still.png"
+  [ "$(identify -format %k "$work/still.png")" -gt 1 ] || return 1
+  sleep 0.25
+  grab "$work/still.again.png"
+  [ "$(pixels_apart "$work/still.png" "$work/still.again.png")" = 0 ]
+}
+# The picture is no longer the one in FILE.
+picture_left() {
+  grab "$work/left.png"
+  [ "$(pixels_apart "$1" "$work/left.png")" != 0 ]
+}
+# Does what the arguments say (xdotool's), then waits until the picture has changed and is
+# still again: the game has answered, however slowly it draws.
+answered() {  # WHAT XDOTOOL_ARGS...
+  local what=$1
+  shift
+  wait_for "$what: the picture before" picture_still
+  cp "$work/still.again.png" "$work/before.png"
+  xdotool "$@"
+  wait_for "$what: no change on the screen" picture_left "$work/before.png"
+  wait_for "$what: the screen did not settle" picture_still
 }

@@ -24,6 +24,13 @@ pids+=($!)
 for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
 [ -s "$work/display" ] || fail "the virtual X server did not start"
 export DISPLAY=":$(cat "$work/display")"
+# A window manager gives the game's window the keyboard's focus, as a desktop does.
+openbox --sm-disable > "$work/openbox.log" 2>&1 &
+pids+=($!)
+for _ in $(seq 300); do
+  xprop -root _NET_SUPPORTING_WM_CHECK 2> /dev/null | grep -q 'window id' && break
+  sleep 0.1
+done
 # A prefix made without a display would give the game none: it is made here, on this one.
 wineboot --init > /dev/null 2>&1
 
@@ -44,10 +51,13 @@ stop_game() {
 }
 shot() { import -window "$window" "$work/$1.png"; }
 # Keys as the keyboard sends them, to the window given the focus: Wine ignores keys sent to a
-# window that does not have it.
+# window that does not have it. The game reads which keys are held at each frame: a key is held
+# for some frames, which a loaded machine makes long.
 press() {
   xdotool windowfocus "$window" 2> /dev/null || true
-  xdotool key "$1"
+  xdotool keydown "$1"
+  sleep 0.2
+  xdotool keyup "$1"
 }
 # The native simulator's picture of the same moment, on the data folder given.
 reference() {  # DATA_DIR NAME SCRIPT_LINES...

@@ -6,7 +6,7 @@
 #include "art_scenery.h"
 #include "art_widgets.h"
 #include "draw.h"
-#include "platform/Translate.h"
+#include "platform/text/Translate.h"
 #include "screens/MenuButtons.h"
 
 namespace tw::assetgen {

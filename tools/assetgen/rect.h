@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "platform/Surface.h"
+#include "platform/video/Surface.h"
 
 namespace tw::assetgen {
 

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "platform/Surface.h"
+#include "platform/video/Surface.h"
 
 namespace tw::sim {
 

@@ -14,12 +14,13 @@
 #include "Script.h"
 #include "Shot.h"
 #include "app/AppShell.h"
-#include "app/ReplayRun.h"
-#include "persist/ReplayFile.h"
-#include "platform/Headless.h"
-#include "platform/Language.h"
-#include "platform/ProgramFolder.h"
-#include "platform/RegularFile.h"
+#include "platform/files/ProgramFolder.h"
+#include "platform/files/RegularFile.h"
+#include "platform/headless/Headless.h"
+#include "platform/text/Language.h"
+#include "runs/GameRecording.h"
+#include "runs/ReplayFile.h"
+#include "runs/ReplayRun.h"
 #include "screens/Question.h"
 #include "screens/Variables.h"
 #include "shell/Audio.h"
@@ -64,9 +65,10 @@ class Runner {
   Runner(tw::platform::Headless& headless, tw::app::AppShell& shell, std::string outDir)
       : headless_(headless), shell_(shell), outDir_(std::move(outDir)) {}
   // A recorded run plays instead of the script's input: its frames are the run's.
-  void Replay(tw::app::ReplayRun& run) { replay_ = &run; }
+  void Replay(tw::runs::ReplayRun& run) { replay_ = &run; }
   bool Ended() const {
-    return shell_.Ended() || (replay_ && replay_->Current() != tw::app::ReplayRun::Status::Playing);
+    return shell_.Ended() ||
+           (replay_ && replay_->Current() != tw::runs::ReplayRun::Status::Playing);
   }
 
   bool ShotFailed() const { return shotFailed_; }
@@ -173,7 +175,7 @@ class Runner {
   tw::app::AppShell& shell_;
   std::string outDir_;
   size_t boxesShown_ = 0;
-  tw::app::ReplayRun* replay_ = nullptr;
+  tw::runs::ReplayRun* replay_ = nullptr;
   bool questionShown_ = false;
   bool shotFailed_ = false;
 };
@@ -232,11 +234,11 @@ int PlayRun(const RunOptions& o) {
       !unusable.empty()) {
     std::cerr << "tidewolf-sim: " << unusable << "\n";
   }
-  const auto read = tw::persist::ReadReplayFile(o.path, TIDEWOLF_VERSION);
+  const auto read = tw::runs::ReadReplayFile(o.path, TIDEWOLF_VERSION);
   if (!read.ok) return Refuse(o.path + ": " + read.error);
   tw::platform::Headless headless;
   tw::platform::Fonts fonts;
-  tw::app::ReplayRun run(read.run, headless.platform(), fonts, o.dataDir);
+  tw::runs::ReplayRun run(read.run, headless.platform(), fonts, o.dataDir);
   Runner runner(headless, run.Shell(), o.outDir);
   runner.Replay(run);
   const bool installed = run.Start();
@@ -252,15 +254,15 @@ int PlayRun(const RunOptions& o) {
       if (!runner.Run(command)) return kBadScript;
     }
   } else {
-    while (run.PlayFrame() == tw::app::ReplayRun::Status::Playing) runner.ReportBoxes();
+    while (run.PlayFrame() == tw::runs::ReplayRun::Status::Playing) runner.ReportBoxes();
     runner.ReportBoxes();
   }
   const std::chrono::duration<double> took = std::chrono::steady_clock::now() - started;
-  if (run.Current() == tw::app::ReplayRun::Status::Mismatch) {
+  if (run.Current() == tw::runs::ReplayRun::Status::Mismatch) {
     std::cout << o.path << ": mismatch at " << run.Problem() << "\n";
     return kMismatch;
   }
-  if (run.Current() == tw::app::ReplayRun::Status::Matched) {
+  if (run.Current() == tw::runs::ReplayRun::Status::Matched) {
     std::cout << o.path << ": " << run.Frame() << " frames, every check matches\n";
   }
   if (o.timed && run.Frame() > 0) {
@@ -348,9 +350,11 @@ int main(int argc, char** argv) {
   }
   tw::platform::Headless headless;
   tw::platform::Fonts fonts;
-  tw::app::AppShell shell(headless.platform(), fonts, dataDir, seed);
+  tw::runs::GameRecording recording(headless.platform());
+  tw::app::AppShell shell(recording.Device(), fonts, dataDir, seed);
+  shell.ObservePasses(recording);
   // Each game the script plays is recorded, as the game records its players' games.
-  if (!recordDir.empty()) shell.RecordGames({recordDir, TIDEWOLF_VERSION});
+  if (!recordDir.empty()) recording.RecordTo({recordDir, TIDEWOLF_VERSION});
   Runner runner(headless, shell, outDir);
   const bool started = shell.Start();
   runner.ReportBoxes();

@@ -10,7 +10,7 @@
 #include "persist/SauvegardePartie.h"
 #include "persist/Score.h"
 #include "persist/TextFile.h"
-#include "platform/Headless.h"
+#include "platform/headless/Headless.h"
 
 namespace tw::soak {
 

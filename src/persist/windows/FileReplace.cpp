@@ -19,7 +19,7 @@
 #include "persist/FileReplace.h"
 #include "persist/TextFile.h"
 #include "persist/TwinNames.h"
-#include "platform/Translate.h"
+#include "platform/text/Translate.h"
 #include "platform/windows/Wide.h"
 
 namespace tw::persist {

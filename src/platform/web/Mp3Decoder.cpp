@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The page's MP3 decoding: dr_mp3 (the single-file decoder SDL_mixer's sources carry), its
 // samples brought to the mixer's rate and two channels by SDL's audio stream where they differ.
-#include "platform/Mp3Decoder.h"
+#include "platform/audio/Mp3Decoder.h"
 
 #include <SDL.h>
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The page's frame loop: the game's own loop runs unchanged, and each wait hands the browser
 // its turn through Asyncify (emscripten_sleep unwinds to the browser and comes back).
-#include "platform/Pacing.h"
+#include "platform/video/Pacing.h"
 
 #include <emscripten.h>
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The page fetches the sound files once its first frame is shown (host.js); a sound wanted
 // before they are in its file system waits for them.
-#include "platform/SoundArrival.h"
+#include "platform/audio/SoundArrival.h"
 
 #include <emscripten.h>
 

@@ -2,7 +2,7 @@
 // The page has no processes to spare and no signals to end it: the browser's own box.
 #include <SDL.h>
 
-#include "platform/SystemBox.h"
+#include "platform/boxes/SystemBox.h"
 
 namespace tw::platform {
 

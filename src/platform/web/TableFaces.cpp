@@ -3,7 +3,7 @@
 // in its file system where Debian installs them.
 #include <algorithm>
 
-#include "platform/FaceLookup.h"
+#include "platform/text/FaceLookup.h"
 
 namespace tw::platform {
 

@@ -4,7 +4,7 @@
 #include <SDL.h>
 #include <windows.h>
 
-#include "platform/EndingRequests.h"
+#include "platform/sdl/EndingRequests.h"
 
 namespace tw::platform {
 

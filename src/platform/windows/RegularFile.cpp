@@ -11,8 +11,8 @@
 #include <new>
 
 #include "platform/Errors.h"
-#include "platform/RegularFile.h"
-#include "platform/Translate.h"
+#include "platform/files/RegularFile.h"
+#include "platform/text/Translate.h"
 #include "platform/windows/Wide.h"
 
 namespace tw::platform {

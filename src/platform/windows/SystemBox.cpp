@@ -4,7 +4,7 @@
 // have without the box.
 #include <windows.h>
 
-#include "platform/SystemBox.h"
+#include "platform/boxes/SystemBox.h"
 #include "platform/windows/Wide.h"
 
 namespace tw::platform {

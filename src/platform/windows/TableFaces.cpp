@@ -3,8 +3,8 @@
 // Windows game carries in the fonts folder beside itself (the Debian packages' very files).
 #include <algorithm>
 
-#include "platform/FaceLookup.h"
-#include "platform/ProgramFolder.h"
+#include "platform/files/ProgramFolder.h"
+#include "platform/text/FaceLookup.h"
 
 namespace tw::platform {
 

@@ -1,0 +1,55 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/scaling/FrameScaler.h"
+#include "platform/video/Colouring.h"
+
+#include <algorithm>
+
+namespace tw::platform {
+
+FrameScaler::FrameScaler(Scaling scaling, int frameWidth, int frameHeight, int boxWidth,
+                         int boxHeight, const ScalerKernels& kernels)
+    : kernels_(&kernels) {
+  const int factor = SharpFactor(frameWidth, frameHeight, boxWidth, boxHeight);
+  columns_ = PlanColumns(Taps(scaling, frameWidth, boxWidth, factor));
+  rows_ = Taps(scaling, frameHeight, boxHeight, factor);
+  // A block reads eight colours from its first frame pixel on, the last one's too.
+  coloured_.assign(static_cast<size_t>(frameWidth) + wide::kBlock, 0);
+  // Blocks write whole eights.
+  const size_t blocks = (static_cast<size_t>(boxWidth) + wide::kBlock - 1) / wide::kBlock;
+  for (auto& row : kept_) row.assign(blocks * wide::kBlock, 0);
+}
+
+const uint32_t* FrameScaler::widened(const Surface& frame, const std::array<uint32_t, 256>& lookup,
+                                     int y) {
+  const int slot = y & 1;
+  uint32_t* out = kept_[slot].data();
+  if (keptRow_[slot] == y) return out;
+  keptRow_[slot] = y;
+  const int width = frame.width;
+  ColourRow(frame.Row(y), lookup, width, coloured_.data());
+  // The last pixel's right neighbour is never mixed in (its weight is 0) but is read.
+  std::fill(coloured_.begin() + width, coloured_.end(), coloured_[width - 1]);
+  kernels_->widen(coloured_.data(), columns_, out);
+  return out;
+}
+
+void FrameScaler::Scale(const Surface& frame, const std::array<uint32_t, 256>& lookup, void* pixels,
+                        int pitch) {
+  // Rows widened for another frame are stale.
+  keptRow_ = {-1, -1};
+  const int boxWidth = BoxWidth();
+  auto* target = static_cast<uint8_t*>(pixels);
+  for (int y = 0; y < BoxHeight(); ++y) {
+    auto* row = reinterpret_cast<uint32_t*>(target + static_cast<ptrdiff_t>(y) * pitch);
+    const Tap tap = rows_[y];
+    const uint32_t* upper = widened(frame, lookup, tap.first);
+    if (!tap.weight) {
+      kernels_->copyRow(row, upper, boxWidth);
+    } else {
+      kernels_->mixRows(row, upper, widened(frame, lookup, tap.first + 1), tap.weight, boxWidth);
+    }
+  }
+  kernels_->finish();
+}
+
+}  // namespace tw::platform

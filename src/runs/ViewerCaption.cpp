@@ -1,0 +1,51 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "runs/ViewerCaption.h"
+
+#include <algorithm>
+
+#include "platform/text/Translate.h"
+
+namespace tw::runs {
+
+namespace {
+
+// A band over the seabed, which no rule of the play screen draws anything needed on.
+constexpr int kBandHeight = 20;
+constexpr int kMargin = 8;
+constexpr int kPoints = 9;
+
+}  // namespace
+
+std::string RunClock(uint32_t frames) {
+  const uint32_t seconds = frames / 60;
+  std::string text = std::to_string(seconds / 60) + ":";
+  if (seconds % 60 < 10) text += "0";
+  return text + std::to_string(seconds % 60);
+}
+
+void DrawViewerCaption(platform::Surface& frame, const platform::PaletteEntries& palette,
+                       platform::Fonts& fonts, const ViewerCaption& caption) {
+  const int top = frame.height - kBandHeight;
+  platform::FillSurface(frame, platform::NearestColor(palette, platform::color::Black),
+                        {0, top, frame.width, frame.height});
+  platform::Canvas canvas(frame, palette, fonts);
+  canvas.SetFont("Verdana", kPoints, platform::FontStyle::Bold, platform::color::White);
+  std::string state =
+      RunClock(std::min(caption.frame, caption.frames)) + " / " + RunClock(caption.frames);
+  if (caption.speed > 1) state += "   x" + std::to_string(caption.speed);
+  const int y = top + (kBandHeight - canvas.TextHeight(state)) / 2;
+  canvas.TextOut(kMargin, y, state);
+  if (caption.paused) {
+    canvas.SetFont("Verdana", kPoints, platform::FontStyle::Bold, platform::color::Yellow);
+    const std::string mark = _("|| Pause");
+    canvas.TextOut((frame.width - canvas.TextWidth(mark)) / 2, y, mark);
+  }
+  if (caption.showKeys) {
+    canvas.SetFont("Verdana", kPoints, platform::FontStyle::Regular, platform::color::Silver);
+    const std::string keys =
+        _("Espace : pause   Droite : plus vite   Gauche : moins vite   Échap : fin");
+    canvas.TextOut(frame.width - kMargin - canvas.TextWidth(keys), y, keys);
+  }
+}
+
+}  // namespace tw::runs

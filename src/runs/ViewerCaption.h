@@ -1,0 +1,31 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// What the viewer of a recorded run tells over its picture: how far the run has played and
+// how long it is, the speed, a pause mark, and for its first seconds the keys that steer it.
+
+#include <cstdint>
+#include <string>
+
+#include "platform/text/Text.h"
+#include "platform/video/Surface.h"
+
+namespace tw::runs {
+
+struct ViewerCaption {
+  uint32_t frame = 0, frames = 0;  // played so far, and the run's length
+  int speed = 1;                   // 1, 2, 4 or 8
+  bool paused = false;
+  bool showKeys = false;  // the keys' line, said once, at the start
+};
+
+// How long the viewer names its keys once a run starts, in frames of the run.
+constexpr uint32_t kKeysShownFrames = 5 * 60;
+
+// "m:ss" of a number of frames at 60 a second.
+std::string RunClock(uint32_t frames);
+
+// Draws the caption over the bottom band of `frame`, in the colours of `palette`.
+void DrawViewerCaption(platform::Surface& frame, const platform::PaletteEntries& palette,
+                       platform::Fonts& fonts, const ViewerCaption& caption);
+
+}  // namespace tw::runs

@@ -1,0 +1,93 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The viewer of a recorded run tells where the run is, its speed and its pause, and names its
+// keys once at the start.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+
+#include "platform/headless/Headless.h"
+#include "platform/text/Text.h"
+#include "runs/ViewerCaption.h"
+#include "runs/WatchReplay.h"
+
+namespace tw::runs {
+namespace {
+
+TEST(ViewerCaption, RunClockIsMinutesAndSeconds) {
+  const std::pair<uint32_t, const char*> cases[] = {
+      {0, "0:00"}, {59, "0:00"}, {60, "0:01"}, {61 * 60, "1:01"}, {600 * 60 + 59, "10:00"}};
+  for (const auto& [frames, text] : cases) EXPECT_EQ(RunClock(frames), text) << frames;
+}
+
+// The keys of a player who watches: each given once the virtual clock reaches its time.
+class TimedKeys final : public platform::Input {
+ public:
+  TimedKeys(platform::Headless& device, std::map<uint32_t, int> keys)
+      : device_(device), keys_(std::move(keys)) {}
+  bool KeyDown(int key) override { return device_.KeyDown(key); }
+  uint32_t KeyPresses(int key) override { return device_.KeyPresses(key); }
+  platform::JoyReading ReadJoystick() override { return device_.ReadJoystick(); }
+  platform::PadReading ReadPad() override { return device_.ReadPad(); }
+  int PlaceOf(int key) override { return device_.PlaceOf(key); }
+  std::string KeyName(int place) override { return device_.KeyName(place); }
+  bool WaitEvent(platform::Event& event) override { return device_.WaitEvent(event); }
+  bool PollEvent(platform::Event& event) override {
+    if (keys_.empty() || device_.Now() < keys_.begin()->first) return false;
+    event = {};
+    event.kind = platform::Event::KeyPress;
+    event.key = keys_.begin()->second;
+    keys_.erase(keys_.begin());
+    return true;
+  }
+
+ private:
+  platform::Headless& device_;
+  std::map<uint32_t, int> keys_;
+};
+
+TEST(ViewerCaption, TheViewerTellsTimeSpeedPauseAndItsKeys) {
+  platform::Headless device;
+  namespace vk = platform::vk;
+  // x2 after a second, paused at 8 s for a second, on at 9 s, the end at 15 s of the clock.
+  TimedKeys keys(device,
+                 {{1000, vk::Right}, {8000, vk::Space}, {9000, vk::Space}, {15000, vk::Escape}});
+  platform::Platform watched{device, device, keys, device, device};
+  platform::Fonts fonts;
+  std::vector<platform::DrawnText> drawn;
+  fonts.RecordDrawnTexts(&drawn);
+  EXPECT_EQ(WatchReplay(watched, fonts, TW_BUILD_DIR "/data/",
+                        TW_SOURCE_DIR "/tests/replays/resume.twr", "0.1.0"),
+            0)
+      << (device.messageBoxes.empty() ? "" : device.messageBoxes.front().text);
+  fonts.RecordDrawnTexts(nullptr);
+  const auto saw = [&drawn](const std::string& text) {
+    return std::any_of(drawn.begin(), drawn.end(),
+                       [&text](const platform::DrawnText& d) { return d.text == text; });
+  };
+  // resume.twr lasts 1078 frames: 0:17.
+  EXPECT_TRUE(saw("0:00 / 0:17"));
+  EXPECT_TRUE(saw("0:01 / 0:17   x2"));
+  EXPECT_TRUE(saw("|| Pause"));
+  const std::string keysLine =
+      "Espace : pause   Droite : plus vite   Gauche : moins vite   Échap : fin";
+  EXPECT_TRUE(saw(keysLine));
+  // The keys' line goes after its first seconds of run; the pause mark only while paused.
+  std::vector<std::string> states;
+  bool keysLate = false;
+  for (size_t k = 0; k < drawn.size(); ++k) {
+    const std::string& t = drawn[k].text;
+    if (t.find(" / 0:17") == std::string::npos) continue;
+    states.push_back(t);
+    const bool late = t.rfind("0:05", 0) == 0 || t.rfind("0:1", 0) == 0;
+    if (late && k + 1 < drawn.size() && drawn[k + 1].text == keysLine) keysLate = true;
+  }
+  EXPECT_FALSE(keysLate);
+  ASSERT_FALSE(states.empty());
+  EXPECT_EQ(states.back().find("x2"), states.back().size() - 2) << states.back();
+  EXPECT_TRUE(saw("0:" + std::string(states.back().substr(2, 2)) + " / 0:17   x2"));
+}
+
+}  // namespace
+}  // namespace tw::runs
