@@ -69,6 +69,12 @@ void ShapeWindow(tw::platform::Sdl& sdl, const tw::app::Choices& choices,
 }  // namespace
 
 int main(int argc, char** argv) try {
+  std::vector<std::string> arguments = tw::platform::ProgramArguments(argc, argv);
+  std::vector<char*> pointers;
+  for (std::string& argument : arguments) pointers.push_back(argument.data());
+  pointers.push_back(nullptr);
+  argc = static_cast<int>(arguments.size());
+  argv = pointers.data();
   const std::vector<std::string_view> args(argv + std::min(argc, 1), argv + argc);
   const auto line = tw::app::ParseCommandLine(args);
   const std::string windowsPlayerFolder = WindowsPlayerFolder();

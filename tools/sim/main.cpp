@@ -276,6 +276,12 @@ int PlayRun(const RunOptions& o) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  std::vector<std::string> arguments = tw::platform::ProgramArguments(argc, argv);
+  std::vector<char*> pointers;
+  for (std::string& argument : arguments) pointers.push_back(argument.data());
+  pointers.push_back(nullptr);
+  argc = static_cast<int>(arguments.size());
+  argv = pointers.data();
   const auto executableFolder = ExecutableFolder(argv[0]);
   std::string dataDir = (executableFolder / "data").string();
   // Scenarios must not depend on the machine's locale: French unless told otherwise.

@@ -15,4 +15,8 @@ std::string RoamingFolder() {
   return "";
 }
 
+std::vector<std::string> ProgramArguments(int argc, char** argv) {
+  return {argv, argv + argc};
+}
+
 }  // namespace tw::platform

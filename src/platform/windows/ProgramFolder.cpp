@@ -37,4 +37,13 @@ std::string RoamingFolder() {
   return roaming;
 }
 
+std::vector<std::string> ProgramArguments(int, char**) {
+  int count = 0;
+  wchar_t** wide = ::CommandLineToArgvW(::GetCommandLineW(), &count);
+  std::vector<std::string> arguments;
+  for (int i = 0; wide && i < count; ++i) arguments.push_back(windows::Narrow(wide[i]));
+  ::LocalFree(wide);
+  return arguments;
+}
+
 }  // namespace tw::platform
