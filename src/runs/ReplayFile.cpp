@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "runs/ReplayFile.h"
 
-#include <sys/stat.h>
-
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
@@ -330,9 +328,9 @@ std::string SaveReplay(const std::string& folder, const ReplayFile& run) {
       folder.size() > 1 && folder.back() == '/' ? folder.substr(0, folder.size() - 1) : folder;
   std::error_code error;
   fs::create_directories(shownFolder, error);
-  struct stat info {};
-  if (::stat(shownFolder.c_str(), &info) != 0) throw persist::FileError(errno, shownFolder);
-  if (!S_ISDIR(info.st_mode)) throw persist::FileError(ENOTDIR, shownFolder);
+  const fs::file_status folderIs = fs::status(shownFolder, error);
+  if (error) throw persist::FileError(error.value(), shownFolder);
+  if (!fs::is_directory(folderIs)) throw persist::FileError(ENOTDIR, shownFolder);
   if (BodySize(run) > kLargestBody) throw persist::FileError(EFBIG, shownFolder);
   const std::string dir = shownFolder + "/";
   // Another copy saving at the same moment waits here; it finds the name taken.

@@ -1,16 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "runs/ReplayRun.h"
 
+#ifndef _WIN32
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <random>
+#include <string>
 
 #include "persist/FileReplace.h"
 #include "persist/TextFile.h"
@@ -44,6 +48,20 @@ ScratchFolder::ScratchFolder() {
     return;
   }
   RemoveLeftoverScratchFolders(temporary.string());
+#ifdef _WIN32
+  // The user's own temporary folder is private already: a name nobody has taken. Without
+  // flock, a folder a killed watcher left stays there.
+  std::random_device random;
+  for (int attempt = 0; attempt < 100 && path_.empty(); ++attempt) {
+    const auto folder = temporary / (std::string(kScratchPattern) + std::to_string(random()));
+    if (std::filesystem::create_directory(folder, error)) path_ = folder.string() + "/";
+    if (error) break;
+  }
+  if (path_.empty()) {
+    problem_ = persist::FillIn(_("Aucun dossier temporaire où rejouer l'enregistrement : %s"),
+                               {persist::FileError(EACCES, temporary.string()).what()});
+  }
+#else
   std::string pattern = (temporary / (std::string(kScratchPattern) + "XXXXXX")).string();
   if (!mkdtemp(pattern.data())) {
     problem_ = persist::FillIn(_("Aucun dossier temporaire où rejouer l'enregistrement : %s"),
@@ -59,15 +77,19 @@ ScratchFolder::ScratchFolder() {
     return;
   }
   path_ = pattern + "/";
+#endif
 }
 
 ScratchFolder::~ScratchFolder() {
   std::error_code error;
   if (!path_.empty()) std::filesystem::remove_all(path_, error);
+#ifndef _WIN32
   if (lock_ >= 0) ::close(lock_);
+#endif
 }
 
-void RemoveLeftoverScratchFolders(const std::string& temporary) {
+void RemoveLeftoverScratchFolders([[maybe_unused]] const std::string& temporary) {
+#ifndef _WIN32
   DIR* dir = ::opendir(temporary.c_str());
   if (!dir) return;
   while (const dirent* entry = ::readdir(dir)) {
@@ -90,6 +112,7 @@ void RemoveLeftoverScratchFolders(const std::string& temporary) {
     ::close(lock);
   }
   ::closedir(dir);
+#endif
 }
 
 ReplayRun::ReplayRun(const ReplayFile& run, platform::Platform& device, platform::Fonts& fonts,
