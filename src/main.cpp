@@ -16,6 +16,7 @@
 #include "platform/sdl/Sdl.h"
 #include "platform/text/Language.h"
 #include "platform/text/Translate.h"
+#include "runs/Demo.h"
 #include "runs/GameRecording.h"
 #include "runs/WatchReplay.h"
 #include "shell/BaseFolders.h"
@@ -126,6 +127,13 @@ int main(int argc, char** argv) try {
     shell.ObservePasses(recording);
     if (choices.record.value_or(true)) {
       recording.RecordTo({folders.user + "replays/", TIDEWOLF_VERSION});
+    }
+    if (!line.noDemo && choices.demo.value_or(true)) {
+      // On the machine itself: a demo is no part of any recorded game.
+      shell.PlayDemosWith([&sdl, &fonts, &folders] {
+        return tw::runs::PlayDemo(sdl.platform(), fonts, folders.data, folders.user + "replays/",
+                                  TIDEWOLF_VERSION);
+      });
     }
     status = shell.Run();
     choices.bindings = shell.BindingsToKeep();
