@@ -13,37 +13,13 @@
 
 #include "TestGame.h"
 #include "runs/Demo.h"
+#include "timed_hands.h"
 
 namespace tw::runs {
 namespace {
 
 namespace fs = std::filesystem;
 namespace vk = platform::vk;
-
-// The player's hands while a demo plays: each action once the virtual clock reaches its time.
-class TimedHands final : public platform::Input {
- public:
-  TimedHands(platform::Headless& device, std::map<uint32_t, std::function<void()>> actions)
-      : device_(device), actions_(std::move(actions)) {}
-  bool KeyDown(int key) override { return device_.KeyDown(key); }
-  uint32_t KeyPresses(int key) override { return device_.KeyPresses(key); }
-  platform::JoyReading ReadJoystick() override { return device_.ReadJoystick(); }
-  platform::PadReading ReadPad() override { return device_.ReadPad(); }
-  int PlaceOf(int key) override { return device_.PlaceOf(key); }
-  std::string KeyName(int place) override { return device_.KeyName(place); }
-  bool WaitEvent(platform::Event& event) override { return device_.WaitEvent(event); }
-  bool PollEvent(platform::Event& event) override {
-    while (!actions_.empty() && device_.Now() >= actions_.begin()->first) {
-      actions_.begin()->second();
-      actions_.erase(actions_.begin());
-    }
-    return device_.PollEvent(event);
-  }
-
- private:
-  platform::Headless& device_;
-  std::map<uint32_t, std::function<void()>> actions_;
-};
 
 std::map<std::string, std::string> filesOf(const fs::path& folder) {
   std::map<std::string, std::string> files;
@@ -80,7 +56,7 @@ TEST(Demo, AMinuteOnTheMenuPlaysARunThatAnyInputEnds) {
     fs::copy_file(TW_SOURCE_DIR "/tests/replays/full-game.twr", t.data.File("demo.twr"));
     const std::string dataDir = t.data.path().string() + "/";
     // The run's first seconds play, then the hands come back.
-    TimedHands hands(t.h, {{70000, [&] { c.hands(t.h); }}});
+    test::TimedHands hands(t.h, {{70000, [&] { c.hands(t.h); }}});
     platform::Platform watched{t.h, t.h, hands, t.h, t.h};
     int demos = 0;
     uint32_t endedAt = 0;

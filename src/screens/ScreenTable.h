@@ -120,8 +120,9 @@ inline constexpr std::array<ScreenRow, game::kScreenCount> kScreenTable{{
 
 constexpr bool RowsInEnumOrder() {
   for (size_t i = 0; i < kScreenTable.size(); ++i) {
-    if (kScreenTable[i].id != i || kScreenTable[i].name == nullptr ||
-        kScreenTable[i].frame == nullptr) {
+    // The frames are not compared with null here: under GCC's sanitizers a function's address
+    // is no constant, and every screen's frame runs in the tests.
+    if (kScreenTable[i].id != i || kScreenTable[i].name == nullptr) {
       return false;
     }
   }
