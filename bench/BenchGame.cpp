@@ -10,9 +10,9 @@ namespace tw::bench {
 
 BenchGame::BenchGame(const std::string& dataDir, uint32_t seed, const std::string& userDir)
     : fonts(std::make_unique<platform::Fonts>()),
-      recording(std::make_unique<runs::GameRecording>(h.platform())),
-      shell(std::make_unique<app::AppShell>(recording->Device(), *fonts, dataDir, seed, userDir)) {
-  shell->ObservePasses(*recording);
+      recording(std::make_unique<runs::GameRecording>()),
+      shell(std::make_unique<app::AppShell>(h.platform(), *fonts, dataDir, seed, userDir)) {
+  shell->ObserveSteps(*recording);
   // The game records every game by default: its frames are timed with the recording on (no
   // game ends here, so no run is written). TIDEWOLF_BENCH_UNRECORDED=1 times them without, to
   // show what the recording costs.

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A recorded run from anywhere: the reader must refuse whatever is not a whole run of this
 // format with its message, and a run it accepts is played for a few hundred frames, its
-// start state installed and its answers given to the game. Nothing may crash, hang or read
+// start state installed and its steps given to the game. Nothing may crash, hang or read
 // outside what it was given; the sanitizers see to it.
 
 #include <string>

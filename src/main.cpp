@@ -140,13 +140,13 @@ int main(int argc, char** argv) try {
     tw::platform::Sdl sdl;
     ShapeWindow(sdl, choices, folders.data);
     tw::platform::Fonts fonts;
-    tw::runs::GameRecording recording(sdl.platform());
+    tw::runs::GameRecording recording;
     tw::app::AppShell shell(
-        recording.Device(), fonts, folders.data,
+        sdl.platform(), fonts, folders.data,
         static_cast<uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count()),
         folders.user);
     if (choices.bindings) shell.UseBindings(*choices.bindings);
-    shell.ObservePasses(recording);
+    shell.ObserveSteps(recording);
     if (choices.record.value_or(true)) {
       recording.RecordTo({folders.user + "replays/", TIDEWOLF_VERSION});
     }

@@ -43,10 +43,9 @@ void MakeDataFolder(const fs::path& folder) {
 TestGame::TestGame(uint32_t seed, bool start) {
   MakeDataFolder(data.path());
   fonts = std::make_unique<platform::Fonts>();
-  recording = std::make_unique<runs::GameRecording>(h.platform());
-  shell = std::make_unique<app::AppShell>(recording->Device(), *fonts, data.path().string() + "/",
-                                          seed);
-  shell->ObservePasses(*recording);
+  recording = std::make_unique<runs::GameRecording>();
+  shell = std::make_unique<app::AppShell>(h.platform(), *fonts, data.path().string() + "/", seed);
+  shell->ObserveSteps(*recording);
   if (start) shell->Start();
 }
 

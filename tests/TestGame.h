@@ -37,7 +37,7 @@ class TestGame {
   platform::Headless h;
   TempFolder data;
   std::unique_ptr<platform::Fonts> fonts;
-  // Between the game and the machine, as in the game; off until told where to record.
+  // Follows the steps, as in the game; off until told where to record.
   std::unique_ptr<runs::GameRecording> recording;
   std::unique_ptr<app::AppShell> shell;
 

@@ -11,7 +11,8 @@
 
 #include "TestGame.h"
 #include "app/Settings.h"
-#include "runs/AnswerLog.h"
+#include "recorded_game.h"
+#include "runs/CommandLog.h"
 #include "runs/ReplayFile.h"
 #include "runs/ReplayRun.h"
 
@@ -20,49 +21,10 @@ namespace {
 
 namespace vk = platform::vk;
 using runs::ReplayRun;
+using test::QuickGame;
+using test::ReadQuickGame;
 using test::TempFolder;
 using test::TestGame;
-
-// A quick start played for a few seconds, firing, moving and using the weapons panel, then
-// abandoned with F2; the run the game wrote.
-std::vector<uint8_t> RecordQuickGame(const std::string& folder) {
-  TestGame t;
-  t.recording->RecordTo({folder + "/", "0.1.0"});
-  t.ClickAt(420, 320);
-  t.Ms(3600);
-  for (int k = 0; k < 40; ++k) {
-    t.Hold(k % 8 < 4 ? vk::Down : vk::Up);
-    t.Hold('W');
-    t.Frames(2);
-    t.Release('W');
-    t.Release(vk::Down);
-    t.Release(vk::Up);
-    t.Frames(3);
-    if (k == 10) t.ClickAt(734, 16);  // invincibility
-  }
-  t.Hold(vk::F2);
-  t.Frames(2);
-  std::vector<std::filesystem::path> runs;
-  for (const auto& entry : std::filesystem::directory_iterator(folder)) runs.push_back(entry);
-  EXPECT_EQ(runs.size(), 1u);
-  if (runs.empty()) return {};
-  std::ifstream in(runs[0], std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), {}};
-}
-
-const std::vector<uint8_t>& QuickGame() {
-  static const std::vector<uint8_t> bytes = [] {
-    TempFolder runs;
-    return RecordQuickGame(runs.path().string());
-  }();
-  return bytes;
-}
-
-runs::ReplayFile ReadQuickGame() {
-  const auto read = runs::DecodeReplay(QuickGame(), "0.1.0");
-  EXPECT_TRUE(read.ok) << read.error;
-  return read.run;
-}
 
 TEST(Replay, AGameRecordedPlaysAgainToTheSameEnd) {
   const auto run = ReadQuickGame();
@@ -109,10 +71,11 @@ TEST(Replay, DamagedFilesAreRefusedWithTheirMessage) {
       {"empty", {}, "0.1.0", "Ce fichier n'est pas un enregistrement de partie"},
       {"another magic", changed(0, 'X'), "0.1.0",
        "Ce fichier n'est pas un enregistrement de partie"},
-      {"a newer format", changed(8, 2), "0.1.0",
+      {"a newer format", changed(8, 3), "0.1.0",
        "Cet enregistrement vient d'une version plus récente du jeu"},
-      {"an older format", changed(8, 0), "0.1.0",
-       "Cet enregistrement est d'un format ancien que cette version ne lit plus"},
+      {"the format before the generator's own form", changed(8, 1), "0.1.0",
+       "Cet enregistrement a été fait par une version plus ancienne du jeu, que celle-ci ne lit "
+       "plus"},
       {"a newer game", good, "0.0.9", "Cet enregistrement vient d'une version plus récente du jeu"},
       {"cut in its header", cut(12), "0.1.0",
        "Cet enregistrement est incomplet : le fichier a été coupé"},
@@ -132,56 +95,61 @@ TEST(Replay, DamagedFilesAreRefusedWithTheirMessage) {
   EXPECT_TRUE(runs::DecodeReplay(good, "0.10.0").ok);
 }
 
-// A whole log read again answers each question where the recording did, and a game that asks
-// something else is told so.
-TEST(Replay, TheAnswersComeBackAtTheSameQuestions) {
-  platform::Headless device;
-  runs::AnswerRecorder recorder(device, device);
-  recorder.Begin();
-  device.HoldKey('W');
-  platform::Event event;
-  EXPECT_TRUE(recorder.PollEvent(event));
-  EXPECT_TRUE(recorder.KeyDown('W'));
-  EXPECT_EQ(recorder.KeyPresses('W'), 1u);
-  recorder.Now();
-  recorder.EndUnit(runs::UnitKind::Events);
-  device.Sleep(250);
-  device.ReleaseKey('W');
-  const uint32_t later = recorder.Now();
-  EXPECT_FALSE(recorder.KeyDown('W'));
-  recorder.EndUnit(runs::UnitKind::Frame);
-  recorder.AddEnd(std::vector<uint8_t>{7});
+// A whole log read again gives each step's commands back as they were: events of every kind,
+// readings that change and stay, the clock going on and back, steady frames.
+TEST(Replay, TheCommandsComeBackStepByStep) {
+  using shell::InputEvent;
+  std::vector<shell::Commands> steps;
+  shell::Commands events;
+  events.frame = false;
+  events.events = {{.kind = InputEvent::PointerMove, .x = 420, .y = 320},
+                   {.kind = InputEvent::Click, .at = 5000},
+                   {.kind = InputEvent::KeyPress, .key = 'W', .place = 26},
+                   {.kind = InputEvent::KeyPress, .key = 13, .pressesAtAnswer = {3, 0}}};
+  steps.push_back(events);
+  shell::Commands frame;
+  frame.now = 5016;
+  frame.actions[static_cast<size_t>(shell::Action::Fire)] = {true, true, false};
+  frame.keys['W'] = {true, 1};
+  frame.joystick = {32000, 1000, true, false};
+  frame.padInUse = true;
+  steps.push_back(frame);
+  for (int k = 0; k < 5; ++k) {
+    frame.now += 16 + k % 2;
+    steps.push_back(frame);  // steady
+  }
+  frame.now -= 40;  // a clock that goes back
+  frame.keys['W'] = {};
+  frame.actions = {};
+  frame.events = {{.kind = InputEvent::Click, .at = frame.now - 3}};
+  steps.push_back(frame);
+  runs::CommandWriter writer;
+  writer.Begin();
+  for (const auto& step : steps) writer.AddStep(step);
+  writer.AddEnd(std::vector<uint8_t>{7});
 
-  runs::AnswerReplayer replayer(recorder.Log(), device);
-  EXPECT_EQ(replayer.Next().kind, runs::AnswerReplayer::Record::Events);
-  ASSERT_TRUE(replayer.PollEvent(event));
-  EXPECT_EQ(event.kind, platform::Event::KeyPress);
-  EXPECT_EQ(event.key, 'W');
-  EXPECT_TRUE(replayer.KeyDown('W'));
-  EXPECT_EQ(replayer.KeyPresses('W'), 1u);
-  replayer.Now();
-  EXPECT_EQ(replayer.Next().kind, runs::AnswerReplayer::Record::Frame);
-  EXPECT_EQ(replayer.Now(), later);
-  EXPECT_TRUE(replayer.Desync().empty());
-  EXPECT_FALSE(replayer.KeyDown('X'));  // the recording asked for W here
-  EXPECT_EQ(replayer.Desync(),
-            "the game asked KeyDown where it asked KeyDown (question 2 of the frame)");
-  const auto end = replayer.Next();
-  EXPECT_EQ(end.kind, runs::AnswerReplayer::Record::End);
+  runs::CommandReader reader(writer.Log());
+  for (size_t k = 0; k < steps.size(); ++k) {
+    ASSERT_EQ(reader.Next().kind, runs::CommandReader::Record::Step) << k;
+    EXPECT_EQ(reader.Step(), steps[k]) << k;
+  }
+  const auto end = reader.Next();
+  EXPECT_EQ(end.kind, runs::CommandReader::Record::End);
   EXPECT_EQ(std::vector<uint8_t>(end.data.begin(), end.data.end()), std::vector<uint8_t>{7});
+  EXPECT_EQ(reader.Next().kind, runs::CommandReader::Record::Broken);
 }
 
 TEST(Replay, TheFolderKeepsTheTenBestScoresAndTheLastTwentyRuns) {
   // Thirty-five runs, a minute apart; the score of run k is 100 * k, except three old ones
   // with the best scores of all, and a name that is not a run's.
-  std::vector<std::string> names{"notes.txt"};
+  std::vector<runs::KeptRun> kept;
   for (int k = 0; k < 35; ++k) {
     const int score = k == 2 || k == 4 || k == 6 ? 99000 + k : 100 * k;
     char name[64];
     std::snprintf(name, sizeof name, "2026-12-15-21%02d-level-3-%d.twr", k, score);
-    names.push_back(name);
+    kept.push_back({name, 1000 + k * 60000, score});
   }
-  const auto removed = runs::RunsToRemove(names);
+  const auto removed = runs::RunsToRemove(kept, kept.back().name);
   // Kept: the last twenty (15..34) and the ten best scores (2, 4, 6 and 28..34): every other
   // run goes.
   std::vector<std::string> expected;
@@ -205,7 +173,8 @@ TEST(Replay, AFailedWriteSaysSoAndTheGameGoesOn) {
   t.Frames(2);
   t.Release(vk::F2);
   const std::string said = testing::internal::GetCapturedStderr();
-  EXPECT_EQ(said.rfind("tidewolf: the run was not recorded: ", 0), 0u) << said;
+  EXPECT_EQ(said, "tidewolf: la partie n'a pas été enregistrée : Fichier introuvable : " +
+                      folder.File("replays") + " (un élément du chemin n'est pas un dossier)\n");
   EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1);
   t.ClickAt(420, 320);
   t.Frames(2);

@@ -117,13 +117,29 @@ void AppShell::DrawFrame() {
   const uint32_t now = pf_.clock.Now();
   lastStep_ = controller_.Read(pf_.input, now, form_->Cx.bindings);
   lastStep_.events = std::exchange(taken_, {});
-  form_->Frame(lastStep_);
+  try {
+    form_->Frame(lastStep_);
+  } catch (...) {
+    Stepped();
+    throw;
+  }
+  Stepped();
+}
+
+void AppShell::Stepped() {
+  if (observer_) observer_->AfterStep(lastStep_, *form_);
 }
 
 void AppShell::EndEvents() {
   if (taken_.empty()) return;
   KeepEvents();
-  form_->EndStep();
+  try {
+    form_->EndStep();
+  } catch (...) {
+    Stepped();
+    throw;
+  }
+  Stepped();
 }
 
 void AppShell::KeepEvents() {
@@ -154,7 +170,7 @@ void AppShell::Step() {
     AppException(error);
   }
   if (f.Closed()) Shutdown();
-  if (observer_) observer_->AfterPass(LoopPass::Frame, f, ended_);
+  if (observer_) observer_->AfterPass(f, ended_);
 }
 
 void AppShell::PumpEvents() {
@@ -168,7 +184,7 @@ void AppShell::PumpEvents() {
     AppException(error);
   }
   if (f.Closed()) Shutdown();
-  if (observer_) observer_->AfterPass(LoopPass::Events, f, ended_);
+  if (observer_) observer_->AfterPass(f, ended_);
 }
 
 void AppShell::FollowForm() {
@@ -256,7 +272,10 @@ void AppShell::Take(shell::InputEvent event) {
 
 void AppShell::AppException(const std::exception& error) {
   // The step that failed is over: what it had asked for was made before the box.
-  if (!taken_.empty()) KeepEvents();
+  if (!taken_.empty()) {
+    KeepEvents();
+    Stepped();
+  }
   idleAttached_ = false;
   pf_.dialogs.MessageBox(_(kErrorCaption), ShownText(error));
   pad_.ReleaseAll();

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "app/LoopPass.h"
 #include "app/MainForm.h"
 #include "app/PadControls.h"
+#include "app/StepObserver.h"
 #include "platform/Platform.h"
 #include "platform/text/Text.h"
 #include "shell/Bindings.h"
@@ -34,8 +34,8 @@ class AppShell {
   // the run started from, and the loop is attached without drawing, so that the next Step is
   // the run's first frame. False when the program ended or `restore` refused.
   bool StartReplay(const std::function<bool(TMainForm&)>& restore);
-  // Told after every pass of the loop from now on.
-  void ObservePasses(PassObserver& observer) { observer_ = &observer; }
+  // Told after every step and every pass of the loop from now on.
+  void ObserveSteps(StepObserver& observer) { observer_ = &observer; }
   // One pass of the message loop: one step of every pending event, then one frame when the loop
   // is attached (nothing is drawn while the window has no focus, and the events are a step of
   // their own).
@@ -87,7 +87,10 @@ class AppShell {
   bool demoWhenIdle();
   void Shutdown();
 
-  PassObserver* observer_ = nullptr;
+  // The step that just ended (lastStep_) goes to the observer.
+  void Stepped();
+
+  StepObserver* observer_ = nullptr;
   // The form reads the pad through the same keys, clicks and pointer as the keyboard and mouse.
   app::PadControls pad_;
   platform::Platform pf_;

@@ -164,6 +164,35 @@ void ReplaceFile(const std::string& path, std::string_view bytes) {
   }
 }
 
+bool CreateFileOnce(const std::string& path, std::string_view bytes) {
+  std::string twin;
+  const int fd = CreateTwin(path, twin);
+  if (fd < 0) throw FileError(errno, path);
+  try {
+    WriteAll(fd, bytes, path);
+    if (::fsync(fd) != 0) throw FileError(errno, path);
+  } catch (...) {
+    ::close(fd);
+    ::unlink(twin.c_str());
+    throw;
+  }
+  // A link to the whole twin takes the name only while it is free, atomically.
+  const bool closed = ::close(fd) == 0;
+  const int error = errno;
+  const bool linked = closed && ::link(twin.c_str(), path.c_str()) == 0;
+  const int linkError = errno;
+  ::unlink(twin.c_str());
+  if (!closed) throw FileError(error, path);
+  if (!linked && linkError == EEXIST) return false;
+  if (!linked) throw FileError(linkError, path);
+  const int folderFd = ::open(FolderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (folderFd >= 0) {
+    ::fsync(folderFd);
+    ::close(folderFd);
+  }
+  return true;
+}
+
 bool RemoveLeftoverTwins(const std::string& path) {
   try {
     // Another copy may be writing a twin this moment: only under the lock is none of them live.

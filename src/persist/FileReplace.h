@@ -38,6 +38,11 @@ bool IsTwinName(std::string_view name, std::string_view fileName);
 // fichier refusé", for root too); a replaced file keeps its permission bits.
 void ReplaceFile(const std::string& path, std::string_view bytes);
 
+// Writes `bytes` as a new file at `path`, whole or not at all, and never over another file:
+// false when `path` exists already (another copy may have written it this moment); throws
+// EInOutError naming the file otherwise.
+bool CreateFileOnce(const std::string& path, std::string_view bytes);
+
 // Removes the twins of ours that a killed game left beside `path`'s target, under the file's
 // lock; touches nothing, not even the lock file, while there are none. False when some are left
 // (the lock could not be had).

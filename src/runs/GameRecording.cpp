@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "runs/GameRecording.h"
 
+#include <chrono>
 #include <ctime>
 #include <iostream>
 
 #include "app/MainForm.h"
+#include "persist/TextFile.h"
 #include "platform/files/RegularFile.h"
+#include "platform/text/Translate.h"
 #include "shell/Bindings.h"
 
 namespace tw::runs {
@@ -62,47 +65,69 @@ std::vector<uint8_t> EndRecord(const StateHashes& now) {
   return w.bytes;
 }
 
-void GameRecording::AfterPass(app::LoopPass pass, app::TMainForm& f, bool ended) {
+void GameRecording::AfterStep(const shell::Commands& step, app::TMainForm& f) {
   if (!on_) return;
-  const UnitKind kind = pass == app::LoopPass::Frame ? UnitKind::Frame : UnitKind::Events;
   const uint8_t screen = f.G.GameScreen;
-  if (answers_.Recording()) {
-    answers_.EndUnit(kind);
-    if (kind == UnitKind::Frame && ++run_.frames % kCheckFrames == 0) {
+  if (recording_) {
+    log_.AddStep(step);
+    if (step.frame && ++run_.frames % kCheckFrames == 0) {
       const auto hashes = HashState(f);
-      answers_.AddCheck(CheckRecord(hashes, lastParts_));
+      log_.AddCheck(CheckRecord(hashes, lastParts_));
       lastParts_ = hashes.parts;
     }
   }
   const bool started = screen == game::gsBriefing && !InGame(lastScreen_);
-  if (answers_.Recording() && (ended || GameLeft(screen) || started)) finish(f);
-  if (started && !ended) begin(f);
+  if (recording_ && (GameLeft(screen) || started)) {
+    finish(f, RunEnd::GameEnded);
+  } else if (recording_ && BodySize(run_) + log_.Log().size() + kRoomToClose > place_.longestBody) {
+    // The reader refuses a longer run: this one ends here, whole, and the game goes on.
+    const std::string path = finish(f, RunEnd::LimitReached);
+    if (!path.empty()) {
+      std::cerr << "tidewolf: "
+                << persist::FillIn(_("l'enregistrement %s a atteint la plus grande taille "
+                                     "qu'un enregistrement peut avoir : il s'arrête là"),
+                                   {path})
+                << "\n";
+    }
+  }
+  if (started) begin(f);
   lastScreen_ = screen;
+}
+
+void GameRecording::AfterPass(app::TMainForm& f, bool ended) {
+  if (on_ && recording_ && ended) finish(f, RunEnd::GameEnded);
 }
 
 void GameRecording::begin(screens::Form& f) {
   run_ = ReplayFile{};
   run_.gameVersion = place_.gameVersion;
+  run_.startMs = std::chrono::duration_cast<std::chrono::milliseconds>(
+                     std::chrono::system_clock::now().time_since_epoch())
+                     .count();
   run_.date = LocalDate();
   run_.difficulty = f.G.DifficultyName;
   run_.startLevel = f.G.Level;
   run_.bindings = shell::BindingsText(f.Cx.bindings);
-  const auto slots = platform::ReadRegularFile(f.G.Slots.Path(), kLargestReplay);
+  const auto slots = platform::ReadRegularFile(f.G.Slots.Path(), kLargestBody);
   run_.slotsFile.assign(slots.bytes.begin(), slots.bytes.end());
   run_.state = SaveState(f);
   lastParts_ = HashState(f).parts;
-  answers_.Begin();
+  log_.Begin();
+  recording_ = true;
 }
 
-void GameRecording::finish(screens::Form& f) {
-  answers_.AddEnd(EndRecord(HashState(f)));
+std::string GameRecording::finish(screens::Form& f, RunEnd end) {
+  recording_ = false;
+  log_.AddEnd(EndRecord(HashState(f)));
   run_.endLevel = f.G.Level;
   run_.endScore = f.G.Score;
-  run_.answers = answers_.Log();
+  run_.end = end;
+  run_.answers = log_.Log();
   try {
-    SaveReplay(place_.folder, run_);
+    return SaveReplay(place_.folder, run_);
   } catch (const std::exception& error) {
-    std::cerr << "tidewolf: the run was not recorded: " << error.what() << "\n";
+    std::cerr << "tidewolf: " << _("la partie n'a pas été enregistrée : ") << error.what() << "\n";
+    return "";
   }
 }
 

@@ -1,13 +1,24 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "runs/ReplayRun.h"
 
-#include <bit>
+#ifndef _WIN32
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <random>
 #include <string>
 
+#include "persist/FileReplace.h"
+#include "persist/TextFile.h"
+#include "platform/text/Translate.h"
 #include "runs/StateSnapshot.h"
 #include "shell/Bindings.h"
 
@@ -15,26 +26,8 @@ namespace tw::runs {
 
 namespace {
 
-// A fresh private folder under the system's temporary one; empty when none can be made.
-std::string MakeFolder() {
-  std::error_code error;
-  const auto temporary = std::filesystem::temp_directory_path(error);
-  if (error) return "";
-#ifdef _WIN32
-  // The user's own temporary folder is private already: a name nobody has taken.
-  std::random_device random;
-  for (int attempt = 0; attempt < 100; ++attempt) {
-    const auto folder = temporary / ("tidewolf-replay-" + std::to_string(random()));
-    if (std::filesystem::create_directory(folder, error)) return folder.string() + "/";
-    if (error) return "";
-  }
-  return "";
-#else
-  std::string pattern = (temporary / "tidewolf-replay-XXXXXX").string();
-  if (!mkdtemp(pattern.data())) return "";
-  return pattern + "/";
-#endif
-}
+constexpr const char* kScratchPattern = "tidewolf-replay-";
+constexpr const char* kScratchLock = ".lock";
 
 bool WriteFile(const std::string& path, std::span<const uint8_t> bytes) {
   std::ofstream out(path, std::ios::binary);
@@ -45,18 +38,94 @@ bool WriteFile(const std::string& path, std::span<const uint8_t> bytes) {
 
 }  // namespace
 
+ScratchFolder::ScratchFolder() {
+  std::error_code error;
+  const std::filesystem::path temporary = std::filesystem::temp_directory_path(error);
+  if (error) {
+    problem_ =
+        _("Aucun dossier temporaire où rejouer l'enregistrement (TMPDIR n'en nomme pas "
+          "un qui existe)");
+    return;
+  }
+  RemoveLeftoverScratchFolders(temporary.string());
+#ifdef _WIN32
+  // The user's own temporary folder is private already: a name nobody has taken. Without
+  // flock, a folder a killed watcher left stays there.
+  std::random_device random;
+  for (int attempt = 0; attempt < 100 && path_.empty(); ++attempt) {
+    const auto folder = temporary / (std::string(kScratchPattern) + std::to_string(random()));
+    if (std::filesystem::create_directory(folder, error)) path_ = folder.string() + "/";
+    if (error) break;
+  }
+  if (path_.empty()) {
+    problem_ = persist::FillIn(_("Aucun dossier temporaire où rejouer l'enregistrement : %s"),
+                               {persist::FileError(EACCES, temporary.string()).what()});
+  }
+#else
+  std::string pattern = (temporary / (std::string(kScratchPattern) + "XXXXXX")).string();
+  if (!mkdtemp(pattern.data())) {
+    problem_ = persist::FillIn(_("Aucun dossier temporaire où rejouer l'enregistrement : %s"),
+                               {persist::FileError(errno, temporary.string()).what()});
+    return;
+  }
+  const std::string lockPath = pattern + "/" + kScratchLock;
+  lock_ = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+  if (lock_ < 0 || ::flock(lock_, LOCK_EX | LOCK_NB) != 0) {
+    problem_ = persist::FillIn(_("Aucun dossier temporaire où rejouer l'enregistrement : %s"),
+                               {persist::FileError(errno, lockPath).what()});
+    std::filesystem::remove_all(pattern, error);
+    return;
+  }
+  path_ = pattern + "/";
+#endif
+}
+
+ScratchFolder::~ScratchFolder() {
+  std::error_code error;
+  if (!path_.empty()) std::filesystem::remove_all(path_, error);
+#ifndef _WIN32
+  if (lock_ >= 0) ::close(lock_);
+#endif
+}
+
+void RemoveLeftoverScratchFolders([[maybe_unused]] const std::string& temporary) {
+#ifndef _WIN32
+  DIR* dir = ::opendir(temporary.c_str());
+  if (!dir) return;
+  while (const dirent* entry = ::readdir(dir)) {
+    const std::string name = entry->d_name;
+    if (name.rfind(kScratchPattern, 0) != 0) continue;
+    struct stat info {};
+    // Only real folders of ours: a link or another user's folder of that name is left alone.
+    if (::fstatat(::dirfd(dir), name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0 ||
+        !S_ISDIR(info.st_mode) || info.st_uid != ::geteuid()) {
+      continue;
+    }
+    const std::string folder = temporary + "/" + name;
+    const int lock = ::open((folder + "/" + kScratchLock).c_str(), O_RDWR | O_NOFOLLOW | O_CLOEXEC);
+    // A folder without its lock file is one being made this moment, or not ours.
+    if (lock < 0) continue;
+    if (::flock(lock, LOCK_EX | LOCK_NB) == 0) {
+      std::error_code error;
+      std::filesystem::remove_all(folder, error);
+    }
+    ::close(lock);
+  }
+  ::closedir(dir);
+#endif
+}
+
 ReplayRun::ReplayRun(const ReplayFile& run, platform::Platform& device, platform::Fonts& fonts,
                      const std::string& dataDir)
     : run_(run),
-      folder_(MakeFolder()),
-      answers_(run.answers, device.clock, &device.input),
-      platform_{device.screen, device.audio, answers_, answers_, device.dialogs},
-      shell_(std::make_unique<app::AppShell>(platform_, fonts, dataDir, 1, folder_)) {}
+      folder_(),
+      log_(run.answers),
+      machine_(device.input, device.clock),
+      platform_{device.screen, device.audio, machine_, machine_, device.dialogs},
+      shell_(std::make_unique<app::AppShell>(platform_, fonts, dataDir, 1, folder_.Path())) {}
 
 ReplayRun::~ReplayRun() {
   shell_.reset();
-  std::error_code error;
-  if (!folder_.empty()) std::filesystem::remove_all(folder_, error);
 }
 
 bool ReplayRun::Start() {
@@ -64,39 +133,79 @@ bool ReplayRun::Start() {
   // plays with them, whatever the keys of this machine's player.
   const std::optional<shell::Bindings> bindings = shell::BindingsFromText(run_.bindings);
   if (!bindings) {
-    problem_ = "the run's key bindings are damaged";
+    problem_ = _("Les touches que nomme l'enregistrement sont endommagées");
     return false;
   }
-  if (folder_.empty() || !WriteFile(folder_ + "Partie.txt", run_.slotsFile) ||
-      !WriteFile(folder_ + "MeilleurScore.txt", {})) {
-    problem_ = "no temporary folder to play the run in";
+  const std::string& folder = folder_.Path();
+  if (folder.empty()) {
+    problem_ = folder_.Problem();
     gameFailed_ = true;
     return false;
   }
-  bool reached = false, restored = false;
+  if (!WriteFile(folder + "Partie.txt", run_.slotsFile) ||
+      !WriteFile(folder + "MeilleurScore.txt", {})) {
+    problem_ = persist::FillIn(_("Aucun dossier temporaire où rejouer l'enregistrement : %s"),
+                               {persist::FileError(errno, folder).what()});
+    gameFailed_ = true;
+    return false;
+  }
+  bool reached = false, restored = false, bound = false;
   shell_->StartReplay([&](app::TMainForm& f) {
     reached = true;
     // The state must come back exactly as it was saved, or the run cannot play the same.
     restored = LoadState(f, run_.state) && SaveState(f) == run_.state;
-    f.Cx.bindings = *bindings;
-    if (restored) {
+    // The header names the keys the run was played with: those of its start.
+    bound = f.Cx.bindings == *bindings;
+    if (restored && bound) {
       partNames_ = StatePartNames(f);
       expected_ = HashState(f).parts;
     }
-    return restored;
+    return restored && bound;
   });
   if (!reached) {
-    problem_ = "the game could not start";
+    problem_ = _("Le jeu n'a pas pu démarrer");
     gameFailed_ = true;
   } else if (!restored) {
-    problem_ = "the state the run starts from is damaged";
+    problem_ = _("L'état d'où part l'enregistrement est endommagé");
+  } else if (!bound) {
+    problem_ =
+        _("Les touches que nomme l'en-tête de l'enregistrement ne sont pas celles de son "
+          "départ");
   }
-  return restored && !shell_->Ended();
+  return restored && bound && !shell_->Ended();
 }
 
 ReplayRun::Status ReplayRun::mismatch(const std::string& what) {
   problem_ = "frame " + std::to_string(frame_) + ": " + what;
   return status_ = Status::Mismatch;
+}
+
+ReplayRun::Status ReplayRun::damaged(const std::string& what) {
+  problem_ = what;
+  return status_ = Status::Damaged;
+}
+
+ReplayRun::Status ReplayRun::endAsClaimed() {
+  const auto& g = shell_->Form().G;
+  auto claim = [&](const char* french, const std::string& said, const std::string& played) {
+    return damaged(persist::FillIn(_(french), {said, played}));
+  };
+  if (g.Level != run_.endLevel) {
+    return claim(N_("L'en-tête de l'enregistrement dit qu'il finit au niveau %s, la partie finit "
+                    "au niveau %s"),
+                 std::to_string(run_.endLevel), std::to_string(g.Level));
+  }
+  if (g.Score != run_.endScore) {
+    return claim(N_("L'en-tête de l'enregistrement dit qu'il finit avec %s points, la partie "
+                    "finit avec %s"),
+                 std::to_string(run_.endScore), std::to_string(g.Score));
+  }
+  if (g.DifficultyName != run_.difficulty) {
+    return claim(N_("L'en-tête de l'enregistrement dit la difficulté « %s », la partie est en "
+                    "« %s »"),
+                 run_.difficulty, g.DifficultyName);
+  }
+  return status_ = Status::Matched;
 }
 
 ReplayRun::Status ReplayRun::check(std::span<const uint8_t> record, bool end) {
@@ -111,7 +220,11 @@ ReplayRun::Status ReplayRun::check(std::span<const uint8_t> record, bool end) {
       if (changed[k / 8] >> (k % 8) & 1) expected_[k] = r.Byte();
     }
   }
-  if (r.failed || !r.AtEnd()) return mismatch("the state checks are of another list of variables");
+  if (r.failed || !r.AtEnd()) {
+    return damaged(
+        _("Les contrôles de l'enregistrement ne portent pas sur les variables de cette "
+          "version du jeu"));
+  }
   const auto now = HashState(shell_->Form());
   if (now.whole == whole) return status_;
   for (size_t k = 0; k < expected_.size(); ++k) {
@@ -120,27 +233,34 @@ ReplayRun::Status ReplayRun::check(std::span<const uint8_t> record, bool end) {
   return mismatch("the state differs");
 }
 
+void ReplayRun::step(const shell::Commands& commands) {
+  auto& f = shell_->Form();
+  try {
+    f.Step(commands);
+    if (commands.frame && !f.Closed()) f.FlipFrame();
+  } catch (const std::exception& error) {
+    // The game showed the same box when it played this step.
+    platform_.dialogs.MessageBox(_("Erreur"), error.what());
+  }
+}
+
 ReplayRun::Status ReplayRun::PlayFrame() {
   while (status_ == Status::Playing) {
-    const auto record = answers_.Next();
-    if (!answers_.Desync().empty()) return mismatch(answers_.Desync());
+    const auto record = log_.Next();
     switch (record.kind) {
-      case AnswerReplayer::Record::Events:
-        shell_->PumpEvents();
-        break;
-      case AnswerReplayer::Record::Frame:
-        shell_->Step();
+      case CommandReader::Record::Step:
+        step(log_.Step());
+        if (!log_.Step().frame) break;
         ++frame_;
-        if (!answers_.Desync().empty()) return mismatch(answers_.Desync());
         return status_;
-      case AnswerReplayer::Record::Check:
+      case CommandReader::Record::Check:
         check(record.data, false);
         break;
-      case AnswerReplayer::Record::End:
-        if (check(record.data, true) == Status::Playing) status_ = Status::Matched;
+      case CommandReader::Record::End:
+        if (check(record.data, true) == Status::Playing) endAsClaimed();
         break;
-      case AnswerReplayer::Record::Broken:
-        return mismatch("the run's log is damaged");
+      case CommandReader::Record::Broken:
+        return damaged(_("Le journal de l'enregistrement est endommagé"));
     }
   }
   return status_;

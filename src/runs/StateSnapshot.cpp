@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "runs/StateSnapshot.h"
 
-#include <charconv>
 #include <limits>
 
+#include "platform/input/KeyPlaces.h"
 #include "runs/ByteCoding.h"
+#include "runs/CommandLog.h"
 #include "screens/Fields.h"
+#include "shell/Bindings.h"
 
 namespace tw::runs {
 
@@ -158,31 +160,55 @@ bool GetYields(ByteReader& r, persist::TypedTexts& keys) {
   return true;
 }
 
-// The generator's text (its numbers between spaces) as the numbers, four bytes each.
-void PutRandom(ByteWriter& w, const std::string& state) {
-  std::vector<uint32_t> numbers;
-  const char* p = state.data();
-  const char* end = p + state.size();
-  while (p < end) {
-    uint32_t n = 0;
-    const auto [next, error] = std::from_chars(p, end, n);
-    if (error != std::errc()) break;
-    numbers.push_back(n);
-    p = next < end ? next + 1 : next;
-  }
-  w.Varint(numbers.size());
-  for (uint32_t n : numbers) w.Fixed32(n);
+// The generator as its 624 words (four bytes each, little-endian), then the position of the
+// next draw (a varint, 0 to 624): the file's own form, never a library's text.
+void PutRandom(ByteWriter& w, const platform::RandomState& state) {
+  for (uint32_t word : state.words) w.Fixed32(word);
+  w.Varint(state.next);
 }
 
 bool GetRandom(ByteReader& r, platform::Random& random) {
-  const uint64_t count = r.Varint();
-  if (count > 4096) return false;
-  std::string state;
-  for (uint64_t k = 0; k < count && !r.failed; ++k) {
-    if (k) state += ' ';
-    state += std::to_string(r.Fixed32());
+  platform::RandomState state;
+  for (uint32_t& word : state.words) word = r.Fixed32();
+  const uint64_t next = r.Varint();
+  if (r.failed || next > platform::RandomState::kWords) return false;
+  state.next = static_cast<uint32_t>(next);
+  return random.SetState(state);
+}
+
+// The places of the play actions' keys, one varint each in the order of shell::Action.
+void PutBindings(ByteWriter& w, const shell::Bindings& bindings) {
+  for (int place : bindings.places) w.Varint(static_cast<uint32_t>(place));
+}
+
+bool GetBindings(ByteReader& r, shell::Bindings& bindings) {
+  for (int& place : bindings.places) {
+    const uint64_t read = r.Varint();
+    if (read >= platform::place::Count) return false;
+    place = static_cast<int>(read);
   }
-  return !r.failed && random.SetState(state);
+  return !r.failed;
+}
+
+// The last frame's commands, which the events of the next step read under their own: one step
+// of the commands' log.
+void PutLastFrame(ByteWriter& w, const shell::Commands& in) {
+  CommandWriter writer;
+  writer.Begin();
+  writer.AddStep(in);
+  writer.AddEnd({});
+  w.Raw(writer.Log());
+}
+
+bool GetLastFrame(ByteReader& r, shell::Commands& in) {
+  const auto bytes = r.Raw(r.Left());
+  CommandReader reader(bytes);
+  if (reader.Next().kind != CommandReader::Record::Step || !reader.Step().frame ||
+      reader.Next().kind != CommandReader::Record::End) {
+    return false;
+  }
+  in = reader.Step();
+  return true;
 }
 
 // Hands each part's bytes to `use`, in the order of StatePartNames; one buffer serves them all.
@@ -197,6 +223,8 @@ void ForEachPart(const screens::Form& f, Use&& use) {
   VisitFields(f, [&](const char*, const auto& field) { part([&] { Put(w, field); }); });
   part([&] { PutYields(w, f.G.Keys); });
   part([&] { PutRandom(w, f.Cx.rnd.State()); });
+  part([&] { PutBindings(w, f.Cx.bindings); });
+  part([&] { PutLastFrame(w, f.Cx.in); });
 }
 
 // FNV-1a, 32 bits.
@@ -210,6 +238,8 @@ std::vector<std::string> StatePartNames(const screens::Form& f) {
   VisitFields(f, [&](const char* name, const auto&) { names.push_back(name); });
   names.push_back("TypedKeys");
   names.push_back("Random");
+  names.push_back("Bindings");
+  names.push_back("LastFrame");
   return names;
 }
 
@@ -231,6 +261,8 @@ bool LoadState(screens::Form& f, std::span<const uint8_t> bytes) {
       f, [&](const char*, auto& field) { part([&](ByteReader& r) { return Get(r, field); }); });
   part([&](ByteReader& r) { return GetYields(r, f.G.Keys); });
   part([&](ByteReader& r) { return GetRandom(r, f.Cx.rnd); });
+  part([&](ByteReader& r) { return GetBindings(r, f.Cx.bindings); });
+  part([&](ByteReader& r) { return GetLastFrame(r, f.Cx.in); });
   return ok && all.AtEnd();
 }
 

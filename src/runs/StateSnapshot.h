@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The whole state a game depends on, as bytes: every variable of Fields.h with the object
-// tables slot by slot, the typed keys' memory and the random generator. A recorded run keeps
-// the state its game started from, and short hashes of it to prove a replay plays the same.
+// tables slot by slot, the typed keys' memory, the random generator and the play keys'
+// bindings. A recorded run keeps the state its game started from, and short hashes of it to
+// prove a replay plays the same.
 
 #include <cstdint>
 #include <span>
@@ -14,7 +15,8 @@
 namespace tw::runs {
 
 // The parts of the state, in the order of their hashes: the variables of Fields.h, then
-// "TypedKeys" and "Random".
+// "TypedKeys", "Random", "Bindings" and "LastFrame" (the last frame's commands, which the next
+// step's events read).
 std::vector<std::string> StatePartNames(const screens::Form& f);
 
 std::vector<uint8_t> SaveState(const screens::Form& f);

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <map>
 
+#include "persist/TextFile.h"
 #include "platform/text/Translate.h"
 #include "runs/ReplayRun.h"
 #include "runs/ViewerCaption.h"
@@ -118,11 +119,14 @@ int WatchReplay(platform::Platform& device, platform::Fonts& fonts, const std::s
   platform::Platform shown{screen, options.demo ? silence : device.audio, device.input,
                            device.clock, device.dialogs};
   ReplayRun run(read.run, shown, fonts, dataDir);
-  if (!run.Start()) {
-    if (options.demo) return 1;
-    device.dialogs.MessageBox(_(kCaption), _("Cet enregistrement est endommagé"));
+  auto say = [&](const std::string& problem) {
+    // A demo that cannot play says nothing: the menu goes on.
+    if (!options.demo) {
+      device.dialogs.MessageBox(_(kCaption), persist::FillIn(_("%s : %s"), {path, problem}));
+    }
     return 1;
-  }
+  };
+  if (!run.Start()) return say(run.Problem());
   bool paused = false;
   while (true) {
     platform::Event event;
@@ -158,13 +162,10 @@ int WatchReplay(platform::Platform& device, platform::Fonts& fonts, const std::s
       device.clock.Sleep(kPausedWait);
       continue;
     }
-    run.Answers().SetSleepDivisor(static_cast<uint32_t>(screen.speed));
+    run.SetSleepDivisor(static_cast<uint32_t>(screen.speed));
     const auto status = run.PlayFrame();
-    if (status == ReplayRun::Status::Mismatch) {
-      if (options.demo) return 1;
-      device.dialogs.MessageBox(_(kCaption), _(kNoLongerMatches));
-      return 1;
-    }
+    if (status == ReplayRun::Status::Mismatch) return say(_(kNoLongerMatches));
+    if (status == ReplayRun::Status::Damaged) return say(run.Problem());
     if (status == ReplayRun::Status::Matched || run.Shell().Ended()) return 0;
   }
 }

@@ -236,7 +236,7 @@ int PlayRun(const RunOptions& o) {
     std::cerr << "tidewolf-sim: " << unusable << "\n";
   }
   const auto read = tw::runs::ReadReplayFile(o.path, TIDEWOLF_VERSION);
-  if (!read.ok) return Refuse(o.path + ": " + read.error);
+  if (!read.ok) return Refuse(read.error);
   tw::platform::Headless headless;
   tw::platform::Fonts fonts;
   tw::runs::ReplayRun run(read.run, headless.platform(), fonts, o.dataDir);
@@ -245,7 +245,7 @@ int PlayRun(const RunOptions& o) {
   const bool installed = run.Start();
   runner.ReportBoxes();
   if (!installed) {
-    Refuse(o.path + ": " + run.Problem());
+    Refuse(o.path + " : " + run.Problem());
     return run.GameFailed() ? kNotStarted : kBadScript;
   }
   const auto started = std::chrono::steady_clock::now();
@@ -259,6 +259,9 @@ int PlayRun(const RunOptions& o) {
     runner.ReportBoxes();
   }
   const std::chrono::duration<double> took = std::chrono::steady_clock::now() - started;
+  if (run.Current() == tw::runs::ReplayRun::Status::Damaged) {
+    return Refuse(o.path + " : " + run.Problem());
+  }
   if (run.Current() == tw::runs::ReplayRun::Status::Mismatch) {
     std::cout << o.path << ": mismatch at " << run.Problem() << "\n";
     return kMismatch;
@@ -361,9 +364,9 @@ int main(int argc, char** argv) {
   // A machine without a sound device: the game plays on, silent.
   headless.noSoundDevice = noSound;
   tw::platform::Fonts fonts;
-  tw::runs::GameRecording recording(headless.platform());
-  tw::app::AppShell shell(recording.Device(), fonts, dataDir, seed);
-  shell.ObservePasses(recording);
+  tw::runs::GameRecording recording;
+  tw::app::AppShell shell(headless.platform(), fonts, dataDir, seed);
+  shell.ObserveSteps(recording);
   // Each game the script plays is recorded, as the game records its players' games.
   if (!recordDir.empty()) recording.RecordTo({recordDir, TIDEWOLF_VERSION});
   Runner runner(headless, shell, outDir);

@@ -166,6 +166,27 @@ void ReplaceFile(const std::string& path, std::string_view bytes) {
   }
 }
 
+bool CreateFileOnce(const std::string& path, std::string_view bytes) {
+  std::string twin;
+  const HANDLE file = CreateTwin(path, twin);
+  if (file == INVALID_HANDLE_VALUE) ThrowLastError(path);
+  if (!WriteAll(file, bytes) || !::FlushFileBuffers(file)) {
+    const DWORD error = ::GetLastError();
+    ::CloseHandle(file);
+    ::DeleteFileW(Widen(twin).c_str());
+    throw FileError(ErrnoOf(error), path);
+  }
+  ::CloseHandle(file);
+  // Without MOVEFILE_REPLACE_EXISTING the name is taken only while it is free.
+  if (!::MoveFileExW(Widen(twin).c_str(), Widen(path).c_str(), MOVEFILE_WRITE_THROUGH)) {
+    const DWORD error = ::GetLastError();
+    ::DeleteFileW(Widen(twin).c_str());
+    if (error == ERROR_ALREADY_EXISTS || error == ERROR_FILE_EXISTS) return false;
+    throw FileError(ErrnoOf(error), path);
+  }
+  return true;
+}
+
 bool RemoveLeftoverTwins(const std::string& path) {
   try {
     // Another copy may be writing a twin this moment: only under the lock is none of them live.

@@ -80,7 +80,7 @@ void Headless::Present(const Surface& frame, const PaletteEntries& colors) {
 }
 
 void Headless::Init(int mixRate, int channels) {
-  audioLog.push_back("Init " + std::to_string(mixRate) + " " + std::to_string(channels));
+  logSound("Init " + std::to_string(mixRate) + " " + std::to_string(channels));
 }
 
 SoundHandle Headless::LoadSample(const std::string& path) {
@@ -103,23 +103,31 @@ const std::string& Headless::SoundName(SoundHandle handle) const {
 }
 
 void Headless::PlaySound(SoundHandle sample) {
-  if (sample) audioLog.push_back("PlaySound " + SoundName(sample));
+  if (sample) logSound("PlaySound " + SoundName(sample));
+}
+
+void Headless::logSound(std::string line) {
+  // A long run (hours of paused frames stop a channel each frame) keeps the recent calls only.
+  if (audioLog.size() >= kKeptSoundCalls) {
+    audioLog.erase(audioLog.begin(), audioLog.begin() + kKeptSoundCalls / 2);
+  }
+  audioLog.push_back(std::move(line));
 }
 
 void Headless::StopSound(int channel) {
-  audioLog.push_back("StopSound " + std::to_string(channel));
+  logSound("StopSound " + std::to_string(channel));
 }
 
 void Headless::StreamPlay(int channel, SoundHandle stream) {
   if (!stream) return;
   if (channel >= 0 && channel < static_cast<int>(streamOn_.size())) streamOn_[channel] = stream;
-  audioLog.push_back("StreamPlay " + std::to_string(channel) + " " + SoundName(stream));
+  logSound("StreamPlay " + std::to_string(channel) + " " + SoundName(stream));
 }
 
 void Headless::StreamStop(SoundHandle stream) {
   if (!stream) return;
   std::replace(streamOn_.begin(), streamOn_.end(), stream, SoundHandle{0});
-  audioLog.push_back("StreamStop " + SoundName(stream));
+  logSound("StreamStop " + SoundName(stream));
 }
 
 bool Headless::StreamPlaying(SoundHandle stream) const {
@@ -145,12 +153,12 @@ void Headless::SetVolume(int channel, int volume) {
   if (channel >= 0 && channel < static_cast<int>(channelVolume.size())) {
     channelVolume[channel] = volume;
   }
-  audioLog.push_back("SetVolume " + std::to_string(channel) + " " + std::to_string(volume));
+  logSound("SetVolume " + std::to_string(channel) + " " + std::to_string(volume));
 }
 
 void Headless::SetSFXMasterVolume(int volume) {
   sfxVolume = volume;
-  audioLog.push_back("SetSFXMasterVolume " + std::to_string(volume));
+  logSound("SetSFXMasterVolume " + std::to_string(volume));
 }
 
 bool Headless::PollEvent(Event& event) {

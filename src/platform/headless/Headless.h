@@ -33,7 +33,9 @@ class Headless final : public Screen, public Audio, public Input, public Clock, 
   void Post(const Event& event) { events_.push_back(event); }
 
   // What the game did.
-  std::vector<std::string> audioLog;  // one line per sound call
+  // One line per sound call, the latest kKeptSoundCalls at most.
+  static constexpr size_t kKeptSoundCalls = size_t{1} << 16;
+  std::vector<std::string> audioLog;
   struct Box {
     std::string caption, text;
     bool inWindow = false;  // drawn in the game's window, which was open
@@ -102,6 +104,7 @@ class Headless final : public Screen, public Audio, public Input, public Clock, 
   void MessageBox(std::string_view caption, std::string_view text) override;
 
  private:
+  void logSound(std::string line);
   static std::array<int, 33> filledVolumes() {
     std::array<int, 33> volumes;
     volumes.fill(255);
