@@ -71,6 +71,21 @@ TEST(RunCommands, EveryChangeOfTheJoysticksReadingComesBack) {
 
 // The typed keys' memory holds a row for every key the player has typed: however many, the
 // state loads again.
+// Whether a pad is plugged in and whether it is what the player uses, steady frames between.
+TEST(RunCommands, ThePadsStateComesBack) {
+  const std::pair<bool, bool> kPads[] = {{false, false}, {false, true}, {false, true},
+                                         {true, true},   {true, true},  {false, false}};
+  std::vector<shell::Commands> steps;
+  shell::Commands frame;
+  for (const auto& [inUse, connected] : kPads) {
+    frame.now += 16;
+    frame.padInUse = inUse;
+    frame.padConnected = connected;
+    steps.push_back(frame);
+  }
+  EXPECT_EQ(ReadBack(steps), steps);
+}
+
 TEST(RunCommands, AStateLoadsAgainWithEveryTypedKeysMemory) {
   for (const int keys : {0, 1, 2, 3, 40, 256}) {
     test::TestGame game(1, false);

@@ -8,8 +8,8 @@ namespace tw::runs {
 namespace {
 
 constexpr uint8_t kLastEventKind = shell::InputEvent::Click;
-constexpr uint8_t kKnownFlags =
-    kStepFrame | kStepEvents | kStepActions | kStepKeys | kStepJoystick | kStepPadInUse;
+constexpr uint8_t kKnownFlags = kStepFrame | kStepEvents | kStepActions | kStepKeys |
+                                kStepJoystick | kStepPadInUse | kStepPadConnected;
 
 bool FitsInt(int64_t v) {
   return v >= std::numeric_limits<int32_t>::min() && v <= std::numeric_limits<int32_t>::max();
@@ -33,7 +33,8 @@ uint64_t ActionBits(const shell::Commands& c) {
 bool SameReadings(const shell::Commands& a, const shell::Commands& b) {
   return a.actions == b.actions && a.keys == b.keys && a.joystick.x == b.joystick.x &&
          a.joystick.y == b.joystick.y && a.joystick.button1 == b.joystick.button1 &&
-         a.joystick.button2 == b.joystick.button2 && a.padInUse == b.padInUse;
+         a.joystick.button2 == b.joystick.button2 && a.padInUse == b.padInUse &&
+         a.padConnected == b.padConnected;
 }
 
 void WriteEvent(ByteWriter& w, const shell::InputEvent& e, uint32_t clock) {
@@ -134,6 +135,7 @@ void CommandWriter::AddStep(const shell::Commands& step) {
       flags |= kStepJoystick;
     }
     if (step.padInUse) flags |= kStepPadInUse;
+    if (step.padConnected) flags |= kStepPadConnected;
   }
   log_.Byte(kStepTag);
   log_.Byte(flags);
@@ -238,6 +240,7 @@ bool CommandReader::readStep() {
                       (buttons & 2) != 0};
   }
   step_.padInUse = flags & kStepPadInUse;
+  step_.padConnected = flags & kStepPadConnected;
   if (reader_.failed) return false;
   lastFrame_ = step_;
   lastFrame_.events.clear();

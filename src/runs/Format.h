@@ -62,13 +62,14 @@ constexpr uint8_t kEndTag = 231;
 constexpr uint32_t kSteadyStep = 16;
 constexpr uint32_t kLongestSteadyRun = 240;
 // A step's flags, after kStepTag: what follows.
-constexpr uint8_t kStepFrame = 1;        // the step ends with a frame (its clock follows)
-constexpr uint8_t kStepEvents = 2;       // its events
-constexpr uint8_t kStepActions = 4;      // the play actions, changed since the last frame
-constexpr uint8_t kStepKeys = 8;         // the keys that changed since the last frame
-constexpr uint8_t kStepJoystick = 16;    // the joystick, changed since the last frame
-constexpr uint8_t kStepPadInUse = 32;    // the value of Commands::padInUse
-constexpr uint8_t kEventAnswers = 0x80;  // an event's kind | this: the presses at an answer
+constexpr uint8_t kStepFrame = 1;          // the step ends with a frame (its clock follows)
+constexpr uint8_t kStepEvents = 2;         // its events
+constexpr uint8_t kStepActions = 4;        // the play actions, changed since the last frame
+constexpr uint8_t kStepKeys = 8;           // the keys that changed since the last frame
+constexpr uint8_t kStepJoystick = 16;      // the joystick, changed since the last frame
+constexpr uint8_t kStepPadInUse = 32;      // the value of Commands::padInUse
+constexpr uint8_t kStepPadConnected = 64;  // the value of Commands::padConnected
+constexpr uint8_t kEventAnswers = 0x80;    // an event's kind | this: the presses at an answer
 // The most events one step holds.
 constexpr uint32_t kMostEvents = 4096;
 
