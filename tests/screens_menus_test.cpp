@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "TestGame.h"
+#include "screens/ScreenTable.h"
 #include "shell/SheetMap.h"
 
 namespace tw::test {
@@ -17,6 +18,12 @@ struct OptionCase {
   bool shotSound;
   bool keyboard;  // UseKeyboard afterwards (UseJoystick is its opposite)
 };
+
+TEST(ScreenTable, EveryRowDrawsAFrame) {
+  for (const screens::ScreenRow& row : screens::kScreenTable) {
+    EXPECT_NE(row.frame, nullptr) << row.name;
+  }
+}
 
 TEST(Options, ClicksSetVolumesAndControls) {
   const OptionCase cases[] = {

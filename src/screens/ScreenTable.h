@@ -118,12 +118,11 @@ inline constexpr std::array<ScreenRow, game::kScreenCount> kScreenTable{{
      .menuButtons = MenuButtons::All},
 }};
 
+// That every row draws a frame is a test's (tests/screens_menus_test.cpp): GCC with the
+// sanitizers cannot compare a function's address at compile time.
 constexpr bool RowsInEnumOrder() {
   for (size_t i = 0; i < kScreenTable.size(); ++i) {
-    if (kScreenTable[i].id != i || kScreenTable[i].name == nullptr ||
-        kScreenTable[i].frame == nullptr) {
-      return false;
-    }
+    if (kScreenTable[i].id != i || kScreenTable[i].name == nullptr) return false;
   }
   return true;
 }
