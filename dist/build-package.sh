@@ -11,6 +11,18 @@ build_dir=$2
 shift 2
 
 export DEB_BUILD_MAINT_OPTIONS=hardening=+all
+# Every date in the package (its files' times) is the last commit's, so that two builds of a
+# commit give the same package; a source archive without its history takes the day of the
+# newest release in CHANGELOG.md.
+if [ -z "${SOURCE_DATE_EPOCH:-}" ]; then
+  SOURCE_DATE_EPOCH=$(git -C "$source_dir" log -1 --format=%ct 2> /dev/null) ||
+    SOURCE_DATE_EPOCH=$(date -u -d "$(sed -n 's/^## [0-9.]* (\([0-9-]*\))$/\1/p' \
+      "$source_dir/CHANGELOG.md" | head -n 1)" +%s)
+fi
+export SOURCE_DATE_EPOCH
+# The folders the install makes on its way take their modes from the umask: the one
+# dpkg-buildpackage sets.
+umask 022
 cxxflags="$(dpkg-buildflags --get CPPFLAGS) $(dpkg-buildflags --get CXXFLAGS)"
 ldflags=$(dpkg-buildflags --get LDFLAGS)
 

@@ -151,7 +151,7 @@ void drawAirBonus(cairo_t* cr) {
   setColour(cr, {230, 255, 255});
   cairo_set_line_width(cr, 1.5);
   cairo_stroke(cr);
-  centredText(cr, "O2", 22, 25, {"DejaVu Sans", 15, true, {255, 255, 255}, {10, 50, 110}, 1.2});
+  centredText(cr, "O2", 22, 25, {kSansBold, 15, {255, 255, 255}, {10, 50, 110}, 1.2});
   bubble(cr, 42, 10, 4.5);
   bubble(cr, 44, 26, 3);
   bubble(cr, 36, 4, 2.5);
@@ -173,7 +173,7 @@ void drawCoin(cairo_t* cr, int frame) {
     cairo_save(cr);
     cairo_translate(cr, 14.5, 14.5);
     cairo_scale(cr, kWidths[frame], 1);
-    centredText(cr, "$", 0, 0, {"DejaVu Sans", 16, true, {150, 90, 10}, {255, 240, 160}, 0.6});
+    centredText(cr, "$", 0, 0, {kSansBold, 16, {150, 90, 10}, {255, 240, 160}, 0.6});
     cairo_restore(cr);
   } else if (frame == 3) {
     ellipse(cr, 14.5, 14.5, rx * 0.5, ry * 0.5);

@@ -126,7 +126,7 @@ void missilesIcon(cairo_t* cr) {
   setColour(cr, {255, 200, 40});
   cairo_rectangle(cr, 93, 33.5, 3, 2);
   cairo_fill(cr);
-  centredText(cr, "+5", 123, 34.5, {"DejaVu Sans", 8, true, {255, 255, 255}, {0, 0, 0}, 0});
+  centredText(cr, "+5", 123, 34.5, {kSansBold, 8, {255, 255, 255}, {0, 0, 0}, 0});
 }
 
 }  // namespace

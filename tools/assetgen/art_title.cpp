@@ -7,17 +7,15 @@
 #include "art_scenery.h"
 #include "art_widgets.h"
 #include "draw.h"
+#include "font_file.h"
 #include "platform/text/Translate.h"
 
 namespace tw::assetgen {
 namespace {
 
-constexpr const char* kTitleFace = "DejaVu Serif";
-
 void titleLetters(cairo_t* cr) {
   cairo_save(cr);
-  cairo_select_font_face(cr, kTitleFace, CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
-  cairo_set_font_size(cr, 70);
+  useFont(cr, kSerifBold, 70);
   cairo_text_extents_t ext;
   cairo_text_extents(cr, "TIDEWOLF", &ext);
   const double x = (479 - ext.width) / 2 - ext.x_bearing;
@@ -121,7 +119,7 @@ void drawTitle(cairo_t* cr) {
   wave(cr, 160, 3, {30, 110, 180});
   titleLetters(cr);
   centredText(cr, _("Le loup des marées"), 240, 234,
-              {kTitleFace, 20, true, {190, 235, 255}, {8, 20, 40}, 2});
+              {kSerifBold, 20, {190, 235, 255}, {8, 20, 40}, 2});
   prowlingSubmarine(cr);
 }
 

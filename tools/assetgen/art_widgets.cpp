@@ -34,8 +34,7 @@ void plaque(cairo_t* cr, const ButtonLook& b) {
 }
 
 TextStyle labelStyle(const ButtonLook& b) {
-  return {"DejaVu Sans", b.fontSize, true, b.hover ? Rgb{255, 255, 200} : kLabel,
-          kLabelShadow,  1.2};
+  return {kSansBold, b.fontSize, b.hover ? Rgb{255, 255, 200} : kLabel, kLabelShadow, 1.2};
 }
 
 }  // namespace

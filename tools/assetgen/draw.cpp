@@ -14,13 +14,6 @@ void addStops(cairo_pattern_t* pattern, std::initializer_list<Stop> stops) {
   }
 }
 
-void selectFont(cairo_t* cr, const TextStyle& style) {
-  const std::string face(style.face);
-  cairo_select_font_face(cr, face.c_str(), CAIRO_FONT_SLANT_NORMAL,
-                         style.bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
-  cairo_set_font_size(cr, style.size);
-}
-
 }  // namespace
 
 void setColour(cairo_t* cr, Rgb c, double alpha) {
@@ -64,7 +57,7 @@ void ellipse(cairo_t* cr, double cx, double cy, double rx, double ry) {
 void centredText(cairo_t* cr, std::string_view text, double cx, double cy, const TextStyle& style) {
   const std::string s(text);
   cairo_save(cr);
-  selectFont(cr, style);
+  useFont(cr, style.font, style.size);
   cairo_text_extents_t ext;
   cairo_text_extents(cr, s.c_str(), &ext);
   cairo_move_to(cr, std::round(cx - ext.width / 2 - ext.x_bearing),
@@ -84,7 +77,7 @@ void centredText(cairo_t* cr, std::string_view text, double cx, double cy, const
 double textWidth(cairo_t* cr, std::string_view text, const TextStyle& style) {
   const std::string s(text);
   cairo_save(cr);
-  selectFont(cr, style);
+  useFont(cr, style.font, style.size);
   cairo_text_extents_t ext;
   cairo_text_extents(cr, s.c_str(), &ext);
   cairo_restore(cr);

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "colour.h"
+#include "font_file.h"
 
 namespace tw::assetgen {
 
@@ -26,9 +27,8 @@ void roundedRect(cairo_t* cr, double x, double y, double w, double h, double r);
 void ellipse(cairo_t* cr, double cx, double cy, double rx, double ry);
 
 struct TextStyle {
-  std::string_view face;
+  FontFile font;
   double size;
-  bool bold;
   Rgb fill;
   Rgb outline;
   double outlineWidth;  // 0 for none

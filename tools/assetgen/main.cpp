@@ -11,7 +11,6 @@
 //                                              catalogues under LOCALEDIR
 
 #include <cairo.h>
-#include <fontconfig/fontconfig.h>
 
 #include <exception>
 #include <filesystem>
@@ -35,13 +34,11 @@ void writeTextFiles(const std::string& dir, bool keep) {
   if (!keep || !std::filesystem::exists(slots)) tw::persist::SauvegardePartie(slots).ResetSlots();
 }
 
-// Cairo and fontconfig keep their font caches until told otherwise; releasing them at exit lets
-// the leak checker of the sanitized build see any leak of our own.
+// Cairo keeps its font caches, and with them the font files it was given, until told
+// otherwise; releasing them at exit lets the leak checker of the sanitized build see any leak
+// of our own.
 struct FontCachesReleasedAtExit {
-  ~FontCachesReleasedAtExit() {
-    cairo_debug_reset_static_data();
-    FcFini();
-  }
+  ~FontCachesReleasedAtExit() { cairo_debug_reset_static_data(); }
 };
 
 int usage() {

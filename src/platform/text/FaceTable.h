@@ -4,13 +4,24 @@
 // game depends on, where Debian installs them. Every screen was laid out with these widths, so
 // another "Times" on the machine (the printing stack's Nimbus Roman) must never take their
 // place. The desktop hands exactly these files to a fontconfig configuration of the game's own;
-// a build without fontconfig reads the same rows.
+// a build without fontconfig reads the same rows, and the data generator letters its pictures
+// from the same packages.
 
 #include <string_view>
 
 namespace tw::platform {
 
 enum class FontStyle { Regular, Bold, BoldItalic };
+
+// A Debian font package and the folder it installs its files in.
+struct FontPackage {
+  std::string_view name;
+  std::string_view folder;
+};
+
+inline constexpr FontPackage kLiberation2{"fonts-liberation2",
+                                          "/usr/share/fonts/truetype/liberation2"};
+inline constexpr FontPackage kDejaVuCore{"fonts-dejavu-core", "/usr/share/fonts/truetype/dejavu"};
 
 // One file and the cut it holds; a style the file lacks is synthesised over it.
 struct FaceCut {
@@ -39,15 +50,15 @@ struct FaceRow {
 
 inline constexpr FaceRow kFaceTable[] = {
     {"Times",
-     "fonts-liberation2",
-     "/usr/share/fonts/truetype/liberation2",
+     kLiberation2.name,
+     kLiberation2.folder,
      {"LiberationSerif-Regular.ttf", false, false},
      {"LiberationSerif-Bold.ttf", true, false},
      {"LiberationSerif-BoldItalic.ttf", true, true}},
     // fonts-dejavu-core has no oblique cut: the briefing's bold italic is slanted by hand.
     {"Verdana",
-     "fonts-dejavu-core",
-     "/usr/share/fonts/truetype/dejavu",
+     kDejaVuCore.name,
+     kDejaVuCore.folder,
      {"DejaVuSans.ttf", false, false},
      {"DejaVuSans-Bold.ttf", true, false},
      {"DejaVuSans-Bold.ttf", true, false}},
