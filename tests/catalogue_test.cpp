@@ -75,11 +75,15 @@ const std::vector<Entry> kEntries = {
     {"Quitter", "Quit"},
 };
 
+// In either byte order, and at revisions 0 and 1 (whose additions lie past what is read).
 TEST(CatalogueReader, FindsTextsAndTheirFormsInEitherByteOrder) {
-  for (const bool bigEndian : {false, true}) {
+  for (const auto& [bigEndian, revision] :
+       {std::pair{false, 0u}, {true, 0u}, {false, 1u << 16}, {true, 1u << 16 | 1}}) {
     std::string why;
-    const auto catalogue = Catalogue::FromBytes(MoFile(kEntries, bigEndian), why);
-    ASSERT_TRUE(catalogue) << why;
+    std::string bytes = MoFile(kEntries, bigEndian);
+    PutWord(bytes, 4, revision, bigEndian);
+    const auto catalogue = Catalogue::FromBytes(bytes, why);
+    ASSERT_TRUE(catalogue) << why << " (revision " << (revision >> 16) << ")";
     EXPECT_STREQ(catalogue->Find("Jouer"), "Play");
     EXPECT_STREQ(catalogue->Find("Quitter"), "Quit");
     EXPECT_EQ(catalogue->Find("Jouez"), nullptr);

@@ -157,6 +157,24 @@ TEST(ChannelMixer, TheMusicIsMixedFirstAtItsOwnVolumeAndGoesOnWhenSilent) {
   EXPECT_EQ(mixed(mixer, 3), (std::vector<int16_t>{7, 7, 8, 6, 0, 0}));
 }
 
+// The game's mix lifts the music and lowers the effects on top of their volumes; a sum that
+// would pass full scale is held there.
+TEST(ChannelMixer, TheGainsScaleTheMusicAndTheEffectsOnTopOfTheirVolumes) {
+  CountingMusic music(30000);
+  const PcmSound loud = mono({10000, 20000, -30000});
+  ChannelMixer mixer(1);
+  mixer.SetMusic(&music);
+  mixer.SetMusicVolume(64);
+  mixer.SetGains(2 * kUnitGain, kUnitGain / 2);
+  mixer.Play(0, &loud, false);
+  // The music at half volume twice over (0, 1, 2 frames), the sample at half.
+  EXPECT_EQ(mixed(mixer, 3), (std::vector<int16_t>{5000, 5000, 10001, 9999, -14998, -15002}));
+  mixer.SetMusicVolume(128);
+  mixer.SetGains(kUnitGain, 2 * kUnitGain);
+  mixer.Play(0, &loud, false);
+  EXPECT_EQ(mixed(mixer, 3), (std::vector<int16_t>{20003, 19997, 32767, 32767, -32768, -32768}));
+}
+
 TEST(ChannelMixer, CallsOnChannelsThatDoNotExistAreHarmless) {
   ChannelMixer mixer(2);
   const PcmSound sound = mono({5});

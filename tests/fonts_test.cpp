@@ -146,6 +146,28 @@ TEST_F(GameFaces, TableCutsAreTheFilesOwn) {
   }
 }
 
+// A style the face's file lacks is synthesised over it, as the table's cuts say for a build
+// without fontconfig: here a face whose every cut is the regular file.
+TEST_F(GameFaces, AStyleTheFileLacksIsSynthesised) {
+  const FaceRow* times = platform::FindFaceRow("Times");
+  ASSERT_NE(times, nullptr);
+  const FaceRow rows[] = {{"Only regular", times->package, times->folder, times->regular,
+                           times->regular, times->regular}};
+  platform::Fonts fonts(rows);
+  platform::PaletteEntries palette{};
+  palette[1] = {255, 255, 255, 0};
+  const auto drawn = [&](FontStyle style) {
+    platform::Surface surface(400, 30);
+    platform::Canvas canvas(surface, palette, fonts);
+    canvas.SetFont("Only regular", 13, style, platform::color::White);
+    canvas.TextOut(2, 2, "Cliquez sur une action, puis appuyez sur sa touche.");
+    return surface.pixels;
+  };
+  const auto regular = drawn(FontStyle::Regular), bold = drawn(FontStyle::Bold);
+  EXPECT_NE(bold, regular) << "no bold was synthesised";
+  EXPECT_NE(drawn(FontStyle::BoldItalic), bold) << "no italic was synthesised";
+}
+
 struct FallbackCase {
   const char* what;
   const char* face;

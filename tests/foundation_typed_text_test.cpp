@@ -135,7 +135,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(TypedKey, BackspaceEditsTheShopCodeWhileItsEntryIsOpen) {
   platform::Headless h;
   h.HoldKey(vk::Back);
-  TypedTexts texts{"name", "123", true, {}};
+  TypedTexts texts{"name", "123", true, {}, {}};
   Type(texts, h);
   EXPECT_EQ(texts.ShopCodeText, "12");
   EXPECT_EQ(texts.PlayerName, "name");
@@ -145,6 +145,31 @@ TEST(TypedKey, BackspaceEditsTheShopCodeWhileItsEntryIsOpen) {
   texts.PlayerName.clear();
   Type(texts, h);
   EXPECT_EQ(texts.PlayerName, "") << "an empty text stays empty";
+}
+
+// Fire, pause and Backspace held as the game-over name or the slots title opens.
+TEST(TypedKey, AKeyHeldAsTheScreenOpensTypesOnlyOncePressedAgain) {
+  platform::Headless h;
+  for (const int key : {int{'W'}, int{'P'}, vk::Back}) h.HoldKey(key);
+  TypedTexts texts;
+  texts.PlayerName = "nemo";
+  platform::KeyReadings keys{};
+  for (const int key : {int{'W'}, int{'P'}, vk::Back}) keys[key] = {true, h.KeyPresses(key)};
+  HoldBackHeldKeys(texts, keys);
+  for (int frame = 0; frame < 60; ++frame) {
+    texts.PlayerName += Type(texts, h);
+    h.Sleep(17);
+  }
+  EXPECT_EQ(texts.PlayerName, "nemo") << "held for a second: nothing typed, nothing erased";
+  h.ReleaseKey('P');
+  Type(texts, h);
+  h.HoldKey('P');
+  texts.PlayerName += Type(texts, h);
+  EXPECT_EQ(texts.PlayerName, "nemop") << "pressed again, it types";
+  h.ReleaseKey('P');
+  h.HoldKey('E');
+  texts.PlayerName += Type(texts, h);
+  EXPECT_EQ(texts.PlayerName, "nemope") << "a key pressed after the opening types at once";
 }
 
 TEST(TypedKey, CapKeepsSixteenCharacters) {

@@ -137,6 +137,43 @@ TEST(KeysScreen, AClickThenAKeyBindsItSwappingWithTheActionThatHadIt) {
   EXPECT_NE(std::find(dump.begin(), dump.end(), "Binding.Abandon=F2"), dump.end());
 }
 
+// Each action's row answers from 10 px left of its label to x 600, over the 18 px of its
+// text, and nowhere past them.
+TEST(KeysScreen, EachRowAnswersOverItsWholeZoneAndNotBeyond) {
+  TestGame game;
+  game.g().GameScreen = game::gsKeys;
+  game.Frames(1);
+  struct Point {
+    int x, dy;  // dy below the row's top
+    bool answers;
+  };
+  const Point kPoints[] = {{190, 0, true},  {600, 17, true}, {190, 17, true},  {600, 0, true},
+                           {189, 8, false}, {601, 8, false}, {400, -1, false}, {400, 18, false}};
+  for (int row = 0; row < shell::kActions; ++row) {
+    const auto action = static_cast<Action>(row);
+    for (const Point& p : kPoints) {
+      game.f().AwaitedAction.reset();
+      game.ClickAt(p.x, 80 + 20 * row + p.dy);
+      game.Frames(1);
+      const bool awaits = game.f().AwaitedAction == action;
+      EXPECT_EQ(awaits, p.answers) << "row " << row << " at " << p.x << ", +" << p.dy;
+    }
+  }
+}
+
+TEST(KeysScreen, TheDefaultsEndTheWaitForAKey) {
+  TestGame game;
+  game.g().GameScreen = game::gsKeys;
+  game.Frames(1);
+  ClickAction(game, Action::Fire);
+  ASSERT_EQ(game.f().AwaitedAction, Action::Fire);
+  game.ClickAt(kDefaultsX, kDefaultsY);
+  game.Frames(1);
+  EXPECT_FALSE(game.f().AwaitedAction);
+  PressKey(game, vk::Letter('A'));
+  EXPECT_EQ(game.f().Cx.bindings, Defaults()) << "the key after the defaults binds nothing";
+}
+
 TEST(KeysScreen, OnlyEscapeStillEndsTheGame) {
   TestGame game;
   game.g().GameScreen = game::gsKeys;

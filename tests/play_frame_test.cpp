@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "game/Weapons.h"
 #include "platform/text/Language.h"
 #include "platform/text/Translate.h"
@@ -67,6 +69,38 @@ TEST(PlayFrame, InvincibilityAlternatesTheTwoPictures) {
   EXPECT_EQ(t.Sub().FrameCount, 2) << "the look was set before the effect ran out";
   t.Frames(1);
   EXPECT_EQ(t.Sub().FrameCount, 1);
+}
+
+// A hit shows on the submarine: beside a game that took no hit, it is missing from every other
+// frame for ten frames, then both draw the same again. The rules never see it.
+TEST(PlayFrame, AHitBlinksTheSubmarineForTenFrames) {
+  PlayTest hit, calm;
+  for (PlayTest* t : {&hit, &calm}) {
+    t->NoSpawns();
+    t->Frames(1);
+  }
+  hit.g().Health = calm.g().Health - 2;
+  const auto subPixels = [](PlayTest& t) {
+    const game::TSprite& sub = t.Sub();
+    const platform::Surface& frame = t.game.h.LastFrame();
+    std::vector<uint8_t> pixels;
+    for (int y = sub.Y; y < sub.Y + sub.Height; ++y) {
+      for (int x = sub.X; x < sub.X + sub.Width; ++x) pixels.push_back(frame.Row(y)[x]);
+    }
+    return pixels;
+  };
+  int hidden = 0;
+  for (int frame = 0; frame < 12; ++frame) {
+    hit.Frames(1);
+    calm.Frames(1);
+    ASSERT_EQ(hit.Sub().X, calm.Sub().X);
+    const bool same = subPixels(hit) == subPixels(calm);
+    // Hidden on the first frame after the hit, then every other one.
+    EXPECT_EQ(same, frame >= 10 || frame % 2 == 1) << "frame " << frame;
+    hidden += !same;
+  }
+  EXPECT_EQ(hidden, 5);
+  EXPECT_EQ(hit.g().Health, calm.g().Health - 2);
 }
 
 TEST(Pause, FreezesPlayButNotTheClockNorF3) {

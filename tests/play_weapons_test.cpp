@@ -174,7 +174,11 @@ TEST(Effects, RunOutAfterTheirTime) {
   t.game.Ms(34);
   EXPECT_FALSE(g.InvincibleActive);
   EXPECT_TRUE(g.SuperFastActive);
-  t.game.Ms(2000);
+  // Superfast and the laser last 7 s, not a second less.
+  t.game.Ms(1950);
+  EXPECT_TRUE(g.SuperFastActive);
+  EXPECT_TRUE(g.LaserActive);
+  t.game.Ms(50);
   EXPECT_FALSE(g.SuperFastActive);
   EXPECT_FALSE(g.LaserActive);
 }

@@ -3,9 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "TestGame.h"
+#include "screens/Notice.h"
 #include "screens/ScreenTable.h"
 #include "shell/SheetMap.h"
 
@@ -25,6 +27,10 @@ TEST(ScreenTable, EveryRowDrawsAFrame) {
   }
 }
 
+void PlugPad(TestGame& game) {
+  game.h.TiltPad(platform::PadAxis::LeftX, 0);
+}
+
 TEST(Options, ClicksSetVolumesAndControls) {
   const OptionCase cases[] = {
       {75, 153, {"SetSFXMasterVolume 0"}, false, true},
@@ -42,6 +48,7 @@ TEST(Options, ClicksSetVolumesAndControls) {
   };
   for (const OptionCase& c : cases) {
     TestGame game;
+    PlugPad(game);
     game.g().GameScreen = game::gsOptions;
     game.Frames(1);
     game.ClearAudioLog();
@@ -58,11 +65,66 @@ TEST(Options, ClicksSetVolumesAndControls) {
 
 TEST(Options, KeyboardAgainClearsTheJoystick) {
   TestGame game;
+  PlugPad(game);
   game.g().GameScreen = game::gsOptions;
+  game.Frames(1);
   game.ClickAt(630, 200);
   game.ClickAt(630, 180);
   EXPECT_TRUE(game.g().UseKeyboard);
   EXPECT_FALSE(game.g().UseJoystick);
+}
+
+// Without a sound device the screen says so once, and the volumes still answer.
+TEST(Options, WithoutSoundItSaysSoAndTheVolumesStillChange) {
+  for (const bool device : {true, false}) {
+    TestGame game;
+    game.h.noSoundDevice = !device;
+    game.g().GameScreen = game::gsOptions;
+    std::vector<platform::DrawnText> drawn;
+    game.fonts->RecordDrawnTexts(&drawn);
+    game.Frames(1);
+    game.fonts->RecordDrawnTexts(nullptr);
+    EXPECT_EQ(std::count_if(drawn.begin(), drawn.end(),
+                            [](const platform::DrawnText& t) {
+                              return t.text == "Aucun son : pas de périphérique audio";
+                            }),
+              device ? 0 : 1);
+    game.ClickAt(350, 180);
+    EXPECT_EQ(game.h.channelVolume[shell::MusicChannel], 85) << device;
+  }
+}
+
+// Without a pad "Manette" would leave the submarine dead: the screen says so, and picking it is
+// refused with a sound; once a pad is plugged in it can be picked.
+TEST(Options, TheJoystickNeedsAPad) {
+  TestGame game;
+  game.g().GameScreen = game::gsOptions;
+  std::vector<platform::DrawnText> drawn;
+  game.fonts->RecordDrawnTexts(&drawn);
+  game.Frames(1);
+  game.fonts->RecordDrawnTexts(nullptr);
+  const auto said = [&] {
+    return std::count_if(drawn.begin(), drawn.end(), [](const platform::DrawnText& t) {
+      return t.text == "Aucune manette branchée";
+    });
+  };
+  EXPECT_EQ(said(), 1);
+  game.ClearAudioLog();
+  game.ClickAt(630, 200);
+  EXPECT_TRUE(game.g().UseKeyboard);
+  EXPECT_FALSE(game.g().UseJoystick);
+  EXPECT_EQ(screens::ToldNotice(game.f()), "Aucune manette branchée");
+  const int refused = game.f().Cx.sounds.handles[shell::SndRefused];
+  EXPECT_EQ(game.h.audioLog, std::vector<std::string>{"PlaySound " + game.h.SoundName(refused)});
+
+  PlugPad(game);
+  drawn.clear();
+  game.fonts->RecordDrawnTexts(&drawn);
+  game.Frames(1);
+  game.fonts->RecordDrawnTexts(nullptr);
+  EXPECT_EQ(said(), 0);
+  game.ClickAt(630, 200);
+  EXPECT_TRUE(game.g().UseJoystick);
 }
 
 // Whether every opaque pixel of the sheet picture `source` shows at (x, y) of the last frame.

@@ -394,6 +394,30 @@ TEST(SdlAudio, TheMusicLoopsFromItsLastSampleToItsFirst) {
 // Within those limits every sound the game delivers loads, its music included. None is
 // decoded before the first frame asks for it or one plays, and the music never is: it is
 // decoded as it plays, and what is held decoded is the samples and the weapon loops alone.
+// Without a sound device: the game says so in one line of its own (ALSA's dozen are kept
+// quiet), and the volumes the player chooses are kept all the same.
+TEST(SdlAudio, WithoutADeviceOneLineAndTheVolumesAreKept) {
+  const std::pair<const char*, const char*> drivers[] = {{"alsa", "hw:42"}, {"nosuchdriver", ""}};
+  for (const auto& [driver, device] : drivers) {
+    Environment environment;
+    environment.Set("SDL_AUDIODRIVER", driver);
+    environment.Set("AUDIODEV", device);
+    Sdl sdl;
+    testing::internal::CaptureStderr();
+    sdl.Init(44100, 32);
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_FALSE(sdl.DeviceOpen()) << driver;
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << driver << ": " << said;
+    EXPECT_EQ(said.rfind("tidewolf: ", 0), 0u) << said;
+    EXPECT_EQ(sdl.Volume(shell::MusicChannel), 255);
+    sdl.SetVolume(shell::MusicChannel, 85);
+    sdl.SetSFXMasterVolume(170);
+    EXPECT_EQ(sdl.Volume(shell::MusicChannel), 85) << driver;
+    EXPECT_EQ(sdl.SFXMasterVolume(), 170) << driver;
+    sdl.Shutdown();
+  }
+}
+
 TEST(SdlAudio, TheGamesOwnSoundsAllLoadAndTheMusicIsNeverHeldDecoded) {
   Environment environment;
   environment.Set("SDL_AUDIODRIVER", "dummy");
@@ -403,7 +427,7 @@ TEST(SdlAudio, TheGamesOwnSoundsAllLoadAndTheMusicIsNeverHeldDecoded) {
   EXPECT_EQ(sdl.DecodedSoundBytes(), 0u);
   for (int sound = 0; sound < shell::kSoundCount; ++sound)
     EXPECT_GT(sounds.handles[sound], 0) << sound;
-  for (int sound = shell::SndPlayerShot; sound <= shell::SndMissiles; ++sound)
+  for (int sound = shell::SndPlayerShot; sound <= shell::SndRefused; ++sound)
     EXPECT_TRUE(sdl.Playable(sounds.handles[sound])) << sound;
   sdl.StreamPlay(17, sounds.handles[shell::StreamSuperFast]);
   sdl.StreamPlay(17, sounds.handles[shell::StreamLaser]);

@@ -100,6 +100,7 @@ TEST(SettingsLines, ThePlayKeysAreWrittenAllNineAndTakenOutForTheDefaults) {
   const std::string nine =
       "key.up=4\nkey.down=5\nkey.left=6\nkey.right=7\nkey.fire=8\nkey.bomb=9\nkey.pause=10\n"
       "key.save=11\nkey.abandon=12\n";
+  const std::string theirs = std::string(nine).replace(nine.find("fire=8"), 6, "fire=30");
   const auto chose = [](const shell::Bindings& b) {
     Choices c;
     c.bindings = b;
@@ -121,6 +122,8 @@ TEST(SettingsLines, ThePlayKeysAreWrittenAllNineAndTakenOutForTheDefaults) {
       {"keys the run did not change stay as written", "key.up = 4\n" + nine.substr(9), chose(mine),
        chose(mine), "key.up = 4\n" + nine.substr(9)},
       {"defaults throughout: no key line", "window=window\n", {}, {}, "window=window\n"},
+      {"keys another copy of the game wrote stay when the run changed none", "lang=fr\n" + theirs,
+       chose(mine), chose(mine), "lang=fr\n" + theirs},
   };
   for (const UpdateCase& c : cases) {
     EXPECT_EQ(UpdateSettings(c.text, c.remembered, c.run), c.expected) << c.what;

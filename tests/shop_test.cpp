@@ -3,10 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 #include "TestGame.h"
 #include "screens/LevelCodes.h"
+#include "screens/Notice.h"
 #include "screens_probe.h"
 
 namespace tw::test {
@@ -112,6 +114,16 @@ INSTANTIATE_TEST_SUITE_P(
                      [](const GameState& g) { return g.SuperFasts == 1; }, 0},
         PurchaseCase{"laser", 500, Nothing, 480, 490,
                      [](const GameState& g) { return g.Lasers == 1; }, 0},
+        PurchaseCase{"down shot by its label", 400, Nothing, 220, 270,
+                     [](const GameState& g) { return g.OwnsDown; }, 50},
+        PurchaseCase{"down shot between its box and its label", 400, Nothing, 121, 272,
+                     [](const GameState& g) { return g.OwnsDown; }, 50},
+        PurchaseCase{"missiles by the end of their label", 25, Nothing, 590, 300,
+                     [](const GameState& g) { return g.Missiles == 30; }, 5},
+        PurchaseCase{"laser by its label", 500, Nothing, 560, 487,
+                     [](const GameState& g) { return g.Lasers == 1; }, 0},
+        PurchaseCase{"far right of the laser's label: nothing", 500, Nothing, 700, 487,
+                     [](const GameState& g) { return g.Lasers == 0; }, 500},
         PurchaseCase{"model row at 4000 points is absent", 0, [](GameState& g) { g.Score = 4000; },
                      150, 430,
                      [](const GameState& g) { return g.SubModel == 0 && g.Score == 4000; }, 0},
@@ -146,6 +158,45 @@ TEST(Shop, EachFrameCapsTheBarsAndSoundsFollowPurchases) {
   EXPECT_EQ(game.g().Fuel, 42);
   EXPECT_EQ(game.g().Air, 42);
   EXPECT_EQ(game.g().Health, 21);
+}
+
+// A refusal plays its sound and says why, on the screen and in the dump, for a second.
+TEST(Shop, ARefusedPurchaseSoundsAndSaysWhyForASecond) {
+  struct Case {
+    const char* what;
+    int money;
+    std::function<void(GameState&)> before;
+    int x, y;
+    const char* why;
+  };
+  const Case cases[] = {
+      {"missiles, 19 $", 19, Nothing, 520, 300, "Pas assez d'argent"},
+      {"a fifth life", 1000, [](GameState& g) { g.Lives = 4; }, 560, 370, "Déjà au maximum"},
+      {"the double shot owned, no money", 0, [](GameState& g) { g.OwnsDouble = true; }, 200, 295,
+       "Déjà au maximum"},
+  };
+  for (const Case& c : cases) {
+    TestGame game;
+    OpenShop(game, c.money);
+    c.before(game.g());
+    game.ClearAudioLog();
+    game.ClickAt(c.x, c.y);
+    EXPECT_EQ(game.g().Money, c.money) << c.what;
+    const int handle = game.f().Cx.sounds.handles[shell::SndRefused];
+    ASSERT_NE(handle, 0) << "the refusal has its sound";
+    EXPECT_EQ(game.h.audioLog, std::vector<std::string>{"PlaySound " + game.h.SoundName(handle)})
+        << c.what;
+    std::vector<platform::DrawnText> drawn;
+    game.fonts->RecordDrawnTexts(&drawn);
+    game.Frames(1);
+    game.fonts->RecordDrawnTexts(nullptr);
+    EXPECT_TRUE(std::any_of(drawn.begin(), drawn.end(), [&](const platform::DrawnText& t) {
+      return t.text == c.why;
+    })) << c.what;
+    EXPECT_EQ(screens::ToldNotice(game.f()), c.why) << c.what;
+    game.Ms(1000);
+    EXPECT_EQ(screens::ToldNotice(game.f()), "") << c.what << ": gone after a second";
+  }
 }
 
 TEST(Shop, LabelsGreyUntilAffordable) {
@@ -272,10 +323,12 @@ TEST(ShopCodes, TheEntryStaysOpenAcrossVisitsAndBackspaceEditsIt) {
   game.ClickAt(100, 540);  // exit
   game.g().GameScreen = game::gsGameOver;
   game.g().Score = 0;  // qualifies: the name entry reads the keys
+  game.Frames(1);      // the screen opens before Backspace goes down
   game.Hold(platform::vk::Back);
   game.Frames(1);
   game.Release(platform::vk::Back);
   game.g().GameScreen = game::gsMainMenu;
+  game.Frames(1);
   game.Hold(platform::vk::Back);
   game.Frames(1);
   game.Release(platform::vk::Back);

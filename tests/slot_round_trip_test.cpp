@@ -69,6 +69,7 @@ TEST(SlotRoundTrip, EveryFieldComesBackFromTheFile) {
     for (const Flag& f : kFlags) g.*f.field = &f == &set;
     g.DifficultyName = "Moyen";
     game.g().Keys.PlayerName = "";
+    game.Frames(1);  // the screen opens before the letter goes down
     Press(game, 'K');
     Press(game, platform::vk::Return, 3);
 

@@ -124,6 +124,7 @@ TEST(Slots, SaveModeStoresTheRunningGameAndStays) {
   g.FireQuad = g.OwnsQuad = true;
   g.DifficultyName = "Moyen";
   game.g().Keys.PlayerName = "";
+  game.Frames(1);  // the screen opens before the letter goes down
   Press(game, 'K');
   Press(game, platform::vk::Return, 3);
   EXPECT_EQ(g.GameScreen, gsSlots);
@@ -248,9 +249,11 @@ TEST(SlotsFile, WhileTheReadFailsNoKeyAndNoButtonActs) {
               game.Frames(3);
               Press(game, platform::vk::Return, 3);
               Press(game, platform::vk::Control, 3);
+              if (screens::Asking(game.f())) return "Ctrl asked to reset the unread file";
               Press(game, platform::vk::Up);
               Press(game, platform::vk::Down);
               game.ClickAt(633, 10);  // reset
+              if (screens::Asking(game.f())) return "the reset button asked over the unread file";
               game.ClickAt(100, 90);  // row 1
               g.GameInProgress = false;
               game.ClickAt(420, 320);  // play

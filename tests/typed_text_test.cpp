@@ -59,6 +59,7 @@ TEST(TypedText, ACaretBlinksWhereTheNextLetterGoes) {
     g.GameInProgress = true;
     g.SlotIndex = 5;
     game.g().Keys.PlayerName = "ab";
+    game.Frames(1);  // the screen opens before the letter is pressed
     Type(game, 'C');
     ASSERT_EQ(game.g().Keys.PlayerName, "abc") << c.what;
     int shown = 0, hidden = 0;

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "game/GameStart.h"
+#include "persist/Read_key.h"
 #include "screens/MenuButtons.h"
 #include "screens/Question.h"
 #include "screens/ScreenTable.h"
@@ -156,6 +157,9 @@ void TMainForm::Step(const shell::Commands& commands) {
 }
 
 void TMainForm::drawFrame() {
+  // The keys held as a screen opens were meant for the one before: they do not type here.
+  if (G.GameScreen != framedScreen_) persist::HoldBackHeldKeys(G.Keys, Cx.in.keys);
+  framedScreen_ = G.GameScreen;
   if (!screens::Asking(*this)) {
     question_.Forget();
     const screens::ScreenRow* row = screens::FindScreen(G.GameScreen);

@@ -72,6 +72,7 @@ class TMainForm : public screens::Form {
   uint8_t screen() const { return Cx.ScreenAfterStep(G.GameScreen); }
 
   bool closed_ = false;
+  uint8_t framedScreen_ = UINT8_MAX;  // the screen of the last frame run
   QuestionBox question_;
 };
 

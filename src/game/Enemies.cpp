@@ -117,10 +117,17 @@ void SpawnEnemies(World& g, shell::Context& cx) {
   }
 }
 
+// Frames the submarine blinks after a hit: five blinks in a fifth of a second.
+constexpr int kHitFlashFrames = 10;
+
 void UpdateShips(World& g, shell::Context& cx) {
   if (g.Ships.Occupied(0)) {
     g.Ships[0]->Move();
-    EndVisit(g.Ships, 0, cx);
+    if (g.Health < g.HealthLastDrawn) g.HitFlashFrames = kHitFlashFrames;
+    g.HealthLastDrawn = g.Health;
+    if (g.HitFlashFrames > 0) --g.HitFlashFrames;
+    // Hidden every other frame of the flash: a hit shows on the submarine itself.
+    EndVisit(g.Ships, 0, cx, g.HitFlashFrames % 2 == 1);
   }
   for (int i = g.Ships.Next(1); i < kTableSize; i = g.Ships.Next(i + 1)) {
     TSprite& e = *g.Ships[i];

@@ -75,6 +75,10 @@ struct World : persist::SavedPlay {
   bool WinnerSoundPlayed = false;
   bool Paused = false;
   bool Moving = false;
+  // The submarine blinks for a few frames once it has lost health. Drawing only: neither is a
+  // play variable (screens/Fields.h leaves them out), so recorded runs are not changed by them.
+  int HealthLastDrawn = 0;
+  int HitFlashFrames = 0;
   platform::JoyReading JoyInfo{};
   uint16_t JoyX = 0, JoyY = 0;
 

@@ -36,15 +36,15 @@ inline void Place(TSprite& s, const SpriteKind& kind, int x, int y, int dx, int 
   s.FrameDelay = kind.frameDelay;
 }
 
-// After a sprite's tests and Move: while alive, its animation steps and its frame is drawn;
-// otherwise it is freed without being drawn.
+// After a sprite's tests and Move: while alive, its animation steps and its frame is drawn
+// (unless `hidden`, a blink); otherwise it is freed without being drawn.
 template <class Table>
-void EndVisit(Table& table, int slot, shell::Context& cx) {
+void EndVisit(Table& table, int slot, shell::Context& cx, bool hidden = false) {
   TSprite* s = table[slot];
   if (s->Alive) {
     s->Animate(cx.in.now);
     const TSprite::FramePlace shown = s->OnScreen();
-    cx.BlitKey(shown.source, shown.x, shown.y);
+    if (!hidden) cx.BlitKey(shown.source, shown.x, shown.y);
   } else {
     table.Free(slot);
   }

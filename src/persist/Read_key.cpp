@@ -20,9 +20,14 @@ void RemoveLast(std::string& text) {
   text.erase(end);
 }
 
+bool HeldSinceOpen(const TypedTexts& texts, const platform::KeyReading& key, int virtualKey) {
+  const auto open = texts.heldAtOpen.find(virtualKey);
+  return open != texts.heldAtOpen.end() && open->second == key.presses;
+}
+
 bool CountsAsDown(const TypedTexts& texts, const platform::KeyReading& key, uint32_t now,
                   int virtualKey) {
-  if (!key.held) return false;
+  if (!key.held || HeldSinceOpen(texts, key, virtualKey)) return false;
   const auto last = texts.yields.find(virtualKey);
   if (last == texts.yields.end()) return true;
   const bool heldSinceItYielded = last->second.press == key.presses;
@@ -52,11 +57,21 @@ TypedCharacter ReadTypedKey(TypedTexts& texts, const platform::KeyReadings& keys
     if (!first && last->second.press != press) last->second = {press, now};
     return {std::string(1, typed), kKeyPause};
   }
-  if (keys[vk::Back].held) {
+  if (keys[vk::Back].held && !HeldSinceOpen(texts, keys[vk::Back], vk::Back)) {
     RemoveLast(texts.CodeEntryActive ? texts.ShopCodeText : texts.PlayerName);
     return {"", kKeyPause};
   }
   return {};
+}
+
+void HoldBackHeldKeys(TypedTexts& texts, const platform::KeyReadings& keys) {
+  texts.heldAtOpen.clear();
+  const auto holdBack = [&](int key) {
+    const platform::KeyReading& reading = keys[static_cast<size_t>(key)];
+    if (reading.held) texts.heldAtOpen[key] = reading.presses;
+  };
+  for (const char typed : std::string_view(kTypedOrder)) holdBack(KeyOf(typed));
+  holdBack(platform::vk::Back);
 }
 
 void CapPlayerName(TypedTexts& texts) {

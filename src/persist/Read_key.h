@@ -24,6 +24,10 @@ struct TypedTexts {
   std::string ShopCodeText;        // the shop's hidden code entry
   bool CodeEntryActive = false;    // Backspace edits ShopCodeText while set, else PlayerName
   std::map<int, KeyYield> yields;  // by virtual key
+  // By virtual key: its presses when a screen that types opened with it held. Such a key was
+  // meant for the screen before (fire, pause held as the last life ends): it types nothing
+  // until it is released and pressed again.
+  std::map<int, uint32_t> heldAtOpen;
 };
 
 // Longer than any ordinary press: a key held past it is meant to repeat. The typing caret
@@ -40,6 +44,9 @@ struct TypedCharacter {
 // shortens the text that it edits whenever it is held, and yields nothing. `now`: the frame's
 // millisecond clock.
 TypedCharacter ReadTypedKey(TypedTexts& texts, const platform::KeyReadings& keys, uint32_t now);
+
+// A screen opens: every typing key held now types nothing until it is pressed again.
+void HoldBackHeldKeys(TypedTexts& texts, const platform::KeyReadings& keys);
 
 // Cuts PlayerName to its first 16 characters.
 void CapPlayerName(TypedTexts& texts);

@@ -62,6 +62,9 @@ class Audio {
   // The volumes in force, as last set: full (255) until then.
   virtual int SFXMasterVolume() const = 0;
   virtual int Volume(int channel) const = 0;
+  // False when no sound device could be opened: nothing is heard, the volumes are kept all the
+  // same.
+  virtual bool DeviceOpen() const = 0;
   virtual void Shutdown() = 0;
 };
 

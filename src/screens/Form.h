@@ -9,6 +9,7 @@
 #include <string>
 
 #include "game/GameState.h"
+#include "screens/Notice.h"
 #include "screens/Question.h"
 #include "shell/Context.h"
 
@@ -26,6 +27,8 @@ struct Form {
   PendingQuestion Asking;
   // The keys screen's action that waits for its key, if any.
   std::optional<shell::Action> AwaitedAction;
+  // Why the player's last request was refused, for a second.
+  Notice Told;
 };
 
 }  // namespace tw::screens

@@ -2,6 +2,9 @@
 // The help screen (four pages and a closing page, turned by two buttons) and the credits.
 // Both are drawn over the menu picture; the menu's buttons stay live on them.
 
+#include <algorithm>
+#include <string>
+
 #include "platform/text/Translate.h"
 #include "screens/Form.h"
 #include "screens/ScreenTable.h"
@@ -126,17 +129,26 @@ struct CreditsRow {
   const char* contributors;
 };
 
-// Sound and network share their contributors text.
-constexpr const char* kContributorsSound = N_("l'équipe Tidewolf, avec libmpg123");
 constexpr CreditsRow kCreditsRows[] = {
     {62, N_("Conception du moteur 2D ..........:"), N_("l'équipe Tidewolf, avec SDL2 et SDL2_ttf")},
-    {102, N_("Implémentation des sons ............:"), kContributorsSound},
+    {102, N_("Implémentation des sons ............:"), N_("l'équipe Tidewolf, avec libmpg123")},
     {142, N_("Graphismes ...................................:"),
      N_("l'équipe Tidewolf, avec Cairo, FreeType, fontconfig")},
     {182, N_("Intelligence artificielle ..............:"), N_("l'équipe Tidewolf")},
-    {222, N_("Réseau ............................................:"), kContributorsSound},
+    // The page fetches its files through Emscripten; the desktop game has no network.
+    {222, N_("Réseau ............................................:"),
+     N_("l'équipe Tidewolf, avec Emscripten")},
 };
 constexpr int kSeparatorYs[] = {75, 115, 155, 195};
+// The separators run under the whole of each row, roles and contributors, in every language.
+constexpr int kRowsLeft = 55, kRowsRight = 780;
+
+// A separator of '_' at least `width` pixels wide in the pen's font, centred on the rows.
+void DrawSeparator(shell::TextPen& canvas, int y, int width) {
+  const int underscore = std::max(1, canvas.TextWidth("_"));
+  const std::string line(static_cast<size_t>((width + underscore - 1) / underscore), '_');
+  shell::TextCentred(canvas, (kRowsLeft + kRowsRight) / 2, y, line);
+}
 constexpr const char* kClosingLine = N_("Tidewolf, un jeu de l'équipe Tidewolf");
 
 void DrawHelpBackdrop(Form& f) {
@@ -188,10 +200,12 @@ void CreditsFrame(Form& f) {
     canvas.TextOut(60, row.y, _(row.role));
     canvas.TextOut(390, row.y, _(row.contributors));
   }
-  for (int y : kSeparatorYs) shell::TextCentred(canvas, 400, y, std::string(55, '_'));
+  constexpr int kWidth = kRowsRight - kRowsLeft;
+  for (int y : kSeparatorYs) DrawSeparator(canvas, y, kWidth);
   canvas.SetFont("Times", 13, FontStyle::Bold, color::Green);
-  shell::TextCentred(canvas, 400, 240, std::string(50, '_'));
-  shell::TextCentred(canvas, 400, 245, std::string(52, '_'));
+  // The closing double line, its lower stroke a little longer.
+  DrawSeparator(canvas, 240, kWidth);
+  DrawSeparator(canvas, 245, kWidth + 16);
   shell::TextCentred(canvas, 400, 270, _(kClosingLine));
 }
 

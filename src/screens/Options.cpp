@@ -1,9 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The options screen: the effects and music volumes, four steps each, keyboard or joystick,
-// and the way to the keys screen. Nothing chosen here is kept between runs (the keys are).
+// and the way to the keys screen. "Manette" needs a pad plugged in. Nothing chosen here is kept
+// between runs (the keys are).
+
+#include <algorithm>
 
 #include "platform/text/Translate.h"
 #include "screens/Form.h"
+#include "screens/Notice.h"
 #include "screens/ScreenTable.h"
 #include "screens/Screens.h"
 #include "screens/TextButton.h"
@@ -22,6 +26,7 @@ constexpr int kVolumeRadioYs[] = {153, 173, 193, 213};
 constexpr int kEffectsRadioX = 75, kMusicRadioX = 345;
 constexpr const char* kVolumeSteps[] = {N_("Muet"), N_("Faible"), N_("Moyen"), N_("Fort")};
 constexpr int kVolumeStepValues[] = {0, 85, 170, 255};
+constexpr const char* kNoPad = N_("Aucune manette branchée");
 
 enum class Control { Keyboard, Joystick, Effects, Music };
 
@@ -49,6 +54,12 @@ void Apply(Form& f, const OptionZone& zone) {
       g.UseJoystick = false;
       break;
     case Control::Joystick:
+      // Without a pad nothing would steer the submarine.
+      if (!f.Cx.in.padConnected) {
+        Tell(f, kNoPad);
+        f.Cx.PlaySound(shell::SndRefused);
+        break;
+      }
       g.UseKeyboard = false;
       g.UseJoystick = true;
       break;
@@ -90,9 +101,22 @@ void OptionsFrame(Form& f) {
   for (int i = 0; i < 4; ++i) canvas.TextOut(100, 150 + 20 * i, _(kVolumeSteps[i]));
   canvas.TextOut(320, 130, _("Volume de la musique"));
   for (int i = 0; i < 4; ++i) canvas.TextOut(370, 150 + 20 * i, _(kVolumeSteps[i]));
+  if (!f.Cx.SoundDevice()) {
+    // The volumes still answer: what is chosen is kept for the run.
+    canvas.SetFont("Times", 13, platform::FontStyle::Bold, color::Yellow);
+    canvas.TextOut(50, 240, _("Aucun son : pas de périphérique audio"));
+    canvas.SetFont("Times", 13, platform::FontStyle::Bold, color::Lime);
+  }
   canvas.TextOut(630, 130, _("Commandes"));
   canvas.TextOut(650, 170, _("Clavier"));
+  if (!f.Cx.in.padConnected) canvas.SetFont("Times", 13, platform::FontStyle::Bold, color::Grey);
   canvas.TextOut(650, 190, _("Manette"));
+  if (!f.Cx.in.padConnected) {
+    canvas.SetFont("Times", 11, platform::FontStyle::Bold, color::Yellow);
+    // Under the column, and kept inside the screen in every language.
+    canvas.TextOut(std::min(630, platform::kScreenWidth - 4 - canvas.TextWidth(_(kNoPad))), 209,
+                   _(kNoPad));
+  }
   DrawTextButton(f, kKeysZone, _("Touches…"));
 }
 

@@ -1,12 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The shop, opened by the level flow before every boss level: purchases by mouse, the
-// submarine model above 4000 points, the hidden code entry, and the way out to the briefing.
+// The shop, opened by the level flow before every boss level: purchases by mouse (a refused
+// one says why), the submarine model above 4000 points, the hidden code entry, and the way out
+// to the briefing.
+
+#include <algorithm>
 
 #include "game/PlayLimits.h"
 #include "game/Playfield.h"
 #include "game/Saturating.h"
 #include "platform/text/Translate.h"
 #include "screens/Form.h"
+#include "screens/Notice.h"
 #include "screens/ScreenTable.h"
 #include "screens/Screens.h"
 #include "screens/ShopCodes.h"
@@ -133,6 +137,27 @@ void CapSupplies(GameState& g) {
   if (g.Health > game::kFullHealth) g.Health = game::kFullHealth;
 }
 
+constexpr int kLabelPoints = 13;
+
+void SetLabelFont(shell::TextPen& canvas, platform::Rgb colour) {
+  canvas.SetFont("Times", kLabelPoints, platform::FontStyle::Bold, colour);
+}
+
+// An article's whole row, its box and its label as drawn in the player's language: a click
+// anywhere on it asks for the article.
+Area RowOf(shell::TextPen& canvas, const Purchase& p) {
+  const char* label = _(p.label);
+  return {p.click.xMin, p.labelX + canvas.TextWidth(label) - 1, std::min(p.click.yMin, p.labelY),
+          std::max(p.click.yMax, p.labelY + canvas.TextHeight(label) - 1)};
+}
+
+// Why an article cannot be had now; null when it can.
+const char* Refusal(const GameState& g, const Purchase& p) {
+  if (!p.allowed(g)) return N_("Déjà au maximum");
+  if (g.Money < p.price) return N_("Pas assez d'argent");
+  return nullptr;
+}
+
 void DrawTexts(Form& f) {
   const auto& g = f.G;
   auto canvas = f.Cx.TextCanvas();
@@ -168,7 +193,7 @@ void DrawTexts(Form& f) {
   canvas.TextOut(550, 340, _("Armes"));
   for (int i : kLabelOrder) {
     const Purchase& p = kPurchases[i];
-    font(13, g.Money < p.price ? color::Grey : color::Lime);
+    SetLabelFont(canvas, g.Money < p.price ? color::Grey : color::Lime);
     canvas.TextOut(p.labelX, p.labelY, _(p.label));
   }
   font(12, color::White);
@@ -202,6 +227,7 @@ void ShopFrame(Form& f) {
   DrawPictures(f);
   CapSupplies(g);
   DrawTexts(f);
+  DrawNotice(f, 400, 515);
   ServeCodeEntry(f);
 }
 
@@ -212,8 +238,15 @@ void ShopClick(Form& f) {
     game::ResetPlayfield(g, false);
     f.Cx.GoTo(game::gsBriefing);
   }
+  auto canvas = f.Cx.TextCanvas();
+  SetLabelFont(canvas, color::Lime);
   for (const Purchase& p : kPurchases) {
-    if (!p.click.Holds(x, y) || g.Money < p.price || !p.allowed(g)) continue;
+    if (!RowOf(canvas, p).Holds(x, y)) continue;
+    if (const char* why = Refusal(g, p)) {
+      Tell(f, why);
+      f.Cx.PlaySound(shell::SndRefused);
+      continue;
+    }
     g.Money -= p.price;
     p.effect(g);
     if (p.sound != kSilent) f.Cx.PlaySound(p.sound);

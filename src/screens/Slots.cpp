@@ -54,6 +54,7 @@ constexpr shell::Zone kRowZones[kSlotCount] = {
     {76, 749, 262, 282}, {76, 749, 284, 304}};
 
 constexpr uint32_t kSelectPause = 100;
+constexpr int kResetButtonX = 632;
 
 struct RowCells {
   std::string texts[std::size(kCellXs)];
@@ -108,10 +109,15 @@ void DrawTexts(Form& f) {
   const auto& g = f.G;
   auto canvas = f.Cx.TextCanvas();
   canvas.SetFont("Times", 30, FontStyle::Bold, color::White);
+  // Centred, unless that would run under the reset button: then it ends just before it.
+  const auto title = [&](int y, std::string_view text) {
+    const int width = canvas.TextWidth(text);
+    canvas.TextOut(std::max(4, std::min(400 - width / 2, kResetButtonX - 8 - width)), y, text);
+  };
   if (g.GameInProgress) {
-    shell::TextCentred(canvas, 400, 0, _("Sauvegarder la partie en cours"));
+    title(0, _("Sauvegarder la partie en cours"));
   } else {
-    shell::TextCentred(canvas, 400, 7, _("Charger une partie"));
+    title(7, _("Charger une partie"));
   }
   canvas.SetFont("Times", 10, FontStyle::Bold, color::White);
   for (const Heading& h : kHeadings) shell::TextCentred(canvas, h.x, 55, _(h.text));
@@ -238,7 +244,7 @@ void SlotsFrame(Form& f) {
   WrapSlotIndex(g.SlotIndex);
   faults.Attempt([&] { f.G.Slots.ReadSlotsFileOrDefaults(); });
   f.Cx.BlitKey(sheet::kMenuPicture, 0, 0);
-  f.Cx.BlitKey(sheet::kResetButton, 632, 15);
+  f.Cx.BlitKey(sheet::kResetButton, kResetButtonX, 15);
   DrawMenuHighlights(f);
   DrawLivesIcons(f);
   if (g.GameInProgress) {

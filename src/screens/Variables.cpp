@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "screens/Fields.h"
+#include "screens/Notice.h"
 #include "screens/Question.h"
 #include "screens/ScreenTable.h"
 
@@ -96,6 +97,9 @@ std::vector<std::string> DumpVariables(Form& f) {
     }
   });
   if (Asking(f)) lines.push_back(std::string("Question=") + QuestionText(f));
+  if (const std::string_view told = ToldNotice(f); !told.empty()) {
+    lines.push_back("Notice=" + std::string(told));
+  }
   return lines;
 }
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The game's sound table: eight samples and three looping streams, opened once at start-up.
+// The game's sound table: nine samples and three looping streams, opened once at start-up.
 
 #include <array>
 #include <string>
@@ -19,6 +19,7 @@ enum Sound {
   SndWinner,
   SndFuel,
   SndMissiles,
+  SndRefused,
   StreamMusic,
   StreamSuperFast,
   StreamLaser,
@@ -44,6 +45,7 @@ inline constexpr SoundFile kSoundFiles[] = {
     {SndWinner, "sons/winner.wav", false},
     {SndFuel, "sons/c_fuel.wav", false},
     {SndMissiles, "sons/c_missile.wav", false},
+    {SndRefused, "sons/refus.wav", false},
     {StreamMusic, "sons/maiden.mp3", true},
     {StreamSuperFast, "sons/fast.wav", true},
     {StreamLaser, "sons/Laser.wav", true},

@@ -62,6 +62,8 @@ struct Commands {
   platform::JoyReading joystick{};
   // The last key or button pressed was the pad's: the hints name its buttons.
   bool padInUse = false;
+  // A gamepad is plugged in: "Manette" can steer.
+  bool padConnected = false;
 
   bool operator==(const Commands&) const = default;
 

@@ -62,6 +62,8 @@ struct Context {
   }
   void SetEffectsVolume(int volume) { out.Ask(shell::SetEffectsVolume{volume}); }
   void SetMusicVolume(int volume) { out.Ask(shell::SetMusicVolume{volume}); }
+  // False when no sound device could be opened: nothing is heard.
+  bool SoundDevice() const { return pf.audio.DeviceOpen(); }
   // The volumes in force once the step's requests are made.
   int EffectsVolume() { return out.EffectsVolumeAsked().value_or(pf.audio.SFXMasterVolume()); }
   int MusicVolume() { return out.MusicVolumeAsked().value_or(pf.audio.Volume(MusicChannel)); }

@@ -23,7 +23,9 @@ Commands Controller::Read(platform::Input& input, uint32_t now, const Bindings& 
   for (char letter = 'A'; letter <= 'Z'; ++letter) read(vk::Letter(letter));
   for (int digit = 0; digit < 10; ++digit) read(vk::Numpad0 + digit);
   c.joystick = input.ReadJoystick();
-  c.padInUse = input.ReadPad().inUse;
+  const platform::PadReading pad = input.ReadPad();
+  c.padInUse = pad.inUse;
+  c.padConnected = pad.connected;
   return c;
 }
 

@@ -86,7 +86,7 @@ TEST_P(Generator, RepeatsTheBuildsDataByteForByte) {
     EXPECT_TRUE(readBytes(entry.path()) == readBytes(kDataDir / relative)) << relative;
     ++compared;
   }
-  EXPECT_EQ(compared, 14 + letterings) << "three pictures, eleven sounds and the letterings";
+  EXPECT_EQ(compared, 15 + letterings) << "three pictures, twelve sounds and the letterings";
 }
 
 INSTANTIATE_TEST_SUITE_P(AnyMachine, Generator, ::testing::ValuesIn(kMachines),

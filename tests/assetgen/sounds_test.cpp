@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "data_files.h"
+#include "platform/audio/ChannelMixer.h"
 
 namespace tw::assetgen::test {
 namespace {
@@ -31,7 +32,8 @@ const SoundCase kSounds[] = {
     {"dive.wav", 1.5, 5.0, false, -12},        {"explosion.wav", 0.8, 3.0, false, -16.5},
     {"RaidAerien.wav", 2.0, 6.0, false, -12},  {"winner.wav", 2.0, 6.0, false, -12},
     {"c_fuel.wav", 0.5, 3.0, false, -12},      {"c_missile.wav", 0.3, 2.0, false, -12},
-    {"fast.wav", 0.2, 3.0, true, -17},         {"Laser.wav", 0.2, 3.0, true, -17},
+    {"refus.wav", 0.15, 0.5, false, -12},      {"fast.wav", 0.2, 3.0, true, -17},
+    {"Laser.wav", 0.2, 3.0, true, -17},
 };
 
 constexpr double kFullScale = 32768.0;
@@ -156,10 +158,10 @@ double decibelsOfUnit(double level) {
 }
 
 // Ten seconds of battle at the default volumes, mixed as the mixer does (every channel added at
-// its own level, the sum clipped): the loudest ten seconds of the tune; explosions starting on
-// the edges of 1024-frame mixing buffers, about eight a second, two or three at once in some
-// buffers so that they add up in phase; the superfast loop for five seconds, then a shot every
-// 186 ms.
+// its own level times the game's gain for the music or the effects, the sum clipped): the loudest
+// ten seconds of the tune; explosions starting on the edges of 1024-frame mixing buffers, about
+// eight a second, two or three at once in some buffers so that they add up in phase; the superfast
+// loop for five seconds, then a shot every 186 ms.
 TEST(Sounds, AHeavyBattleStaysUnderFullScale) {
   const std::vector<double> music = stereoOf(decodedMusic());
   const auto effect = [](const char* file) { return stereoOf(readWave(kDataDir / "sons" / file)); };
@@ -176,10 +178,15 @@ TEST(Sounds, AHeavyBattleStaysUnderFullScale) {
       musicFrom = at;
     }
   }
+  constexpr double kMusicGain = double{platform::kGameMusicGain} / platform::kUnitGain;
+  constexpr double kEffectsGain = double{platform::kGameEffectsGain} / platform::kUnitGain;
   std::vector<double> mix(music.begin() + static_cast<std::ptrdiff_t>(musicFrom),
                           music.begin() + static_cast<std::ptrdiff_t>(musicFrom + kLength));
+  for (double& v : mix) v *= kMusicGain;
   const auto add = [&](const std::vector<double>& sound, std::size_t at) {
-    for (std::size_t i = 0; i < sound.size() && at + i < mix.size(); ++i) mix[at + i] += sound[i];
+    for (std::size_t i = 0; i < sound.size() && at + i < mix.size(); ++i) {
+      mix[at + i] += sound[i] * kEffectsGain;
+    }
   };
   std::uint32_t draw = 1;
   for (std::size_t buffer = 0; buffer * kBuffer < kLength; ++buffer) {
@@ -197,8 +204,8 @@ TEST(Sounds, AHeavyBattleStaysUnderFullScale) {
     peak = std::max(peak, std::abs(v));
     if (std::abs(v) >= 32767 / kFullScale) ++atFullScale;
   }
-  EXPECT_LT(static_cast<double>(atFullScale) / static_cast<double>(mix.size()), 0.0001)
-      << atFullScale << " samples at full scale; peak " << decibelsOfUnit(peak) << " dBFS";
+  EXPECT_EQ(atFullScale, 0u) << "samples at full scale; peak " << decibelsOfUnit(peak) << " dBFS";
+  EXPECT_LT(decibelsOfUnit(peak), -1.0) << "headroom left";
 
   // Each effect's loudest tenth of a second stands clear of the tune's average.
   const double tune = decibelsOfUnit(rmsOf(music, 0, music.size()));

@@ -251,6 +251,30 @@ Mono missileReload() {
   return out;
 }
 
+// Two short low buzzes, the second lower: the shop's "no". Square waves through a low-pass,
+// so it reads as a refusal without the weight of a blast.
+Mono refusal() {
+  struct Buzz {
+    double at, pitch, seconds;
+  };
+  Mono out;
+  for (const Buzz& b : {Buzz{0.0, 196, 0.12}, Buzz{0.13, 147, 0.22}}) {
+    Mono buzz(sampleCount(b.seconds));
+    Filter tone(Filter::Mode::LowPass, 1400, 0.9);
+    double phase = 0;
+    for (std::size_t i = 0; i < buzz.size(); ++i) {
+      const double t = static_cast<double>(i) / kSampleRate;
+      phase += b.pitch / kSampleRate;
+      const double square = phase - std::floor(phase) < 0.5 ? 1.0 : -1.0;
+      const double env = std::min(1.0, t / 0.004) * std::exp(-t / 0.05) * declick(t, b.seconds);
+      buzz[i] = static_cast<float>(tone.process(static_cast<float>(square)) * env);
+    }
+    mixInto(out, buzz, b.at, 1.0);
+  }
+  normalise(out, kPeak);
+  return out;
+}
+
 Mono superFastLoop() {
   // Six identical zaps in half a second, each dying out before the next, so the loop is seamless.
   constexpr int kShots = 6;
@@ -299,6 +323,7 @@ std::vector<NamedSound> makeSoundEffects() {
   sounds.push_back({"winner.wav", winner()});
   sounds.push_back({"c_fuel.wav", fuelPump()});
   sounds.push_back({"c_missile.wav", missileReload()});
+  sounds.push_back({"refus.wav", refusal()});
   sounds.push_back({"fast.wav", superFastLoop()});
   sounds.push_back({"Laser.wav", laserLoop()});
   return sounds;

@@ -13,7 +13,7 @@ struct NamedSound {
   Mono samples;
 };
 
-// The eight one-shot effects and the two weapon loops, under the file names the game opens.
+// The nine one-shot effects and the two weapon loops, under the file names the game opens.
 // The loops repeat whole periods so that they join without a click.
 std::vector<NamedSound> makeSoundEffects();
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // tidewolf-sim: runs the real game on the headless back end from a script.
-//   tidewolf-sim [--data DIR] [--seed N] [--out DIR] [--lang fr|en] [--record DIR] SCRIPT
+//   tidewolf-sim [--data DIR] [--seed N] [--out DIR] [--lang fr|en] [--record DIR] [--no-sound]
+//                SCRIPT
 //   tidewolf-sim [--data DIR] [--out DIR] [--lang fr|en] --replay FILE [SCRIPT]
 //   tidewolf-sim [--data DIR] [--lang fr|en] --verify-replay FILE [--time]
 
@@ -38,7 +39,7 @@ constexpr size_t kLargestScript = 16 * tw::platform::kMiB;
 // One line, as every refusal is.
 constexpr const char* kUsage =
     "usage: tidewolf-sim [--data DIR] [--seed N] [--out DIR] [--lang fr|en] [--record DIR] "
-    "SCRIPT | --replay FILE [SCRIPT] | --verify-replay FILE [--time]\n";
+    "[--no-sound] SCRIPT | --replay FILE [SCRIPT] | --verify-replay FILE [--time]\n";
 
 std::filesystem::path ExecutableFolder(const char* argv0) {
   std::error_code error;
@@ -285,7 +286,7 @@ int main(int argc, char** argv) {
   std::string scriptPath;
   bool scriptGiven = false;
   std::string replayPath, recordDir;
-  bool verify = false, timed = false;
+  bool verify = false, timed = false, noSound = false;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     if ((arg == "--replay" || arg == "--verify-replay") && i + 1 < argc && replayPath.empty()) {
@@ -293,6 +294,8 @@ int main(int argc, char** argv) {
       verify = arg == "--verify-replay";
     } else if (arg == "--time") {
       timed = true;
+    } else if (arg == "--no-sound") {
+      noSound = true;
     } else if ((arg == "--data" || arg == "--seed" || arg == "--out" || arg == "--lang" ||
                 arg == "--record") &&
                i + 1 < argc) {
@@ -349,6 +352,8 @@ int main(int argc, char** argv) {
     std::cerr << "tidewolf-sim: " << unusable << "\n";
   }
   tw::platform::Headless headless;
+  // A machine without a sound device: the game plays on, silent.
+  headless.noSoundDevice = noSound;
   tw::platform::Fonts fonts;
   tw::runs::GameRecording recording(headless.platform());
   tw::app::AppShell shell(recording.Device(), fonts, dataDir, seed);

@@ -11,8 +11,9 @@ int16_t held(int sum) {
   return static_cast<int16_t>(std::clamp(sum, -32768, 32767));
 }
 
+// `volume` in kMixerFullVolume * kUnitGain units: a channel's volume times the mix's gain.
 int scaled(int sample, int volume) {
-  return sample * volume / kMixerFullVolume;
+  return static_cast<int>(int64_t{sample} * volume / (kMixerFullVolume * kUnitGain));
 }
 
 }  // namespace
@@ -52,15 +53,20 @@ void ChannelMixer::SetMusicVolume(int volume) {
   musicVolume_ = std::clamp(volume, 0, kMixerFullVolume);
 }
 
+void ChannelMixer::SetGains(int music, int effects) {
+  musicGain_ = std::max(music, 0);
+  effectsGain_ = std::max(effects, 0);
+}
+
 void ChannelMixer::Mix(int16_t* out, size_t frames) {
   std::memset(out, 0, frames * kOutputChannels * sizeof(int16_t));
   if (music_) {
     // The music goes on playing at volume 0, so that it is where it should be when heard again.
     const size_t read = music_->Read(out, frames);
     std::fill(out + read * kOutputChannels, out + frames * kOutputChannels, int16_t{0});
-    if (musicVolume_ < kMixerFullVolume) {
-      for (size_t i = 0; i < frames * kOutputChannels; ++i)
-        out[i] = held(scaled(out[i], musicVolume_));
+    const int volume = musicVolume_ * musicGain_;
+    if (volume != kMixerFullVolume * kUnitGain) {
+      for (size_t i = 0; i < frames * kOutputChannels; ++i) out[i] = held(scaled(out[i], volume));
     }
   }
   for (Channel& channel : channels_) {
@@ -68,8 +74,8 @@ void ChannelMixer::Mix(int16_t* out, size_t frames) {
   }
 }
 
-void ChannelMixer::mixChannel(Channel& channel, int16_t* out, size_t frames) {
-  const int volume = channel.volume;
+void ChannelMixer::mixChannel(Channel& channel, int16_t* out, size_t frames) const {
+  const int volume = channel.volume * effectsGain_;
   size_t done = 0;
   while (done < frames && channel.sound) {
     const PcmSound& sound = *channel.sound;

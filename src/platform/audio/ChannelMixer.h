@@ -18,6 +18,14 @@ namespace tw::platform {
 
 constexpr int kMixerFullVolume = 128;
 constexpr int kOutputChannels = 2;
+// A gain of the mix, in 256ths: kUnitGain leaves the sound as it is.
+constexpr int kUnitGain = 256;
+// The tune is mastered quiet, under the effects (peaks at -14.4 dBFS, about -31 dBFS RMS), and
+// the effects loud (peaks at -12 dBFS): as they are, a battle drowns the music by 10 dB. The
+// game's mix lifts the tune 6 dB and lowers the effects 4.4 dB, so that in play both sound at
+// about the same loudness, and a heavy battle still peaks well under full scale.
+constexpr int kGameMusicGain = 512;
+constexpr int kGameEffectsGain = 154;
 
 // Signed 16-bit samples at the output's rate, mono or interleaved stereo.
 struct PcmSound {
@@ -61,6 +69,9 @@ class ChannelMixer {
   MusicSource* Music() const { return music_; }
   void SetMusicVolume(int volume);  // 0..128
   int MusicVolume() const { return musicVolume_; }
+  // What the music and every other channel are multiplied by besides their volumes (in
+  // 256ths; kUnitGain until set).
+  void SetGains(int music, int effects);
 
   // Fills `frames` stereo frames of `out`.
   void Mix(int16_t* out, size_t frames);
@@ -75,12 +86,13 @@ class ChannelMixer {
   };
 
   bool valid(int channel) const { return channel >= 0 && channel < Channels(); }
-  static void mixChannel(Channel& channel, int16_t* out, size_t frames);
+  void mixChannel(Channel& channel, int16_t* out, size_t frames) const;
 
   std::vector<Channel> channels_;
   uint64_t plays_ = 0;
   MusicSource* music_ = nullptr;
   int musicVolume_ = kMixerFullVolume;
+  int musicGain_ = kUnitGain, effectsGain_ = kUnitGain;
 };
 
 template <typename Takes>

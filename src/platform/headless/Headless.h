@@ -45,6 +45,7 @@ class Headless final : public Screen, public Audio, public Input, public Clock, 
   Pointer pointer = Pointer::Arrow;
   // The volumes in force, as the game set them (the library's default is full).
   int sfxVolume = 255;
+  bool noSoundDevice = false;  // a machine without a sound device
   std::array<int, 33> channelVolume = filledVolumes();
   // What a channel sounds at, by the real mixer's rule; 0 while no stream plays there.
   int StreamVolumeHeard(int channel) const;
@@ -73,6 +74,7 @@ class Headless final : public Screen, public Audio, public Input, public Clock, 
   void SetSFXMasterVolume(int volume) override;
   int SFXMasterVolume() const override { return sfxVolume; }
   int Volume(int channel) const override;
+  bool DeviceOpen() const override { return !noSoundDevice; }
   void Shutdown() override { audioLog.push_back("Shutdown"); }
   // The names of the sounds that loaded, by handle (handle 0 is "nothing").
   const std::string& SoundName(SoundHandle handle) const;

@@ -12,6 +12,10 @@ FrameScaler::FrameScaler(Scaling scaling, int frameWidth, int frameHeight, int b
   const int factor = SharpFactor(frameWidth, frameHeight, boxWidth, boxHeight);
   columns_ = PlanColumns(Taps(scaling, frameWidth, boxWidth, factor));
   rows_ = Taps(scaling, frameHeight, boxHeight, factor);
+  shownAs_.assign(static_cast<size_t>(frameHeight), -1);
+  for (int y = boxHeight - 1; y >= 0; --y) {
+    if (!rows_[y].weight) shownAs_[rows_[y].first] = y;
+  }
   // A block reads eight colours from its first frame pixel on, the last one's too.
   coloured_.assign(static_cast<size_t>(frameWidth) + wide::kBlock, 0);
   // Blocks write whole eights.
@@ -20,16 +24,20 @@ FrameScaler::FrameScaler(Scaling scaling, int frameWidth, int frameHeight, int b
 }
 
 const uint32_t* FrameScaler::widened(const Surface& frame, const std::array<uint32_t, 256>& lookup,
-                                     int y) {
+                                     int y, uint8_t* target, int pitch) {
   const int slot = y & 1;
   uint32_t* out = kept_[slot].data();
   if (keptRow_[slot] == y) return out;
   keptRow_[slot] = y;
+  const int shownAs = shownAs_[y];
+  auto* screen =
+      shownAs < 0 ? nullptr
+                  : reinterpret_cast<uint32_t*>(target + static_cast<ptrdiff_t>(shownAs) * pitch);
   const int width = frame.width;
   ColourRow(frame.Row(y), lookup, width, coloured_.data());
   // The last pixel's right neighbour is never mixed in (its weight is 0) but is read.
   std::fill(coloured_.begin() + width, coloured_.end(), coloured_[width - 1]);
-  kernels_->widen(coloured_.data(), columns_, out);
+  kernels_->widen(coloured_.data(), columns_, out, screen);
   return out;
 }
 
@@ -42,11 +50,14 @@ void FrameScaler::Scale(const Surface& frame, const std::array<uint32_t, 256>& l
   for (int y = 0; y < BoxHeight(); ++y) {
     auto* row = reinterpret_cast<uint32_t*>(target + static_cast<ptrdiff_t>(y) * pitch);
     const Tap tap = rows_[y];
-    const uint32_t* upper = widened(frame, lookup, tap.first);
+    // Each frame row is widened once, straight into the first box row that copies it, which
+    // may come after the mix that needed it first.
+    const uint32_t* upper = widened(frame, lookup, tap.first, target, pitch);
     if (!tap.weight) {
-      kernels_->copyRow(row, upper, boxWidth);
+      if (shownAs_[tap.first] != y) kernels_->copyRow(row, upper, boxWidth);
     } else {
-      kernels_->mixRows(row, upper, widened(frame, lookup, tap.first + 1), tap.weight, boxWidth);
+      kernels_->mixRows(row, upper, widened(frame, lookup, tap.first + 1, target, pitch),
+                        tap.weight, boxWidth);
     }
   }
   kernels_->finish();

@@ -34,8 +34,9 @@ struct ScalerKernels {
   // Whether this processor has the instructions the set uses.
   bool (*runsHere)();
   // Writes the box's row for the coloured frame row `colours`, which holds eight colours past
-  // its last pixel (copies of it); `out` has room for whole blocks of eight.
-  void (*widen)(const uint32_t* colours, ColumnPlan& columns, uint32_t* out);
+  // its last pixel (copies of it); `out` has room for whole blocks of eight. Where the screen
+  // shows that row as it is, `screen` (else null) takes its pixels too, in the same pass.
+  void (*widen)(const uint32_t* colours, ColumnPlan& columns, uint32_t* out, uint32_t* screen);
   // to[i] = upper[i] mixed with lower[i] by weight / 256, for `count` pixels.
   void (*mixRows)(uint32_t* to, const uint32_t* upper, const uint32_t* lower, int weight,
                   int count);

@@ -64,19 +64,6 @@ __attribute__((target("avx2"))) inline __m256i widenBlock(const uint32_t* colour
   return mix(left, right, load(block.weights.data()), load(block.weights.data() + 16));
 }
 
-// A box narrower than the frame has blocks over more than eight frame pixels: one at a time.
-__attribute__((target("avx2"))) void widen(const uint32_t* colours, ColumnPlan& columns,
-                                           uint32_t* out) {
-  if (columns.blocks.empty()) {
-    PortableKernels().widen(colours, columns, out);
-    return;
-  }
-  for (const ColumnBlock& block : columns.blocks) {
-    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out), widenBlock(colours, block));
-    out += kBlock;
-  }
-}
-
 uint32_t mixPixel(uint32_t a, uint32_t b, int weight) {
   uint32_t pixel = 0;
   for (int shift = 0; shift < 32; shift += 8) {
@@ -95,6 +82,36 @@ int pixelsToBoundary(const uint32_t* to, int count) {
 // The screen's rows are written straight to memory, past the caches: they are read next by the
 // display server, not by the game, and a full screen of them would only push everything else
 // out. The fence at the end makes them visible before the picture is handed over.
+
+__attribute__((target("avx2"))) void copyRow(uint32_t* to, const uint32_t* from, int count);
+
+// A box narrower than the frame has blocks over more than eight frame pixels: one at a time.
+// A screen row on a 32-byte boundary (the usual full screen's) is streamed from the blocks as
+// they are made; another is copied from the kept row.
+__attribute__((target("avx2"))) void widen(const uint32_t* colours, ColumnPlan& columns,
+                                           uint32_t* out, uint32_t* screen) {
+  if (columns.blocks.empty()) {
+    PortableKernels().widen(colours, columns, out, screen);
+    return;
+  }
+  const int count = static_cast<int>(columns.firsts.size());
+  const bool streamed = screen && pixelsToBoundary(screen, count) == 0;
+  const int whole = streamed ? count / kBlock : 0;
+  const ColumnBlock* block = columns.blocks.data();
+  uint32_t* const kept = out;
+  for (int i = 0; i < whole; ++i, ++block, out += kBlock) {
+    const __m256i pixels = widenBlock(colours, *block);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out), pixels);
+    _mm256_stream_si256(reinterpret_cast<__m256i*>(screen + i * kBlock), pixels);
+  }
+  for (const ColumnBlock* end = block + (columns.blocks.size() - whole); block != end;
+       ++block, out += kBlock) {
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out), widenBlock(colours, *block));
+  }
+  if (!screen) return;
+  const int done = whole * kBlock;
+  copyRow(screen + done, kept + done, count - done);
+}
 
 __attribute__((target("avx2"))) void mixRows(uint32_t* to, const uint32_t* upper,
                                              const uint32_t* lower, int weight, int count) {

@@ -80,6 +80,7 @@ class Sdl final : public Screen, public Audio, public Input, public Clock, publi
   void SetSFXMasterVolume(int volume) override;
   int SFXMasterVolume() const override { return effectsVolume_; }
   int Volume(int channel) const override;
+  bool DeviceOpen() const override { return audioOpen_; }
   void Shutdown() override;
   // The loudness the mixer gives a channel now, 0..255 (0 while the device is closed).
   int MixerVolume(int channel) const;

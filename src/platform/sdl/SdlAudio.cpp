@@ -2,11 +2,14 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <iostream>
 #include <utility>
 
 #include "platform/audio/Mixing.h"
 #include "platform/audio/SoundArrival.h"
+#include "platform/sdl/QuietSoundLibraries.h"
 #include "platform/sdl/Sdl.h"
+#include "platform/text/Translate.h"
 
 namespace tw::platform {
 namespace {
@@ -37,6 +40,12 @@ class DeviceLock {
   SDL_AudioDeviceID device_;
 };
 
+// One line of the game's own instead of the sound library's.
+void TellNoSound() {
+  std::cerr << "tidewolf: " << _("Aucun son : pas de périphérique audio") << " (" << SDL_GetError()
+            << ")" << std::endl;
+}
+
 }  // namespace
 
 void Sdl::mixAudio(void* sdl, uint8_t* stream, int bytes) {
@@ -46,7 +55,16 @@ void Sdl::mixAudio(void* sdl, uint8_t* stream, int bytes) {
 }
 
 void Sdl::Init(int mixRate, int channels) {
-  if (audioOpen_ || !startSubsystems(SDL_INIT_AUDIO)) return;
+  if (audioOpen_) return;
+  // The volumes are the player's choice even without a device: they are kept for the run.
+  channels_ = std::max(channels, 0);
+  channelVolumes_.assign(static_cast<size_t>(channels_), kFullVolume);
+  effectsVolume_ = kFullVolume;
+  QuietenSoundLibraries();
+  if (!startSubsystems(SDL_INIT_AUDIO)) {
+    TellNoSound();
+    return;
+  }
   SDL_AudioSpec wanted{};
   wanted.freq = mixRate;
   wanted.format = AUDIO_S16SYS;
@@ -56,13 +74,14 @@ void Sdl::Init(int mixRate, int channels) {
   wanted.userdata = this;
   // Whatever the device takes, SDL converts to it from what the mixer gives.
   audioDevice_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
-  if (audioDevice_ == 0) return;
+  if (audioDevice_ == 0) {
+    TellNoSound();
+    return;
+  }
   audioOpen_ = true;
-  channels_ = std::max(channels, 0);
   mixer_ = ChannelMixer(channels_);
+  mixer_.SetGains(kGameMusicGain, kGameEffectsGain);
   sounds_.SetRate(mixRate);
-  channelVolumes_.assign(static_cast<size_t>(channels_), kFullVolume);
-  effectsVolume_ = kFullVolume;
   for (int channel = 0; channel < channels_; ++channel) applyVolume(channel);
   SDL_PauseAudioDevice(audioDevice_, 0);
 }
@@ -164,14 +183,14 @@ void Sdl::StreamStop(SoundHandle stream) {
 // A channel's mixer volume outlives what plays on it, so the music keeps its volume when it
 // starts again.
 void Sdl::SetVolume(int channel, int volume) {
-  if (!audioOpen_ || channel < 0 || channel >= channels_) return;
+  if (channel < 0 || channel >= channels_) return;
   channelVolumes_[static_cast<size_t>(channel)] = std::clamp(volume, 0, kFullVolume);
-  applyVolume(channel);
+  if (audioOpen_) applyVolume(channel);
 }
 
 void Sdl::SetSFXMasterVolume(int volume) {
-  if (!audioOpen_) return;
   effectsVolume_ = std::clamp(volume, 0, kFullVolume);
+  if (!audioOpen_) return;
   for (int channel = 0; channel < channels_; ++channel) applyVolume(channel);
 }
 

@@ -162,6 +162,24 @@ void ReleaseFontLibraries() {
   ReleaseFaceLookup();
 }
 
+namespace {
+
+// The smallest rectangle that holds every glyph pixel of a rendered text drawn at (x, y).
+Rect InkBounds(const TextCache::Entry& text, int x, int y) {
+  Rect ink{text.maskWidth, text.maskHeight, 0, 0};
+  for (int row = 0; row < text.maskHeight; ++row) {
+    for (int col = 0; col < text.maskWidth; ++col) {
+      if (!text.mask[static_cast<size_t>(row) * text.maskWidth + col]) continue;
+      ink = {std::min(ink.left, col), std::min(ink.top, row), std::max(ink.right, col + 1),
+             std::max(ink.bottom, row + 1)};
+    }
+  }
+  if (ink.right <= ink.left) return {};
+  return {x + ink.left, y + ink.top, x + ink.right, y + ink.bottom};
+}
+
+}  // namespace
+
 Canvas::Canvas(Surface& target, const PaletteEntries& palette, Fonts& fonts)
     : target_(&target), palette_(palette), fonts_(fonts) {}
 
@@ -188,6 +206,7 @@ void Canvas::TextOut(int x, int y, std::string_view utf8) {
     drawn.x = x;
     drawn.y = y;
     drawn.width = text.width;
+    drawn.ink = InkBounds(text, x, y);
     log->push_back(std::move(drawn));
   }
   // Rows and columns outside the surface are cut off, as text on a window is.

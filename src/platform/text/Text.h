@@ -35,6 +35,8 @@ struct DrawnText {
   std::string text;
   int x, y, width;
   std::string file;
+  // Where its glyphs set pixels, on the surface, right and bottom excluded: empty for blanks.
+  Rect ink{};
 };
 
 // Opens each face, size and style once, for the whole run. A face is drawn by the file its row
