@@ -29,5 +29,18 @@ fetch_sources() {
     -o "Dir::Cache=$folder/apt/cache" -o "APT::Sandbox::User=$(id -un)")
   echo "Fetching the library sources: $*" >&2
   "${apt[@]}" update
-  (cd "$folder/src" && "${apt[@]}" source "$@" > /dev/null 2>&1)
+  # apt checks every file it fetches against the signed lists. An upstream signature that the
+  # archive's mirror does not serve (mpg123's) fails the fetch but not the sources: they are
+  # unpacked from the files that came, each listed source a .dsc of its own.
+  (cd "$folder/src" && "${apt[@]}" source --download-only "$@" > /dev/null 2>&1) || true
+  local wanted name version dsc
+  for wanted in "$@"; do
+    name=${wanted%%=*} version=${wanted#*=}
+    # A source asked for without its version is the archive's newest, the only one fetched.
+    [ "$version" = "$wanted" ] && version="*"
+    version=${version#*:}
+    dsc=$(cd "$folder/src" && ls ${name}_$version.dsc 2> /dev/null | head -n 1)
+    [ -n "$dsc" ] || { echo "could not fetch $wanted" >&2; return 1; }
+    (cd "$folder/src" && dpkg-source --no-check -x "$dsc" > /dev/null)
+  done
 }

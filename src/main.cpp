@@ -13,9 +13,11 @@
 #include "app/AppShell.h"
 #include "app/CommandLine.h"
 #include "app/Settings.h"
+#include "platform/files/ProgramFolder.h"
 #include "platform/sdl/Sdl.h"
 #include "platform/text/Language.h"
 #include "platform/text/Translate.h"
+#include "runs/Demo.h"
 #include "runs/GameRecording.h"
 #include "runs/WatchReplay.h"
 #include "shell/BaseFolders.h"
@@ -25,10 +27,26 @@ namespace {
 
 constexpr int kBadCommandLine = 2;
 
-std::string ExecutableFolder() {
-  std::error_code error;
-  const auto self = std::filesystem::read_symlink("/proc/self/exe", error);
-  return error ? std::string(".") : self.parent_path().string();
+// On Windows the player's files, settings included, live in %APPDATA%\Tidewolf: "" elsewhere.
+std::string WindowsPlayerFolder() {
+  const std::string roaming = tw::platform::RoamingFolder();
+  return roaming.empty() ? "" : roaming + "/Tidewolf/";
+}
+
+std::filesystem::path SettingsPath(const std::string& windowsPlayerFolder) {
+  if (!windowsPlayerFolder.empty()) {
+    return std::filesystem::path(windowsPlayerFolder) / "settings.conf";
+  }
+  return tw::app::SettingsPath(std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME"));
+}
+
+// Windows' game reads its data beside itself, wherever the player's files are.
+tw::shell::Folders ResolveFolders(const std::string& windowsPlayerFolder) {
+  if (!windowsPlayerFolder.empty()) {
+    return {tw::platform::ProgramFolder() + "/data/", windowsPlayerFolder};
+  }
+  return tw::shell::ResolveFolders(tw::platform::ProgramFolder(), std::getenv("XDG_DATA_HOME"),
+                                   std::getenv("HOME"));
 }
 
 // TIDEWOLF_WINDOWED=1 asks for a window, below the command line and above the settings.
@@ -52,17 +70,23 @@ void ShapeWindow(tw::platform::Sdl& sdl, const tw::app::Choices& choices,
 }  // namespace
 
 int main(int argc, char** argv) try {
+  std::vector<std::string> arguments = tw::platform::ProgramArguments(argc, argv);
+  std::vector<char*> pointers;
+  for (std::string& argument : arguments) pointers.push_back(argument.data());
+  pointers.push_back(nullptr);
+  argc = static_cast<int>(arguments.size());
+  argv = pointers.data();
   const std::vector<std::string_view> args(argv + std::min(argc, 1), argv + argc);
   const auto line = tw::app::ParseCommandLine(args);
+  const std::string windowsPlayerFolder = WindowsPlayerFolder();
   // The saves and the settings read the same variables: a relative one, ignored by both, is
   // named once.
   if (const std::string ignored = tw::shell::IgnoredFolderVariables(
           std::getenv("XDG_CONFIG_HOME"), std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
-      !ignored.empty()) {
+      windowsPlayerFolder.empty() && !ignored.empty()) {
     std::cerr << ignored << "\n";
   }
-  const tw::app::SettingsFile settings = tw::app::LoadSettings(
-      tw::app::SettingsPath(std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME")));
+  const tw::app::SettingsFile settings = tw::app::LoadSettings(SettingsPath(windowsPlayerFolder));
   if (!settings.unread.empty()) {
     std::cerr << "tidewolf: " << settings.path.string() << ": " << settings.unread
               << "; the settings are not used and the file is left as it is\n";
@@ -74,7 +98,7 @@ int main(int argc, char** argv) try {
           tw::platform::ChooseLanguage(
               choices.language ? tw::platform::LanguageCode(*choices.language) : "", "",
               std::getenv),
-          tw::platform::LocaleFolder(ExecutableFolder()));
+          tw::platform::LocaleFolder(tw::platform::ProgramFolder()));
       !unusable.empty()) {
     std::cerr << "tidewolf: " << unusable << "\n";
   }
@@ -91,8 +115,7 @@ int main(int argc, char** argv) try {
     case tw::app::CommandLine::Play:
       break;
   }
-  const auto folders = tw::shell::ResolveFolders(ExecutableFolder(), std::getenv("XDG_DATA_HOME"),
-                                                 std::getenv("HOME"));
+  const auto folders = ResolveFolders(windowsPlayerFolder);
   if (!line.replay.empty()) {
     // Watching a run changes nothing of the player's: no settings are written either.
     int status = 0;
@@ -126,6 +149,13 @@ int main(int argc, char** argv) try {
     shell.ObservePasses(recording);
     if (choices.record.value_or(true)) {
       recording.RecordTo({folders.user + "replays/", TIDEWOLF_VERSION});
+    }
+    if (!line.noDemo && choices.demo.value_or(true)) {
+      // On the machine itself: a demo is no part of any recorded game.
+      shell.PlayDemosWith([&sdl, &fonts, &folders] {
+        return tw::runs::PlayDemo(sdl.platform(), fonts, folders.data, folders.user + "replays/",
+                                  TIDEWOLF_VERSION);
+      });
     }
     status = shell.Run();
     choices.bindings = shell.BindingsToKeep();

@@ -8,9 +8,9 @@
 # delivers; nor do they set the screen, which the program's top changes to the one the step
 # names; nor do they, or the form, read the clock or the devices, which only the program's top
 # asks. The platform's subsystems (video, scaling, audio, input, text, files, boxes) never
-# include its back ends (sdl, headless). The web page's own platform files (src/platform/web)
-# are the only ones that see emscripten, and fontconfig, which the page lacks, is seen only by
-# the desktop's face look-up.
+# include its back ends (sdl, headless, and windows: Windows' forms of the desktop's files).
+# The web page's own platform files (src/platform/web) are the only ones that see emscripten,
+# and fontconfig, which the page lacks, is seen only by the desktop's face look-up.
 #   check_layers.sh SOURCE_FOLDER CORE_LIBRARY
 set -euo pipefail
 src=$1/src core=$2
@@ -64,7 +64,8 @@ if grep -rnE '^#include [<"]fontconfig' "$src" | grep -v "^$src/platform/text/Fo
   echo "fontconfig is included outside src/platform/text/FontconfigFaces.cpp: the web page has none"
   status=1
 fi
-if grep -rnE '^#include "platform/(sdl|headless)/' "$src/platform" --exclude-dir=sdl --exclude-dir=headless; then
+if grep -rnE '^#include "platform/(sdl|headless)/' "$src/platform" --exclude-dir=sdl --exclude-dir=headless \
+  --exclude-dir=windows; then
   echo "a platform subsystem includes a back end: the back ends are built on the subsystems"
   status=1
 fi

@@ -90,10 +90,22 @@ TEST(RunFiles, ANamedRunIsWatched) {
   }
 }
 
+// The demo is off for one start by the command line, for every start by the settings file.
+TEST(Settings, TheDemoCanBeTurnedOff) {
+  EXPECT_TRUE(ParseCommandLine({"--no-demo"}).noDemo);
+  EXPECT_EQ(ParseCommandLine({"--no-demo"}).action, CommandLine::Play);
+  EXPECT_FALSE(ParseCommandLine({}).noDemo);
+  EXPECT_EQ(ParseSettings("demo=off\n").demo, false);
+  EXPECT_EQ(ParseSettings("demo=on\n").demo, true);
+  EXPECT_EQ(ParseSettings("demo=maybe\n").demo, std::nullopt);
+  EXPECT_EQ(Merge(ParseSettings("demo=off\n"), {}).demo, false);
+}
+
 TEST(Usage, NamesEveryOptionTheFilesAndTheControls) {
   const std::string usage = Usage();
-  for (const char* part : {"--window", "--fullscreen", "--scale", "--lang", "--help", "--version",
-                           "settings.conf", "MeilleurScore.txt", "Partie.txt", "manette"}) {
+  for (const char* part :
+       {"--window", "--fullscreen", "--scale", "--lang", "--no-demo", "--help", "--version",
+        "settings.conf", "MeilleurScore.txt", "Partie.txt", "manette"}) {
     EXPECT_NE(usage.find(part), std::string::npos) << part;
   }
 }

@@ -116,11 +116,10 @@ TEST_F(GameFaces, EveryScreenHasTheSameWidthsWithAndWithoutTheUrwFonts) {
       EXPECT_EQ(b.file, TablePath(b)) << "\"" << b.text << "\" in " << b.face;
       faces.insert({a.face, a.style});
     }
-    // Both faces in the styles the screens use, the error box's included.
+    // Both faces in the styles the screens use, the error box's (Times, bold) included.
     EXPECT_TRUE(faces.contains({"Times", FontStyle::Bold}));
     EXPECT_TRUE(faces.contains({"Times", FontStyle::BoldItalic}));
     EXPECT_TRUE(faces.contains({"Times", FontStyle::Regular}));
-    EXPECT_TRUE(faces.contains({"Verdana", FontStyle::Regular}));
     EXPECT_TRUE(faces.contains({"Verdana", FontStyle::BoldItalic}));
   }
 }

@@ -90,8 +90,8 @@ TEST(StartUp, TheBoxShownBeforeAnyFrameCanBeRead) {
     const platform::PaletteEntry& e = colours[frame.Row(y)[x]];
     return platform::Rgb{e.red, e.green, e.blue};
   };
-  EXPECT_EQ(shade(ok.left - 20, ok.top + 5), platform::color::Silver) << "the panel";
-  EXPECT_EQ(shade(ok.left, ok.top), platform::color::Black) << "the OK button's frame";
+  EXPECT_EQ(shade(ok.left - 20, ok.top + 5), platform::kBoxPanel) << "the panel";
+  EXPECT_EQ(shade(ok.left, ok.top), platform::color::Lime) << "the OK button's frame";
   EXPECT_EQ(shade(5, 5), platform::color::Black) << "the frame around the box";
   const platform::PaletteEntries game = [] {
     platform::PaletteEntries p{};

@@ -122,8 +122,8 @@ TEST_P(ResetQuestion, ErasesOnlyOnYes) {
   ASSERT_TRUE(screens::Asking(f));
   EXPECT_EQ(DumpedQuestion(game), scores ? "Effacer les dix meilleurs scores ?"
                                          : "Effacer les dix parties sauvegardées ?");
-  EXPECT_GE(CountColour(game, f.Question().Buttons()[0], platform::color::Black), 2 * (80 + 26) - 4)
-      << "the yes button's black frame is shown";
+  EXPECT_GE(CountColour(game, f.Question().Buttons()[0], platform::color::Lime), 2 * (96 + 28) - 4)
+      << "the yes button's lime frame is shown";
 
   // Nothing else acts while it shows: arrows, a row click, the menu buttons, frames.
   const platform::Surface shown = game.h.LastFrame();

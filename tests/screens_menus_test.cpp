@@ -8,7 +8,6 @@
 
 #include "TestGame.h"
 #include "screens/Notice.h"
-#include "screens/ScreenTable.h"
 #include "shell/SheetMap.h"
 
 namespace tw::test {
@@ -20,12 +19,6 @@ struct OptionCase {
   bool shotSound;
   bool keyboard;  // UseKeyboard afterwards (UseJoystick is its opposite)
 };
-
-TEST(ScreenTable, EveryRowDrawsAFrame) {
-  for (const screens::ScreenRow& row : screens::kScreenTable) {
-    EXPECT_NE(row.frame, nullptr) << row.name;
-  }
-}
 
 void PlugPad(TestGame& game) {
   game.h.TiltPad(platform::PadAxis::LeftX, 0);

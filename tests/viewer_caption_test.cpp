@@ -11,6 +11,7 @@
 #include "platform/text/Text.h"
 #include "runs/ViewerCaption.h"
 #include "runs/WatchReplay.h"
+#include "timed_hands.h"
 
 namespace tw::runs {
 namespace {
@@ -21,38 +22,15 @@ TEST(ViewerCaption, RunClockIsMinutesAndSeconds) {
   for (const auto& [frames, text] : cases) EXPECT_EQ(RunClock(frames), text) << frames;
 }
 
-// The keys of a player who watches: each given once the virtual clock reaches its time.
-class TimedKeys final : public platform::Input {
- public:
-  TimedKeys(platform::Headless& device, std::map<uint32_t, int> keys)
-      : device_(device), keys_(std::move(keys)) {}
-  bool KeyDown(int key) override { return device_.KeyDown(key); }
-  uint32_t KeyPresses(int key) override { return device_.KeyPresses(key); }
-  platform::JoyReading ReadJoystick() override { return device_.ReadJoystick(); }
-  platform::PadReading ReadPad() override { return device_.ReadPad(); }
-  int PlaceOf(int key) override { return device_.PlaceOf(key); }
-  std::string KeyName(int place) override { return device_.KeyName(place); }
-  bool WaitEvent(platform::Event& event) override { return device_.WaitEvent(event); }
-  bool PollEvent(platform::Event& event) override {
-    if (keys_.empty() || device_.Now() < keys_.begin()->first) return false;
-    event = {};
-    event.kind = platform::Event::KeyPress;
-    event.key = keys_.begin()->second;
-    keys_.erase(keys_.begin());
-    return true;
-  }
-
- private:
-  platform::Headless& device_;
-  std::map<uint32_t, int> keys_;
-};
-
 TEST(ViewerCaption, TheViewerTellsTimeSpeedPauseAndItsKeys) {
   platform::Headless device;
   namespace vk = platform::vk;
   // x2 after a second, paused at 8 s for a second, on at 9 s, the end at 15 s of the clock.
-  TimedKeys keys(device,
-                 {{1000, vk::Right}, {8000, vk::Space}, {9000, vk::Space}, {15000, vk::Escape}});
+  const auto press = [&device](int key) { return [&device, key] { device.HoldKey(key); }; };
+  test::TimedHands keys(device, {{1000, press(vk::Right)},
+                                 {8000, press(vk::Space)},
+                                 {9000, press(vk::Space)},
+                                 {15000, press(vk::Escape)}});
   platform::Platform watched{device, device, keys, device, device};
   platform::Fonts fonts;
   std::vector<platform::DrawnText> drawn;

@@ -146,6 +146,7 @@ void AppShell::Step() {
       MovePointerByPad();
       DrawFrame();
       f.FlipFrame();
+      if (!demoWhenIdle()) f.Close();
     } else if (!f.Closed()) {
       EndEvents();
     }
@@ -249,6 +250,7 @@ void AppShell::Take(shell::InputEvent event) {
     }
   }
   taken_.push_back(event);
+  inputSinceFrame_ = true;
   form_->Take(event);
 }
 
@@ -260,6 +262,23 @@ void AppShell::AppException(const std::exception& error) {
   pad_.ReleaseAll();
   // Frames go on after the box only in a window that has the focus.
   idleAttached_ = focused_;
+}
+
+bool AppShell::demoWhenIdle() {
+  if (!demo_) return true;
+  const auto& g = form_->G;
+  // Time counts on the main menu alone, from its last input on: the frame's own reading of the
+  // clock, so that the machine is asked nothing more.
+  if (g.GameScreen != game::gsMainMenu || g.QuitConfirm || screens::Asking(*form_)) {
+    menuIdleSince_.reset();
+    return true;
+  }
+  if (!menuIdleSince_ || std::exchange(inputSinceFrame_, false)) menuIdleSince_ = lastStep_.now;
+  if (lastStep_.now - *menuIdleSince_ < kDemoIdle) return true;
+  menuIdleSince_.reset();
+  const bool open = demo_();
+  form_->ShowAfresh();
+  return open;
 }
 
 void AppShell::Shutdown() {

@@ -52,6 +52,11 @@ class AppShell {
   int Run();
 
   TMainForm& Form() { return *form_; }
+  static constexpr uint32_t kDemoIdle = 60000;
+  // `demo` plays a demo on the window after the main menu has had no input for kDemoIdle ms;
+  // it returns false when the window was closed meanwhile, which ends the game.
+  void PlayDemosWith(std::function<bool()> demo) { demo_ = std::move(demo); }
+
   // The Commands of the last step that ended (its events and, for a frame, its readings):
   // TMainForm::Step given them over the state before that step does that step again.
   const shell::Commands& LastStep() const { return lastStep_; }
@@ -78,6 +83,8 @@ class AppShell {
   void MovePointerByPad();
   void Resume();
   void AppException(const std::exception& error);
+  // Plays the demo when the main menu has waited for it long enough; false when the game ends.
+  bool demoWhenIdle();
   void Shutdown();
 
   PassObserver* observer_ = nullptr;
@@ -93,6 +100,10 @@ class AppShell {
   shell::Commands lastStep_;
   std::optional<shell::Bindings> chosen_;
   std::optional<shell::Bindings> layoutDefaults_;  // known once the display is up
+  std::function<bool()> demo_;
+  // When the main menu's wait for the demo began, in the frames' time; none off the menu.
+  std::optional<uint32_t> menuIdleSince_;
+  bool inputSinceFrame_ = false;  // an event taken since the last frame's look at the idle time
   bool idleAttached_ = false;
   bool focused_ = true;
   bool ended_ = false;

@@ -96,6 +96,8 @@ CommandLine ParseCommandLine(const std::vector<std::string_view>& args) {
       if (line.action != CommandLine::Help) line.action = CommandLine::Version;
     } else if (arg == "--window") {
       line.choices.windowMode = WindowMode::Window;
+    } else if (arg == "--no-demo") {
+      line.noDemo = true;
     } else if (arg == "--fullscreen") {
       line.choices.windowMode = WindowMode::Fullscreen;
     } else if (isOption(arg, "--scale")) {

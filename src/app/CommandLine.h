@@ -26,11 +26,14 @@ struct Choices {
   std::optional<shell::Bindings> bindings = std::nullopt;
   // false: "record=off", no game is recorded. Only the settings file says it.
   std::optional<bool> record = std::nullopt;
+  // false: "demo=off", no demo plays on the main menu. Only the settings file says it.
+  std::optional<bool> demo = std::nullopt;
 };
 
 struct CommandLine {
   enum Action { Play, Help, Version, Bad } action = Play;
   Choices choices;
+  bool noDemo = false;  // --no-demo: no demo on the main menu this time
   std::string replay;  // --replay FILE, or FILE alone: the recorded run to watch instead of playing
   // Bad: the first fault, in French as the code writes it (a "%s" stands for `faultyArgument`);
   // FaultMessage says it in the game's language.

@@ -57,6 +57,10 @@ class TMainForm : public screens::Form {
   const QuestionBox& Question() const { return question_; }
   void Close() { closed_ = true; }
 
+  // The screen shows again after something else had the window (a demo): its next frame opens
+  // it afresh, so that the keys held then type nothing.
+  void ShowAfresh() { framedScreen_ = UINT8_MAX; }
+
  private:
   void keyDown(const shell::InputEvent& key);
   void pointerMove(int x, int y);

@@ -67,6 +67,11 @@ constexpr SettingKey kKeys[] = {
        if (value == "on" || value == "off") c.record = value == "on";
      },
      [](const Choices& c) { return nameOr(c.record, [](bool on) { return on ? "on" : "off"; }); }},
+    {"demo",
+     [](std::string_view value, Choices& c) {
+       if (value == "on" || value == "off") c.demo = value == "on";
+     },
+     [](const Choices& c) { return nameOr(c.demo, [](bool on) { return on ? "on" : "off"; }); }},
 };
 
 // The play keys are one setting of nine lines, all nine or none: a player who goes back to the
@@ -143,6 +148,7 @@ Choices Merge(const Choices& remembered, const Choices& commandLine) {
   if (commandLine.language) merged.language = commandLine.language;
   if (commandLine.bindings) merged.bindings = commandLine.bindings;
   if (commandLine.record) merged.record = commandLine.record;
+  if (commandLine.demo) merged.demo = commandLine.demo;
   return merged;
 }
 

@@ -7,7 +7,7 @@ namespace tw::app {
 
 std::string Usage() {
   return _(
-      "Usage : tidewolf [--window | --fullscreen] [--scale MODE] [--lang LANGUE]\n"
+      "Usage : tidewolf [--window | --fullscreen] [--scale MODE] [--lang LANGUE] [--no-demo]\n"
       "        tidewolf [--replay] FICHIER.twr\n"
       "        tidewolf --help | --version\n"
       "Un shoot'em up sous-marin.\n"
@@ -18,6 +18,8 @@ std::string Usage() {
       "  --scale MODE     comment l'image remplit l'écran : sharp (net, par défaut),\n"
       "                   nearest ou smooth\n"
       "  --lang LANGUE    la langue du jeu : fr ou en\n"
+      "  --no-demo        pas de démonstration après une minute sur le menu (demo=off dans\n"
+      "                   settings.conf non plus)\n"
       "  [--replay] FICHIER.twr\n"
       "                   revoir une partie enregistrée : Espace met en pause, Droite\n"
       "                   accélère (x2, x4, x8), Gauche ralentit, Échap arrête\n"

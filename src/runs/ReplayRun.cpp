@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <random>
+#include <string>
 
 #include "runs/StateSnapshot.h"
 #include "shell/Bindings.h"
@@ -16,10 +18,22 @@ namespace {
 // A fresh private folder under the system's temporary one; empty when none can be made.
 std::string MakeFolder() {
   std::error_code error;
-  std::string pattern =
-      (std::filesystem::temp_directory_path(error) / "tidewolf-replay-XXXXXX").string();
-  if (error || !mkdtemp(pattern.data())) return "";
+  const auto temporary = std::filesystem::temp_directory_path(error);
+  if (error) return "";
+#ifdef _WIN32
+  // The user's own temporary folder is private already: a name nobody has taken.
+  std::random_device random;
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    const auto folder = temporary / ("tidewolf-replay-" + std::to_string(random()));
+    if (std::filesystem::create_directory(folder, error)) return folder.string() + "/";
+    if (error) return "";
+  }
+  return "";
+#else
+  std::string pattern = (temporary / "tidewolf-replay-XXXXXX").string();
+  if (!mkdtemp(pattern.data())) return "";
   return pattern + "/";
+#endif
 }
 
 bool WriteFile(const std::string& path, std::span<const uint8_t> bytes) {

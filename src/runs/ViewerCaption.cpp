@@ -35,6 +35,10 @@ void DrawViewerCaption(platform::Surface& frame, const platform::PaletteEntries&
   if (caption.speed > 1) state += "   x" + std::to_string(caption.speed);
   const int y = top + (kBandHeight - canvas.TextHeight(state)) / 2;
   canvas.TextOut(kMargin, y, state);
+  if (!caption.title.empty()) {
+    canvas.SetFont("Verdana", kPoints, platform::FontStyle::Bold, platform::color::Yellow);
+    canvas.TextOut((frame.width - canvas.TextWidth(caption.title)) / 2, y, caption.title);
+  }
   if (caption.paused) {
     canvas.SetFont("Verdana", kPoints, platform::FontStyle::Bold, platform::color::Yellow);
     const std::string mark = _("|| Pause");

@@ -16,6 +16,7 @@ struct ViewerCaption {
   int speed = 1;                   // 1, 2, 4 or 8
   bool paused = false;
   bool showKeys = false;  // the keys' line, said once, at the start
+  std::string title;      // what the run is shown as ("Démonstration"), in the middle
 };
 
 // How long the viewer names its keys once a run starts, in frames of the run.

@@ -2,6 +2,7 @@
 #include "runs/WatchReplay.h"
 
 #include <algorithm>
+#include <map>
 
 #include "platform/text/Translate.h"
 #include "runs/ReplayRun.h"
@@ -48,7 +49,11 @@ class SpeedScreen final : public platform::Screen {
   void MovePointer(int x, int y) override { screen_.MovePointer(x, y); }
   void ToggleFullscreen() override { screen_.ToggleFullscreen(); }
   void TakeFocus() override { screen_.TakeFocus(); }
-  void Close() override { screen_.Close(); }
+  // A demo's window is the game's, which stays open after it.
+  void Close() override {
+    if (!keepOpen) screen_.Close();
+  }
+  bool keepOpen = false;
 
  private:
   platform::Screen& screen_;
@@ -58,11 +63,47 @@ class SpeedScreen final : public platform::Screen {
   int skipped_ = 0;
 };
 
+// What a demo plays through: nothing is heard, so that the game's own sound goes on as it was,
+// but the volumes set are kept and the device is the machine's, as the run's game may ask.
+class Silence final : public platform::Audio {
+ public:
+  explicit Silence(const platform::Audio& machine) : machine_(machine) {}
+  void Init(int, int) override {}
+  platform::SoundHandle LoadSample(const std::string&) override { return 0; }
+  platform::SoundHandle OpenStream(const std::string&) override { return 0; }
+  void PlaySound(platform::SoundHandle) override {}
+  void StopSound(int) override {}
+  void StreamPlay(int, platform::SoundHandle) override {}
+  void StreamStop(platform::SoundHandle) override {}
+  void SetVolume(int channel, int volume) override { volumes_[channel] = volume; }
+  void SetSFXMasterVolume(int volume) override { effects_ = volume; }
+  int SFXMasterVolume() const override { return effects_; }
+  int Volume(int channel) const override {
+    const auto set = volumes_.find(channel);
+    return set == volumes_.end() ? 255 : set->second;
+  }
+  bool DeviceOpen() const override { return machine_.DeviceOpen(); }
+  void Shutdown() override {}
+
+ private:
+  const platform::Audio& machine_;
+  std::map<int, int> volumes_;
+  int effects_ = 255;
+};
+
+// Whether an event ends a demo: the player has come back.
+bool endsDemo(const platform::Event& event) {
+  return event.kind == platform::Event::KeyPress || event.kind == platform::Event::Click ||
+         event.kind == platform::Event::PadDown;
+}
+
 }  // namespace
 
 int WatchReplay(platform::Platform& device, platform::Fonts& fonts, const std::string& dataDir,
-                const std::string& path, std::string_view gameVersion) {
+                const std::string& path, std::string_view gameVersion,
+                const WatchOptions& options) {
   const auto read = ReadReplayFile(path, gameVersion);
+  if (!read.ok && options.demo) return 1;
   if (!read.ok) {
     // In the game's own window, as a run opened from the desktop has no terminal to read.
     device.screen.Open();
@@ -71,9 +112,14 @@ int WatchReplay(platform::Platform& device, platform::Fonts& fonts, const std::s
   }
   SpeedScreen screen(device.screen, fonts);
   screen.caption.frames = read.run.frames;
-  platform::Platform shown{screen, device.audio, device.input, device.clock, device.dialogs};
+  screen.keepOpen = options.demo;
+  if (options.demo) screen.caption.title = _("Démonstration");
+  Silence silence(device.audio);
+  platform::Platform shown{screen, options.demo ? silence : device.audio, device.input,
+                           device.clock, device.dialogs};
   ReplayRun run(read.run, shown, fonts, dataDir);
   if (!run.Start()) {
+    if (options.demo) return 1;
     device.dialogs.MessageBox(_(kCaption), _("Cet enregistrement est endommagé"));
     return 1;
   }
@@ -81,7 +127,8 @@ int WatchReplay(platform::Platform& device, platform::Fonts& fonts, const std::s
   while (true) {
     platform::Event event;
     while (device.input.PollEvent(event)) {
-      if (event.kind == platform::Event::Quit) return 0;
+      if (event.kind == platform::Event::Quit) return options.demo ? kWatchClosed : 0;
+      if (options.demo && endsDemo(event)) return 0;
       if (event.kind != platform::Event::KeyPress) continue;
       switch (event.key) {
         case platform::vk::Escape:
@@ -106,7 +153,7 @@ int WatchReplay(platform::Platform& device, platform::Fonts& fonts, const std::s
     }
     screen.caption.paused = paused;
     screen.caption.frame = run.Frame();
-    screen.caption.showKeys = run.Frame() < kKeysShownFrames;
+    screen.caption.showKeys = !options.demo && run.Frame() < kKeysShownFrames;
     if (paused) {
       device.clock.Sleep(kPausedWait);
       continue;
@@ -114,6 +161,7 @@ int WatchReplay(platform::Platform& device, platform::Fonts& fonts, const std::s
     run.Answers().SetSleepDivisor(static_cast<uint32_t>(screen.speed));
     const auto status = run.PlayFrame();
     if (status == ReplayRun::Status::Mismatch) {
+      if (options.demo) return 1;
       device.dialogs.MessageBox(_(kCaption), _(kNoLongerMatches));
       return 1;
     }

@@ -118,11 +118,13 @@ inline constexpr std::array<ScreenRow, game::kScreenCount> kScreenTable{{
      .menuButtons = MenuButtons::All},
 }};
 
-// That every row draws a frame is a test's (tests/screens_menus_test.cpp): GCC with the
-// sanitizers cannot compare a function's address at compile time.
 constexpr bool RowsInEnumOrder() {
   for (size_t i = 0; i < kScreenTable.size(); ++i) {
-    if (kScreenTable[i].id != i || kScreenTable[i].name == nullptr) return false;
+    // The frames are not compared with null here: under GCC's sanitizers a function's address
+    // is no constant, and every screen's frame runs in the tests.
+    if (kScreenTable[i].id != i || kScreenTable[i].name == nullptr) {
+      return false;
+    }
   }
   return true;
 }

@@ -28,10 +28,17 @@ press_enter() { xdotool keydown Return; sleep 0.15; xdotool keyup Return; }
 near() { awk -v d="$1" 'BEGIN { exit !(d < 0.06) }'; }
 # A game pixel inside the box's panel, left of its text, on the slots screen's picture.
 panel_x=175 panel_y=300
+# The box's panel, the deep blue of the game's sea (platform::kBoxPanel): exact in the box's own
+# colours at start-up, the palette's nearest blue over a game picture.
+panel=8,32,74
+is_panel() {  # "R,G,B": within 8 of the panel's blue on each side
+  awk -v c="$1" -v p="$panel" 'BEGIN { split(c, a, ","); split(p, b, ",");
+    for (i = 1; i <= 3; i++) if ((a[i] - b[i]) ^ 2 > 64) exit 1 }'
+}
 box_shown() {  # NAME: waits for the box to show, a minute at most
   for _ in $(seq 300); do
     shot "$1"
-    [ "$(colour "$1" $panel_x $panel_y)" = "$silver" ] && return 0
+    is_panel "$(colour "$1" $panel_x $panel_y)" && return 0
     sleep 0.1
   done
   return 1
@@ -80,8 +87,7 @@ run() {  # MODE: window or fullscreen
   # Found by its title; it carries the game's own icon, not the window manager's default.
   has_icon() { xprop -id "$window" _NET_WM_ICON | grep -q 'Icon (64 x 64)'; }
   wait_for "$mode: the window lacks the game's icon" has_icon
-  silver=192,192,192
-  [ "$(colour slots $panel_x $panel_y)" != "$silver" ] || fail "$mode: the slots screen is silver there"
+  ! is_panel "$(colour slots $panel_x $panel_y)" || fail "$mode: the slots screen has the panel's blue there"
 
   # The window manager settles the focus after the switch to full screen.
   xdotool windowactivate --sync "$window" 2>/dev/null || true

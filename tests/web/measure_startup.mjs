@@ -2,12 +2,14 @@
 // How long the page takes to show the game, load after load, in Debian's headless Chromium:
 // each load in a fresh browser context (nothing cached, as a player's first visit), timed from
 // the navigation's start. Prints one line a load and the medians.
-//   node measure_startup.mjs PAGE_FOLDER [LOADS]
+// With LINK, over an emulated network link of that many Mbit/s (20 ms each way).
+//   node measure_startup.mjs PAGE_FOLDER [LOADS] [LINK]
 import { resolve } from 'node:path';
 import { openPageHost } from './page_host.mjs';
 
 const pageFolder = resolve(process.argv[2]);
 const loads = Number(process.argv[3] || 7);
+const link = Number(process.argv[4] || 0);
 
 // As a desktop browser on a player's first visit: the page is silent until a key or click.
 const host = await openPageHost(pageFolder,
@@ -19,6 +21,12 @@ async function measure() {
   const context = await browser.createBrowserContext();
   const page = await context.newPage();
   await page.setViewport({ width: 1000, height: 760 });
+  if (link) {
+    const session = await page.createCDPSession();
+    await session.send('Network.enable');
+    await session.send('Network.emulateNetworkConditions', { offline: false, latency: 20,
+      downloadThroughput: link * 1e6 / 8, uploadThroughput: link * 1e6 / 8 });
+  }
   await page.evaluateOnNewDocument(() => {
     // The first picture put on the canvas, and the first one that is not all black (the menu
     // fades in from black).
@@ -43,7 +51,8 @@ async function measure() {
     { timeout: 60000, polling: 20 });
   const moments = await page.evaluate(() => {
     const fetched = (name) => {
-      const entry = performance.getEntriesByType('resource').find((e) => e.name.endsWith(name));
+      const entry = performance.getEntriesByType('resource')
+        .find((e) => new URL(e.name).pathname.endsWith(name));
       return entry ? entry.responseEnd : NaN;
     };
     const mark = (name) => {

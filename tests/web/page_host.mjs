@@ -1,30 +1,27 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What the page's browser checks share: the page's folder served on this machine only, and
-// Debian's Chromium started headless on a profile of its own; `close` ends both.
-import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
-import { createServer } from 'node:http';
+// Debian's Chromium started headless on a profile of its own; `close` ends both,
+// `stopServer` the server alone.
+import { spawn } from 'node:child_process';
+import { mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
-import { extname, join } from 'node:path';
+import { join } from 'node:path';
 import puppeteer from 'puppeteer-core';
 
-const types = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm',
-  '.png': 'image/png' };
-
-// `extraFiles` serves other files of this machine by address, e.g. { '/menu.png': path }.
-export async function openPageHost(pageFolder, { extraFiles = {}, browserArgs = [] } = {}) {
-  const server = createServer((request, response) => {
-    const path = new URL(request.url, 'http://x').pathname;
-    const file = extraFiles[path] || join(pageFolder, path);
-    try {
-      const body = readFileSync(file);
-      response.writeHead(200, { 'Content-Type': types[extname(file)] || 'application/octet-stream' });
-      response.end(body);
-    } catch {
-      response.writeHead(404);
-      response.end();
-    }
+// The folder is served by the project's own server (scripts/serve-web, found from the current
+// folder, the project's top) on a free port of this machine only.
+export async function openPageHost(pageFolder, { browserArgs = [] } = {}) {
+  const server = spawn('python3', [join(process.cwd(), 'scripts/serve-web'), pageFolder, '0'],
+    { stdio: ['ignore', 'pipe', 'inherit'] });
+  const origin = await new Promise((found, fail) => {
+    let said = '';
+    server.stdout.on('data', (chunk) => {
+      said += chunk;
+      const address = /http:\/\/127\.0\.0\.1:\d+/.exec(said);
+      if (address) found(address[0]);
+    });
+    server.on('exit', (code) => fail(new Error(`scripts/serve-web ended (${code})`)));
   });
-  await new Promise((ready) => server.listen(0, '127.0.0.1', ready));
   const profile = mkdtempSync(join(tmpdir(), 'tidewolf-chromium-'));
   const browser = await puppeteer.launch({
     executablePath: '/usr/bin/chromium',
@@ -35,10 +32,14 @@ export async function openPageHost(pageFolder, { extraFiles = {}, browserArgs = 
   });
   return {
     browser,
-    origin: `http://127.0.0.1:${server.address().port}`,
+    origin,
+    // The network gone: the page's server ends, the browser stays.
+    stopServer() {
+      server.kill();
+    },
     async close() {
       await browser.close();
-      server.close();
+      server.kill();
       rmSync(profile, { recursive: true, force: true });
     },
   };

@@ -9,8 +9,10 @@
 //   node page_test.mjs PAGE_FOLDER MENU_PNG ENGLISH_MENU_PNG SCREENSHOT_FOLDER
 import { existsSync, mkdtempSync, rmSync, readFileSync, mkdirSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
-import { join, resolve } from 'node:path';
+import { join, relative, resolve } from 'node:path';
 import { openPageHost } from './page_host.mjs';
+import { clickCanvas, differing, frames, pageOpener, pixels, press, savedFile, simulatorPicture,
+  sleep, submarineRow, synced, waitFrames, fakeGamepad } from './page_tools.mjs';
 
 const [pageFolder, menuPng, englishMenuPng, shotFolder] = process.argv.slice(2).map((p) => resolve(p));
 mkdirSync(shotFolder, { recursive: true });
@@ -23,102 +25,16 @@ function check(name, ok, detail = '') {
 }
 
 // The page and the simulator's pictures, served on this machine only.
+// The simulator's pictures lie inside the page's folder, served with it.
+const menuAddress = '/' + relative(pageFolder, menuPng);
+const englishMenuAddress = '/' + relative(pageFolder, englishMenuPng);
 const host = await openPageHost(pageFolder, {
-  extraFiles: { '/menu.png': menuPng, '/menu-en.png': englishMenuPng },
   // As a desktop browser on a first visit: silent until the player's first key or click.
   browserArgs: ['--disable-quic', '--autoplay-policy=document-user-activation-required'],
 });
 const { browser, origin } = host;
 
-// Everything a page says wrong, kept by page.
-const problems = new Map();
-// Counts the frames the game shows and when the first one came, before the page's own scripts.
-async function open(address, { beforeStart, intercept } = {}) {
-  const page = await browser.newPage();
-  if (intercept) {
-    await page.setRequestInterception(true);
-    page.on('request', intercept);
-  }
-  await page.setViewport({ width: 1000, height: 760 });
-  // A screen the size of the page, as full screen on a real one: the browser's own headless
-  // screen is 800 x 600 whatever the window.
-  const session = await page.createCDPSession();
-  await session.send('Emulation.setDeviceMetricsOverride', { width: 1000, height: 760,
-    deviceScaleFactor: 1, mobile: false, screenWidth: 1000, screenHeight: 760 });
-  if (beforeStart) await page.evaluateOnNewDocument(beforeStart);
-  const list = [];
-  problems.set(page, list);
-  page.on('pageerror', (error) => list.push('page error: ' + error.message));
-  page.on('console', (message) => {
-    if (message.type() === 'error') list.push('console error: ' + message.text());
-  });
-  page.on('requestfailed', (request) => list.push('request failed: ' + request.url()));
-  await page.evaluateOnNewDocument(() => {
-    window.shownFrames = 0;
-    const put = CanvasRenderingContext2D.prototype.putImageData;
-    CanvasRenderingContext2D.prototype.putImageData = function (...args) {
-      if (window.shownFrames++ === 0) window.firstFrameAt = performance.now();
-      return put.apply(this, args);
-    };
-  });
-  await page.goto(origin + address, { waitUntil: 'load' });
-  return page;
-}
-// The game's frames, shown or not (an unchanged picture is not drawn again).
-const frames = (page) => page.evaluate(() => Module.tidewolf ? Module.tidewolf.turns : 0);
-async function waitFrames(page, count, timeout = 20000) {
-  const start = await frames(page);
-  await page.waitForFunction((n) => Module.tidewolf && Module.tidewolf.turns >= n,
-    { timeout, polling: 50 }, start + count);
-}
-const sleep = (ms) => new Promise((done) => setTimeout(done, ms));
-// The canvas as RGBA bytes.
-const pixels = (page) => page.evaluate(() => {
-  const canvas = document.getElementById('canvas');
-  const data = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
-  return { width: canvas.width, height: canvas.height, data: Array.from(data) };
-});
-function differing(a, b) {
-  let count = 0;
-  for (let i = 0; i < a.length; i += 4) {
-    if (a[i] !== b[i] || a[i + 1] !== b[i + 1] || a[i + 2] !== b[i + 2]) count += 1;
-  }
-  return count;
-}
-// The canvas's own pixels as a PNG (a screenshot of the element may catch it between frames).
-async function canvasShot(page, name) {
-  const url = await page.evaluate(() => document.getElementById('canvas').toDataURL('image/png'));
-  writeFileSync(join(shotFolder, name + '.png'), Buffer.from(url.split(',')[1], 'base64'));
-}
-async function press(page, key, holdMs = 60) {
-  await page.keyboard.down(key);
-  await sleep(holdMs);
-  await page.keyboard.up(key);
-}
-async function clickCanvas(page, x, y) {
-  const box = await (await page.$('#canvas')).boundingBox();
-  await page.mouse.move(box.x + x, box.y + y);
-  await sleep(80);
-  await page.mouse.down();
-  await sleep(40);
-  await page.mouse.up();
-}
-// A picture of the simulator's, as RGBA bytes.
-const simulatorPicture = (page, address) => page.evaluate(async (source) => {
-  const image = new Image();
-  image.src = source;
-  await image.decode();
-  const canvas = new OffscreenCanvas(image.width, image.height);
-  const context = canvas.getContext('2d');
-  context.drawImage(image, 0, 0);
-  return Array.from(context.getImageData(0, 0, image.width, image.height).data);
-}, address);
-const savedFile = (page, name) => page.evaluate((file) => {
-  const path = Module.tidewolf.saves + '/' + file;
-  return FS.analyzePath(path).exists ? FS.readFile(path, { encoding: 'utf8' }) : null;
-}, name);
-const synced = (page) => page.evaluate(() => new Promise((done) => Module.tidewolf.whenSynced(done)));
-
+const { open, problems, canvasShot } = pageOpener(host, shotFolder);
 // The canvas and full screen as the page has them.
 const screenState = (page) => page.evaluate(() => {
   const canvas = document.getElementById('canvas');
@@ -171,31 +87,6 @@ async function altEnter(page) {
   await page.keyboard.up('Alt');
 }
 
-// A standard-mapping gamepad of the test's own, there before the game starts: the page sees it
-// through navigator.getGamepads() and a gamepadconnected event, as a plugged-in pad.
-function fakeGamepad() {
-  const pad = { id: 'Test pad (STANDARD GAMEPAD)', index: 0, connected: true,
-    mapping: 'standard', timestamp: performance.now(), axes: [0, 0, 0, 0],
-    buttons: Array.from({ length: 17 }, () => ({ pressed: false, touched: false, value: 0 })) };
-  window.testPad = {
-    pad,
-    // axes: the four stick axes (-1..1); held: the standard buttons' numbers held down.
-    set(axes, held) {
-      pad.axes = axes.slice();
-      pad.buttons.forEach((button, i) => {
-        button.pressed = button.touched = held.includes(i);
-        button.value = button.pressed ? 1 : 0;
-      });
-      pad.timestamp = performance.now();
-    },
-  };
-  navigator.getGamepads = () => [pad, null, null, null];
-  window.addEventListener('load', () => {
-    const event = new Event('gamepadconnected');
-    event.gamepad = pad;
-    window.dispatchEvent(event);
-  });
-}
 const pad = { south: 0, east: 1, start: 9, up: 12, down: 13 };
 // Holds the pad in each state of `plan` for as many of the game's turns as it says, then lets
 // go: the game reads the pad once a frame, so a stick's travel is known to the frame.
@@ -221,22 +112,6 @@ const drivePad = (page, plan) => page.evaluate((steps) => new Promise((done, fai
     left = steps[step].turns;
   };
 }), plan);
-// Where the submarine is: the middle row of its yellow hull at the left of the sea.
-function submarineRow(shown) {
-  let rows = 0;
-  let count = 0;
-  for (let y = 80; y < shown.height; y += 1) {
-    for (let x = 0; x < 160; x += 1) {
-      const at = (y * shown.width + x) * 4;
-      if (shown.data[at] > 200 && shown.data[at + 1] > 140 && shown.data[at + 2] < 90) {
-        rows += y;
-        count += 1;
-      }
-    }
-  }
-  return count > 50 ? rows / count : NaN;
-}
-
 // The saves as files of this machine, for the export and import.
 // What the page's audio output carries: the samples the game's audio hands the browser, summed
 // as their loudness (before the page's first page scripts run).
@@ -297,7 +172,7 @@ try {
   await waitFrames(page, 10);
   check('the overlay is gone after a click', await page.$eval('#overlay', (o) => o.hidden));
   const menu = await pixels(page);
-  const expected = await simulatorPicture(page, '/menu.png');
+  const expected = await simulatorPicture(page, menuAddress);
   const menuDifference = differing(menu.data, expected);
   check('the main menu is the simulator\'s', menu.width === 800 && menu.height === 600 &&
     menuDifference === 0, `${menuDifference} pixels differ`);
@@ -364,7 +239,9 @@ try {
   await sleep(600);
   const boxShown = await pixels(second);
   await canvasShot(second, 'error-box');
-  check('a refused save shows the error box', differing(slots.data, boxShown.data) > 500);
+  check('a refused save shows the error box, and the page says why in the player\'s words',
+    differing(slots.data, boxShown.data) > 500 && (await second.$eval('#notice',
+      (n) => n.textContent)).includes('Rien n\'a été enregistré : Tidewolf joue déjà dans un autre onglet'));
   await press(second, 'Enter', 40);
   await sleep(600);
   const boxClosed = await pixels(second);
@@ -382,7 +259,7 @@ try {
   check('the English page says so', await english.$eval('#fullscreen',
     (b) => b.textContent.startsWith('Full screen')));
   const englishDifference = differing((await pixels(english)).data,
-    await simulatorPicture(english, '/menu-en.png'));
+    await simulatorPicture(english, englishMenuAddress));
   check('the English main menu is the simulator\'s', englishDifference === 0,
     `${englishDifference} pixels differ`);
   await canvasShot(english, 'menu-en');
@@ -391,7 +268,7 @@ try {
   // canvas then has the screen's pixels and the game scales its picture into them.
   const fullScreenSteps = [['the button', true], ['Alt+Enter', false], ['Alt+Enter', true],
     ['Alt+Enter', false]];
-  const englishMenu = await simulatorPicture(english, '/menu-en.png');
+  const englishMenu = await simulatorPicture(english, englishMenuAddress);
   for (const [way, entered] of fullScreenSteps) {
     if (way === 'the button') await english.click('#fullscreen');
     else await altEnter(english);
@@ -455,7 +332,9 @@ try {
   const soundsPage = await open('/tidewolf.html?lang=fr', {
     beforeStart: listenToAudio,
     intercept: (request) => {
-      if (!request.url().endsWith('/tidewolf-sounds.data')) return request.continue();
+      if (!new URL(request.url()).pathname.endsWith('/tidewolf-sounds.data')) {
+        return request.continue();
+      }
       letSoundsThrough = () => request.continue();
       return undefined;
     },

@@ -15,6 +15,7 @@
 #include "Script.h"
 #include "Shot.h"
 #include "app/AppShell.h"
+#include "platform/files/ProgramFolder.h"
 #include "platform/files/RegularFile.h"
 #include "platform/headless/Headless.h"
 #include "platform/text/Language.h"
@@ -42,10 +43,9 @@ constexpr const char* kUsage =
     "[--no-sound] SCRIPT | --replay FILE [SCRIPT] | --verify-replay FILE [--time]\n";
 
 std::filesystem::path ExecutableFolder(const char* argv0) {
-  std::error_code error;
-  auto self = std::filesystem::read_symlink("/proc/self/exe", error);
-  if (error) self = std::filesystem::absolute(argv0);
-  return self.parent_path();
+  const std::string folder = tw::platform::ProgramFolder();
+  if (folder != ".") return folder;
+  return std::filesystem::absolute(argv0).parent_path();
 }
 
 // The sound in force, after the game's variables: the volumes the game set and what channel 17,
@@ -277,6 +277,12 @@ int PlayRun(const RunOptions& o) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  std::vector<std::string> arguments = tw::platform::ProgramArguments(argc, argv);
+  std::vector<char*> pointers;
+  for (std::string& argument : arguments) pointers.push_back(argument.data());
+  pointers.push_back(nullptr);
+  argc = static_cast<int>(arguments.size());
+  argv = pointers.data();
   const auto executableFolder = ExecutableFolder(argv[0]);
   std::string dataDir = (executableFolder / "data").string();
   // Scenarios must not depend on the machine's locale: French unless told otherwise.

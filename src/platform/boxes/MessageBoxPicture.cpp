@@ -8,12 +8,15 @@ namespace tw::platform {
 
 namespace {
 
-constexpr int kPanelWidth = 460;
+// The game's own look: the deep blue of its sea, its lime lettering and lime-framed buttons
+// (as the options screen's), in the Times it writes everything in, large enough to read once
+// the picture is scaled down to a small window.
+constexpr int kPanelWidth = 480;
 constexpr int kMargin = 16;
-constexpr int kTitleHeight = 26;
-constexpr int kButtonWidth = 80, kButtonHeight = 26, kButtonGap = 24;
-constexpr const char* kFace = "Verdana";
-constexpr int kPoints = 10;
+constexpr int kTitleHeight = 30;
+constexpr int kButtonWidth = 96, kButtonHeight = 28, kButtonGap = 24;
+constexpr const char* kFace = "Times";
+constexpr int kPoints = 14, kCaptionPoints = 17;
 
 void frameRect(Surface& s, const Rect& r, uint8_t color) {
   FillSurface(s, color, {r.left, r.top, r.right, r.top + 1});
@@ -30,7 +33,7 @@ PaletteEntries BoxColours(const PaletteEntries& colors) {
   });
   if (!allBlack) return colors;
   PaletteEntries own{};
-  const Rgb shades[] = {color::White, color::Silver, color::Grey};
+  const Rgb shades[] = {color::White, color::Lime, color::Green, kBoxPanel, kBoxBand};
   for (size_t i = 0; i < std::size(shades); ++i) {
     own[i + 1] = PaletteEntry{shades[i].red, shades[i].green, shades[i].blue, 0};
   }
@@ -46,7 +49,7 @@ std::vector<Rect> DrawBoxWithButtons(Surface& frame, const PaletteEntries& palet
                                      std::string_view caption, std::string_view text,
                                      std::initializer_list<std::string_view> buttons) {
   Canvas canvas(frame, palette, fonts);
-  canvas.SetFont(kFace, kPoints, FontStyle::Regular, color::Black);
+  canvas.SetFont(kFace, kPoints, FontStyle::Bold, color::Lime);
   const int textWidth = kPanelWidth - 2 * kMargin;
   const auto lines = WrapText(
       text, textWidth, [&canvas](const std::string& line) { return canvas.TextWidth(line); });
@@ -60,22 +63,20 @@ std::vector<Rect> DrawBoxWithButtons(Surface& frame, const PaletteEntries& palet
   const Rect panel{(frame.width - width) / 2, (frame.height - height) / 2,
                    (frame.width - width) / 2 + width, (frame.height - height) / 2 + height};
 
-  const uint8_t black = NearestColor(palette, color::Black);
-  const uint8_t white = NearestColor(palette, color::White);
-  const uint8_t silver = NearestColor(palette, color::Silver);
-  const uint8_t grey = NearestColor(palette, color::Grey);
+  const uint8_t lime = NearestColor(palette, color::Lime);
+  const uint8_t green = NearestColor(palette, color::Green);
 
-  FillSurface(frame, silver, panel);
-  frameRect(frame, panel, black);
-  frameRect(frame, {panel.left + 1, panel.top + 1, panel.right - 1, panel.bottom - 1}, white);
-  const Rect title{panel.left + 2, panel.top + 2, panel.right - 2, panel.top + kTitleHeight};
-  FillSurface(frame, grey, title);
+  FillSurface(frame, NearestColor(palette, kBoxPanel), panel);
+  frameRect(frame, panel, lime);
+  frameRect(frame, {panel.left + 2, panel.top + 2, panel.right - 2, panel.bottom - 2}, green);
+  const Rect title{panel.left + 3, panel.top + 3, panel.right - 3, panel.top + kTitleHeight};
+  FillSurface(frame, NearestColor(palette, kBoxBand), title);
 
-  canvas.SetFont(kFace, kPoints, FontStyle::Bold, color::White);
+  canvas.SetFont(kFace, kCaptionPoints, FontStyle::Bold, color::White);
   canvas.TextOut(title.left + 8, title.top + (title.Height() - canvas.TextHeight(caption)) / 2,
                  caption);
 
-  canvas.SetFont(kFace, kPoints, FontStyle::Regular, color::Black);
+  canvas.SetFont(kFace, kPoints, FontStyle::Bold, color::Lime);
   int y = panel.top + kTitleHeight + kMargin;
   for (int i = 0; i < shownLines; ++i, y += lineHeight) {
     canvas.TextOut(panel.left + kMargin, y, lines[i]);
@@ -86,11 +87,10 @@ std::vector<Rect> DrawBoxWithButtons(Surface& frame, const PaletteEntries& palet
   const int buttonTop = panel.bottom - kMargin - kButtonHeight;
   int buttonLeft = panel.left + (width - rowWidth) / 2;
   std::vector<Rect> places;
-  canvas.SetFont(kFace, kPoints, FontStyle::Bold, color::Black);
+  canvas.SetFont(kFace, kPoints, FontStyle::Bold, color::Lime);
   for (const std::string_view label : buttons) {
     const Rect button{buttonLeft, buttonTop, buttonLeft + kButtonWidth, buttonTop + kButtonHeight};
-    frameRect(frame, button, black);
-    frameRect(frame, {button.left + 1, button.top + 1, button.right - 1, button.bottom - 1}, white);
+    frameRect(frame, button, lime);
     canvas.TextOut(button.left + (button.Width() - canvas.TextWidth(label)) / 2,
                    button.top + (button.Height() - canvas.TextHeight(label)) / 2, label);
     places.push_back(button);

@@ -20,6 +20,9 @@ namespace tw::platform {
 template <typename Measure>
 std::vector<std::string> WrapText(std::string_view text, int width, Measure measure);
 
+// The box's panel and its title band: the deep blue of the game's sea, both in its palette.
+constexpr Rgb kBoxPanel{8, 32, 74}, kBoxBand{20, 82, 142};
+
 // The colours to draw the box with over a frame shown through `colors`: those colours, or,
 // while nothing has been shown yet (every entry black, as before the game's palette is loaded),
 // black with the box's own colours, so that a box at start-up can be read.

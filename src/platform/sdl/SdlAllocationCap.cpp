@@ -26,7 +26,12 @@ SDL_realloc_func sdlRealloc = nullptr;
 SDL_free_func sdlFree = nullptr;
 
 int64_t sizeOf(void* block) {
-  return block ? static_cast<int64_t>(malloc_usable_size(block)) : 0;
+  if (!block) return 0;
+#ifdef _WIN32
+  return static_cast<int64_t>(_msize(block));
+#else
+  return static_cast<int64_t>(malloc_usable_size(block));
+#endif
 }
 
 // Whether `bytes` more, once `released` bytes are given back, stay under the ceiling.

@@ -3,8 +3,8 @@
 // folder kept in IndexedDB, one tab at a time writing it, and the language and window mode the
 // page asks for. Runs before the game (emscripten's --pre-js), inside its module.
 
-/* global Module, FS, IDBFS, ENV, JSEvents, addRunDependency, removeRunDependency,
-   autoResumeAudioContext */
+/* global Module, FS, IDBFS, ENV, JSEvents, Asyncify, ExitStatus, addRunDependency,
+   removeRunDependency, autoResumeAudioContext, exit */
 
 (function () {
   // HOME of the page's file system: settings in .config/tidewolf, saves in .local/share/tidewolf.
@@ -22,6 +22,9 @@
     turns: 0,
     // Writes made safe in IndexedDB, for the page and its tests.
     synced: 0,
+    // The browser keeps the player's folder (IndexedDB is there and opens).
+    kept: typeof indexedDB !== 'undefined' && indexedDB !== null,
+    keepAsked: false,
     syncing: false,
     syncAgain: false,
     listeners: [],
@@ -35,6 +38,8 @@
   // Each finished write goes to IndexedDB at once; writes that come during a sync are taken by
   // the next one.
   host.sync = function () {
+    if (!host.kept) return;
+    askToKeep();
     if (host.syncing) {
       host.syncAgain = true;
       return;
@@ -42,7 +47,7 @@
     host.syncing = true;
     FS.syncfs(false, (error) => {
       host.syncing = false;
-      if (error) console.error('Tidewolf: the saved files could not be kept', error);
+      if (error) notKept(error);
       else host.synced += 1;
       if (host.syncAgain) {
         host.syncAgain = false;
@@ -74,8 +79,31 @@
   // first frame is shown.
   host.turn = function () {
     host.turns += 1;
+    if (host.turns === 1 && Module.onFirstFrame) Module.onFirstFrame();
     makeWaitingRequests();
     fetchSounds();
+  };
+
+  // The wait of the game's frame loop (web/Pacing.cpp): until the first display frame that
+  // comes at most half a 60 Hz frame before `left` milliseconds from now (the next one when
+  // they have passed). A hidden tab shows no frames: a timer then ends the wait at the
+  // deadline, at the browser's pace.
+  host.displayFrame = function (left) {
+    return new Promise((done) => {
+      const due = performance.now() + left - 1000 / 120;
+      let ended = false;
+      const end = () => {
+        if (ended) return;
+        ended = true;
+        done();
+      };
+      const frame = (now) => {
+        if (now >= due) end();
+        else if (!ended) requestAnimationFrame(frame);
+      };
+      requestAnimationFrame(frame);
+      if (document.hidden) setTimeout(end, Math.max(0, left));
+    });
   };
 
   // The sound files are most of the page's data and no part of its first frame: they are
@@ -97,7 +125,7 @@
     if (sounds.state !== 'not asked') return;
     sounds.state = 'coming';
     sounds.tries += 1;
-    const fetched = (name, read) => fetch(name).then((response) => {
+    const fetched = (name, read) => fetch(Module.locateFile(name)).then((response) => {
       if (!response.ok) throw new Error(name + ': ' + response.status);
       return read(response);
     });
@@ -137,10 +165,35 @@
   // Takes the player's files from IndexedDB again (a tab that becomes the owner late may hold
   // copies older than what another tab wrote).
   function pull(done) {
+    if (!host.kept) {
+      done();
+      return;
+    }
     FS.syncfs(true, (error) => {
-      if (error) console.error('Tidewolf: the saved files could not be read', error);
+      if (error) notKept(error);
       done();
     });
+  }
+
+  // Without IndexedDB, or where it fails (storage blocked, a private window's refusal), the
+  // game plays from memory and the page says that nothing outlives it.
+  function notKept(error) {
+    if (error) console.warn('Tidewolf: the saved files cannot be kept', error);
+    host.kept = false;
+    if (Module.onSavesNotKept) Module.onSavesNotKept();
+  }
+  // At the first save the page asks the browser to keep its storage, which it may otherwise
+  // clear when space runs short; a refusal is told once.
+  function askToKeep() {
+    if (host.keepAsked || !navigator.storage || !navigator.storage.persist) return;
+    host.keepAsked = true;
+    navigator.storage.persisted()
+      .then((already) => already || navigator.storage.persist())
+      .then((granted) => {
+        if (!granted && Module.onKeepRefused) Module.onKeepRefused();
+      }, () => {
+        if (Module.onKeepRefused) Module.onKeepRefused();
+      });
   }
 
   // The game replaces a file by renaming its finished twin over it: that is when the new
@@ -150,7 +203,10 @@
     const rename = FS.rename;
     FS.rename = function (from, to) {
       if (!inHome(to)) return rename(from, to);
-      if (!host.owner) throw new FS.ErrnoError(kAccessRefused);
+      if (!host.owner) {
+        if (Module.onRefusedWrite) Module.onRefusedWrite();
+        throw new FS.ErrnoError(kAccessRefused);
+      }
       rename(from, to);
       host.sync();
     };
@@ -227,7 +283,8 @@
     FS.mkdirTree('/usr/games');
     FS.symlink('/usr/games/tidewolf', '/proc/self/exe');
     FS.mkdirTree(home);
-    FS.mount(IDBFS, {}, home);
+    if (host.kept) FS.mount(IDBFS, {}, home);
+    else notKept();
     guardFileSystem();
     addRunDependency('tidewolf-files');
     pull(() => {
@@ -243,8 +300,23 @@
   // player's folder (the folder's syncs find it open), which itself waits for the wasm's memory.
   // The file system is there once this script has run to its end.
   Promise.resolve().then(() => {
-    IDBFS.getDB(home, () => {});
+    if (host.kept) IDBFS.getDB(home, () => {});
     openAudioOutput();
+  });
+
+  // The game's main returns long after the browser first called it: each wait unwound it
+  // (Asyncify), and its last return reaches no one. The page ends the program then, as the
+  // desktop's would end, so that the page hears of it (Module.onExit) and offers to play again.
+  Module.postRun = Module.postRun || [];
+  Module.postRun.push(function () {
+    if (!Asyncify.currData) return;
+    Asyncify.whenDone().then((status) => {
+      try {
+        exit(status);
+      } catch (error) {
+        if (!(error instanceof ExitStatus)) throw error;
+      }
+    });
   });
 
   // The game's own start: what comes after it until the first frame is the game's.

@@ -1,0 +1,39 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "runs/Demo.h"
+
+#include <filesystem>
+
+#include "runs/ReplayFile.h"
+#include "runs/WatchReplay.h"
+
+namespace tw::runs {
+
+std::string ChooseDemo(const std::string& replaysFolder, const std::string& dataDir,
+                       std::string_view gameVersion) {
+  std::string best;
+  int bestScore = 0;
+  std::error_code error;
+  for (std::filesystem::directory_iterator it(replaysFolder, error), end; !error && it != end;
+       it.increment(error)) {
+    if (it->path().extension() != ".twr" || !it->is_regular_file(error)) continue;
+    const std::string path = it->path().string();
+    const ReplayRead read = ReadReplayFile(path, gameVersion);
+    // The newest of equal scores: names sort by the start, and the folder's order is none.
+    if (!read.ok || read.run.endScore <= 0 || read.run.endScore < bestScore) continue;
+    if (read.run.endScore == bestScore && !best.empty() && path < best) continue;
+    best = path;
+    bestScore = read.run.endScore;
+  }
+  if (!best.empty()) return best;
+  const std::string shipped = dataDir + "demo.twr";
+  return ReadReplayFile(shipped, gameVersion).ok ? shipped : "";
+}
+
+bool PlayDemo(platform::Platform& device, platform::Fonts& fonts, const std::string& dataDir,
+              const std::string& replaysFolder, std::string_view gameVersion) {
+  const std::string run = ChooseDemo(replaysFolder, dataDir, gameVersion);
+  if (run.empty()) return true;
+  return WatchReplay(device, fonts, dataDir, run, gameVersion, {.demo = true}) != kWatchClosed;
+}
+
+}  // namespace tw::runs

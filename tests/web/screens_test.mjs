@@ -1,0 +1,58 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The page's text is the desktop's, pixel for pixel: the help pages, the options and the best
+// scores, reached by the same clicks as the simulator's screens.sim, in both languages, against
+// the simulator's pictures (which draw their text as the desktop does).
+//   node screens_test.mjs PAGE_FOLDER FRENCH_SHOTS ENGLISH_SHOTS SCREENSHOT_FOLDER
+import { mkdirSync } from 'node:fs';
+import { relative, resolve } from 'node:path';
+import { openPageHost } from './page_host.mjs';
+import { clickCanvas, differing, pageOpener, pixels, simulatorPicture, waitFrames } from './page_tools.mjs';
+
+const [pageFolder, frenchShots, englishShots, shotFolder] = process.argv.slice(2)
+  .map((p) => resolve(p));
+mkdirSync(shotFolder, { recursive: true });
+let passed = 0;
+let failed = 0;
+function check(name, ok, detail = '') {
+  if (ok) passed += 1;
+  else failed += 1;
+  console.log(`${ok ? 'PASS' : 'FAIL'} ${name}${detail ? ': ' + detail : ''}`);
+}
+
+// screens.sim's steps: a click at a point of the picture, then the picture named, if any.
+const steps = [[745, 325, 'help-1'], [730, 280, 'help-2'], [730, 280, 'help-3'], [684, 400],
+  [575, 450, 'options'], [684, 400], [100, 440, 'best-scores'], [684, 400, 'menu-again']];
+
+const host = await openPageHost(pageFolder);
+const { open, problems, canvasShot } = pageOpener(host, shotFolder);
+try {
+  for (const [language, shots] of [['fr', frenchShots], ['en', englishShots]]) {
+    const page = await open(`/tidewolf.html?lang=${language}`);
+    await page.waitForFunction(() => Module.tidewolf && Module.tidewolf.turns > 10,
+      { timeout: 30000, polling: 50 });
+    await clickCanvas(page, 20, 580);
+    await waitFrames(page, 5);
+    for (const [x, y, name] of steps) {
+      await clickCanvas(page, x, y);
+      await waitFrames(page, 10);
+      if (!name) continue;
+      const shown = await pixels(page);
+      const expected = await simulatorPicture(page, '/' + relative(pageFolder, `${shots}/${name}.png`));
+      const wrong = differing(shown.data, expected);
+      check(`${language} ${name}: the page's text is the desktop's`, wrong === 0,
+        `${wrong} pixels differ`);
+      if (wrong) await canvasShot(page, `text-${language}-${name}`);
+    }
+    await page.close();
+  }
+  for (const [, list] of problems) {
+    for (const problem of list) console.log('  ' + problem);
+  }
+  check('no page or console error', [...problems.values()].every((list) => list.length === 0));
+} catch (error) {
+  check('the test ran to its end', false, error.stack);
+} finally {
+  await host.close();
+}
+console.log(`${passed} passed, ${failed} failed`);
+process.exit(failed === 0 ? 0 : 1);
