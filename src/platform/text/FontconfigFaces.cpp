@@ -42,7 +42,8 @@ FaceFile Match(FcConfig* config, FcPattern* pattern) {
   FcResult result = FcResultNoMatch;
   const Pattern match(FcFontMatch(config, pattern, &result));
   FaceFile found;
-  if (!match && result == FcResultOutOfMemory) throw std::bad_alloc();
+  // Null without "no match": the match was found and could not be copied out.
+  if (!match && result != FcResultNoMatch) throw std::bad_alloc();
   if (!match) return found;
   FcChar8* path = nullptr;
   if (FcPatternGetString(match.get(), FC_FILE, 0, &path) == FcResultMatch) {
@@ -132,6 +133,12 @@ FaceFile FaceLookup::Find(const std::string& face, FontStyle style) {
     FcDefaultSubstitute(pattern.get());
     FaceFile found = Match(f.own.get(), pattern.get());
     if (found.path == path) return found;
+    // The file is in the configuration, which holds nothing else: only a shortage keeps
+    // fontconfig from giving it back.
+    const std::string listed = path + " (" + std::string(row->package) + ")";
+    if (std::find(f.missing.begin(), f.missing.end(), listed) == f.missing.end()) {
+      throw std::bad_alloc();
+    }
   }
   f.SayFallback(face, row != nullptr);
   // The game's face names are plain family names: only a shortage keeps them from parsing.
