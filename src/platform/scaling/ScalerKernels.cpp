@@ -69,8 +69,8 @@ bool planBlocks(const std::vector<Tap>& columns, std::vector<wide::ColumnBlock>&
       const int left = tap.first - block.base;
       const int right = tap.weight ? left + 1 : left;
       if (right >= wide::kBlock) return false;
-      block.left[i] = left;
-      block.right[i] = right;
+      block.left[i] = static_cast<uint8_t>(left);
+      block.right[i] = static_cast<uint8_t>(right);
       weights[i] = tap.weight;
     }
     wide::SetWeights(block, weights);

@@ -55,12 +55,17 @@ __attribute__((target("avx2"))) inline __m256i load(const void* from) {
   return _mm256_loadu_si256(static_cast<const __m256i*>(from));
 }
 
+// Eight frame pixel places, a byte each, as the eight lanes of a permutation.
+__attribute__((target("avx2"))) inline __m256i places(const std::array<uint8_t, kBlock>& bytes) {
+  return _mm256_cvtepu8_epi32(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(bytes.data())));
+}
+
 __attribute__((target("avx2"))) inline __m256i widenBlock(const uint32_t* colours,
                                                           const ColumnBlock& block) {
   const __m256i near = load(colours + block.base);
-  const __m256i left = _mm256_permutevar8x32_epi32(near, load(block.left.data()));
+  const __m256i left = _mm256_permutevar8x32_epi32(near, places(block.left));
   if (!block.mixes) return left;
-  const __m256i right = _mm256_permutevar8x32_epi32(near, load(block.right.data()));
+  const __m256i right = _mm256_permutevar8x32_epi32(near, places(block.right));
   return mix(left, right, load(block.weights.data()), load(block.weights.data() + 16));
 }
 
