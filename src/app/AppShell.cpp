@@ -134,7 +134,8 @@ void AppShell::EndEvents() {
   if (taken_.empty()) return;
   KeepEvents();
   try {
-    form_->EndStep();
+    // A close has delivered what the step asked for before its fade.
+    if (!form_->Closed()) form_->EndStep();
   } catch (...) {
     Stepped();
     throw;
@@ -163,7 +164,7 @@ void AppShell::Step() {
       DrawFrame();
       f.FlipFrame();
       if (!demoWhenIdle()) f.Close();
-    } else if (!f.Closed()) {
+    } else {
       EndEvents();
     }
   } catch (const std::exception& error) {
@@ -179,7 +180,7 @@ void AppShell::PumpEvents() {
   try {
     platform::Event event;
     while (!f.Closed() && PollEvent(event)) HandleEvent(event);
-    if (!f.Closed()) EndEvents();
+    EndEvents();
   } catch (const std::exception& error) {
     AppException(error);
   }
