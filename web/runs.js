@@ -97,9 +97,15 @@
       color: #fff; font-size: 22px; text-align: center; padding: 0 8%; z-index: 1; }
     #question[hidden] { display: none; }
     #question button { font-size: 18px; margin: 0 8px; }
-    #runs { font-size: 13px; color: #aab; text-align: center; }
-    #runs summary { cursor: pointer; }
-    #runs ul { list-style: none; margin: 4px 0; padding: 0; max-height: 9em; overflow-y: auto; }
+    #runs { position: relative; }
+    #runs summary { list-style: none; background: #223; color: #ddd; border: 1px solid #556;
+      padding: 4px 10px; cursor: pointer; }
+    #runs summary::-webkit-details-marker { display: none; }
+    #runs ul { position: absolute; bottom: calc(100% + 4px); left: 50%;
+      transform: translateX(-50%); z-index: 3; list-style: none; margin: 0; padding: 6px;
+      background: #112; border: 1px solid #556; color: #aab; font-size: 13px;
+      white-space: nowrap; max-height: 16em; overflow-y: auto; }
+    main.beside #runs ul { left: auto; right: 0; transform: none; }
     #runs li button { font-size: 12px; margin: 1px 0; }`;
   document.head.appendChild(style);
   let answer = null;
@@ -180,12 +186,12 @@
   });
 
   // The runs of replays/, newest first (their names start with their date), each downloaded
-  // as the bytes the page wrote.
+  // as the bytes the page wrote. The list opens over the picture: the page's layout stays.
   const list = document.createElement('details');
   list.id = 'runs';
   list.innerHTML = '<summary></summary><ul></ul>';
   list.firstChild.textContent = say('recorded');
-  nav.after(list);
+  nav.append(list);
   const runsFolder = () => Module.tidewolf.saves + '/replays';
   function recordedRuns() {
     if (!Module.tidewolf || typeof FS === 'undefined' || !FS.analyzePath(runsFolder()).exists) {
@@ -210,11 +216,9 @@
       item.append(button);
       items.append(item);
     }
-    window.tidewolfPage.fit();
   }
   list.addEventListener('toggle', () => {
     if (list.open) showRuns();
-    else window.tidewolfPage.fit();
   });
   list.addEventListener('click', (event) => {
     const name = event.target.dataset && event.target.dataset.run;
