@@ -153,8 +153,8 @@ int main(int argc, char** argv) try {
     if (!line.noDemo && choices.demo.value_or(true)) {
       // On the machine itself: a demo is no part of any recorded game.
       shell.PlayDemosWith([&sdl, &fonts, &folders] {
-        return tw::runs::PlayDemo(sdl.platform(), fonts, folders.data, folders.user + "replays/",
-                                  TIDEWOLF_VERSION);
+        return tw::runs::StartDemo(sdl.platform(), fonts, folders.data, folders.user + "replays/",
+                                   TIDEWOLF_VERSION);
       });
     }
     status = shell.Run();
