@@ -19,6 +19,7 @@
 #include "platform/text/Translate.h"
 #include "runs/Demo.h"
 #include "runs/GameRecording.h"
+#include "runs/RunViewer.h"
 #include "runs/WatchReplay.h"
 #include "shell/BaseFolders.h"
 #include "shell/Folders.h"
@@ -157,6 +158,12 @@ int main(int argc, char** argv) try {
                                    TIDEWOLF_VERSION);
       });
     }
+    // A best score's run, from the best-scores screen: on the machine itself too.
+    shell.WatchRunsWith(
+        [&sdl, &fonts, &folders](const std::string& path, const std::string& about) {
+          return tw::runs::WatchInGame(sdl.platform(), fonts, folders.data, path, about,
+                                       TIDEWOLF_VERSION);
+        });
     status = shell.Run();
     choices.bindings = shell.BindingsToKeep();
     choices.windowMode =

@@ -179,6 +179,7 @@ void AppShell::Step() {
     } else if (!f.Closed()) {
       EndEvents();
     }
+    watchAsked();
     endViewWhenOver();
   } catch (const std::exception& error) {
     AppException(error);
@@ -194,6 +195,7 @@ void AppShell::PumpEvents() {
     platform::Event event;
     while (!f.Closed() && PollEvent(event)) HandleEvent(event);
     if (!f.Closed()) EndEvents();
+    watchAsked();
     endViewWhenOver();
   } catch (const std::exception& error) {
     AppException(error);
@@ -326,6 +328,12 @@ void AppShell::demoWhenIdle() {
   if (lastStep_.now - *menuIdleSince_ < kDemoIdle) return;
   menuIdleSince_.reset();
   view_ = demo_();
+}
+
+void AppShell::watchAsked() {
+  auto asked = std::exchange(form_->WatchAsked, std::nullopt);
+  if (!asked || view_ || !watch_ || form_->Closed()) return;
+  view_ = watch_(asked->path, asked->about);
 }
 
 void AppShell::endViewWhenOver() {

@@ -59,6 +59,12 @@ class AppShell {
   void PlayDemosWith(std::function<std::unique_ptr<SteppedView>()> demo) {
     demo_ = std::move(demo);
   }
+  // `watch` plays a recorded run the player asked for (its path, and the line that says whose
+  // it is) on the window; the loop steps it until it is over (none when it cannot play).
+  void WatchRunsWith(
+      std::function<std::unique_ptr<SteppedView>(const std::string&, const std::string&)> watch) {
+    watch_ = std::move(watch);
+  }
   // What has the window instead of the form, if anything.
   const SteppedView* View() const { return view_.get(); }
 
@@ -90,6 +96,8 @@ class AppShell {
   void AppException(const std::exception& error);
   // Starts the demo when the main menu has waited for it long enough.
   void demoWhenIdle();
+  // The run the step asked to watch, once the step is over.
+  void watchAsked();
   // The form has the window again once the view is over.
   void endViewWhenOver();
   // The pad's buttons pressed since the last look, to the view that has the window.
@@ -113,6 +121,7 @@ class AppShell {
   std::optional<shell::Bindings> chosen_;
   std::optional<shell::Bindings> layoutDefaults_;  // known once the display is up
   std::function<std::unique_ptr<SteppedView>()> demo_;
+  std::function<std::unique_ptr<SteppedView>(const std::string&, const std::string&)> watch_;
   // While it lives it has the window: the steps are its own, and the form takes none.
   std::unique_ptr<SteppedView> view_;
   // When the main menu's wait for the demo began, in the frames' time; none off the menu.

@@ -233,4 +233,15 @@ app::ViewState RunViewer::State() const {
   return state;
 }
 
+std::unique_ptr<app::SteppedView> WatchInGame(platform::Platform& device, platform::Fonts& fonts,
+                                              const std::string& dataDir, const std::string& path,
+                                              const std::string& about,
+                                              std::string_view gameVersion) {
+  auto viewer = std::make_unique<RunViewer>(
+      device, fonts, dataDir, path, gameVersion,
+      ViewerOptions{.demo = false, .inGame = true, .title = "", .about = about});
+  if (!viewer->Start()) return nullptr;
+  return viewer;
+}
+
 }  // namespace tw::runs

@@ -70,4 +70,11 @@ class RunViewer final : public app::SteppedView {
   int status_ = 0;
 };
 
+// A run of the player's watched in the game's window (a best score's), with the line that
+// says whose it is; none when it cannot play, which a box says.
+std::unique_ptr<app::SteppedView> WatchInGame(platform::Platform& device, platform::Fonts& fonts,
+                                              const std::string& dataDir, const std::string& path,
+                                              const std::string& about,
+                                              std::string_view gameVersion);
+
 }  // namespace tw::runs

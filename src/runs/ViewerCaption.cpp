@@ -46,9 +46,10 @@ void DrawViewerCaption(platform::Surface& frame, const platform::PaletteEntries&
     canvas.TextOut((frame.width - canvas.TextWidth(caption.title)) / 2, y, caption.title);
   }
   if (caption.paused) {
+    // After the time, clear of the keys' line, which reaches past the middle.
+    const int after = kMargin + canvas.TextWidth(state) + 3 * kMargin;
     canvas.SetFont("Verdana", kPoints, platform::FontStyle::Bold, platform::color::Yellow);
-    const std::string mark = _("|| Pause");
-    canvas.TextOut((frame.width - canvas.TextWidth(mark)) / 2, y, mark);
+    canvas.TextOut(after, y, _("|| Pause"));
   }
   if (caption.showKeys) {
     canvas.SetFont("Verdana", kPoints, platform::FontStyle::Regular, platform::color::Silver);

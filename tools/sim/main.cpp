@@ -23,6 +23,7 @@
 #include "runs/GameRecording.h"
 #include "runs/ReplayFile.h"
 #include "runs/ReplayRun.h"
+#include "runs/RunViewer.h"
 #include "screens/Question.h"
 #include "screens/Variables.h"
 #include "shell/Audio.h"
@@ -391,6 +392,11 @@ int main(int argc, char** argv) {
                                  TIDEWOLF_VERSION);
     });
   }
+  shell.WatchRunsWith(
+      [&headless, &fonts, &dataDir](const std::string& path, const std::string& about) {
+        return tw::runs::WatchInGame(headless.platform(), fonts, dataDir, path, about,
+                                     TIDEWOLF_VERSION);
+      });
   Runner runner(headless, shell, outDir);
   const bool started = shell.Start();
   runner.ReportBoxes();
