@@ -142,7 +142,8 @@ void AppShell::EndEvents() {
     return;
   }
   try {
-    form_->EndStep();
+    // A close has delivered what the step asked for before its fade.
+    if (!form_->Closed()) form_->EndStep();
   } catch (...) {
     Stepped();
     throw;
@@ -176,7 +177,7 @@ void AppShell::Step() {
         f.FlipFrame();
         demoWhenIdle();
       }
-    } else if (!f.Closed()) {
+    } else {
       EndEvents();
     }
     watchAsked();
@@ -194,7 +195,7 @@ void AppShell::PumpEvents() {
   try {
     platform::Event event;
     while (!f.Closed() && PollEvent(event)) HandleEvent(event);
-    if (!f.Closed()) EndEvents();
+    EndEvents();
     watchAsked();
     endViewWhenOver();
   } catch (const std::exception& error) {

@@ -83,7 +83,8 @@ class AppShell {
   void HandleEvent(const platform::Event& event);
   // An event of the step in progress, with what the machine says as it comes.
   void Take(shell::InputEvent event);
-  // Ends a step of the events taken, when there are any, without a frame.
+  // Ends a step of the events taken, when there are any, without a frame (also the step that
+  // closed the window).
   void EndEvents();
   // The events taken so far as the last step, one without a frame.
   void KeepEvents();
