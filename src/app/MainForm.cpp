@@ -5,6 +5,7 @@
 
 #include "game/GameStart.h"
 #include "persist/Read_key.h"
+#include "screens/Focus.h"
 #include "screens/MenuButtons.h"
 #include "screens/Question.h"
 #include "screens/ScreenTable.h"
@@ -62,6 +63,7 @@ void TMainForm::Take(const shell::InputEvent& event) {
     }
     if (std::exchange(Cx.out.quit, false)) CloseWithFade();
     moveOn();
+    if (std::exchange(focusPressed_, false)) screens::FollowPress(*this);
   } catch (...) {
     // What the step drew, asked for and moved to before it failed is made all the same.
     shell::Deliver(Cx);
@@ -79,10 +81,21 @@ void TMainForm::keyDown(const shell::InputEvent& key) {
     CloseWithFade();
     return;
   }
-  screens::KeysScreenKey(*this, key.place);
+  if (screens::KeysScreenKey(*this, key.place)) return;
+  const screens::FocusKeyResult focus = screens::TakeFocusKey(*this, key.key);
+  if (!focus.press) return;
+  // A click on the focused button, the pointer left where the mouse put it.
+  const int x = G.MouseX, y = G.MouseY;
+  G.MouseX = focus.x;
+  G.MouseY = focus.y;
+  click({.kind = shell::InputEvent::Click, .at = Cx.in.now});
+  G.MouseX = x;
+  G.MouseY = y;
+  focusPressed_ = true;
 }
 
 void TMainForm::pointerMove(int x, int y) {
+  screens::HideFocus(*this);
   G.MouseX = x;
   G.MouseY = y;
   if (G.MouseX + kPointerSize > shell::kScreenWidth) G.MouseX = shell::kScreenWidth - kPointerSize;
@@ -165,6 +178,7 @@ void TMainForm::drawFrame() {
     const screens::ScreenRow* row = screens::FindScreen(G.GameScreen);
     if (!row || !row->paintsWholeFrame) Cx.ClearFrame();
     if (row) row->frame(*this);
+    screens::DrawFocus(*this);
     if (!screens::Asking(*this)) return;
     // The question shows over the frame that asked it, drawn.
     shell::Deliver(Cx);

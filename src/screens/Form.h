@@ -9,6 +9,7 @@
 #include <string>
 
 #include "game/GameState.h"
+#include "screens/Focus.h"
 #include "screens/Notice.h"
 #include "screens/Question.h"
 #include "shell/Context.h"
@@ -29,6 +30,7 @@ struct Form {
   std::optional<shell::Action> AwaitedAction;
   // Why the player's last request was refused, for a second.
   Notice Told;
+  MenuFocus Focus;
 };
 
 }  // namespace tw::screens

@@ -1,0 +1,145 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "screens/Focus.h"
+
+#include <cstdlib>
+#include <cstring>
+
+#include "screens/Form.h"
+#include "screens/ScreenTable.h"
+
+namespace tw::screens {
+
+namespace {
+
+namespace vk = platform::vk;
+
+// Where the focus sits on the screen showing: its target's place in the list, or the first
+// target when it was on none of them (another screen, or a button that went away).
+size_t FocusIndex(const Form& f, const std::vector<FocusTarget>& targets) {
+  if (f.Focus.screen != f.G.GameScreen || !f.Focus.on) return 0;
+  for (size_t i = 0; i < targets.size(); ++i) {
+    if (std::strcmp(targets[i].name, f.Focus.on) == 0) return i;
+  }
+  return 0;
+}
+
+void FocusOn(Form& f, const FocusTarget& target) {
+  f.Focus = {true, f.G.GameScreen, target.name};
+}
+
+// The slots screen's Up and Down choose its row themselves: there Left and Right walk the
+// list in its order.
+bool ArrowsChooseRows(const Form& f) {
+  return f.G.GameScreen == game::gsSlots;
+}
+
+}  // namespace
+
+size_t FocusStep(const std::vector<FocusTarget>& targets, size_t from, FocusMove move) {
+  const FocusTarget& here = targets[from];
+  size_t best = from;
+  long bestScore = 0;
+  for (size_t i = 0; i < targets.size(); ++i) {
+    const long dx = targets[i].x - here.x, dy = targets[i].y - here.y;
+    long along = 0, across = 0;
+    switch (move) {
+      case FocusMove::Up:
+        along = -dy, across = dx;
+        break;
+      case FocusMove::Down:
+        along = dy, across = dx;
+        break;
+      case FocusMove::Left:
+        along = -dx, across = dy;
+        break;
+      case FocusMove::Right:
+        along = dx, across = dy;
+        break;
+    }
+    if (along <= 0 || std::labs(across) > along) continue;
+    const long score = along + 2 * std::labs(across);
+    if (best == from || score < bestScore) best = i, bestScore = score;
+  }
+  return best;
+}
+
+std::vector<FocusTarget> FocusTargets(Form& f) {
+  const ScreenRow* row = FindScreen(f.G.GameScreen);
+  if (!row || !row->focus) return {};
+  return row->focus(f);
+}
+
+FocusKeyResult TakeFocusKey(Form& f, int virtualKey) {
+  const std::vector<FocusTarget> targets = FocusTargets(f);
+  if (targets.empty() || f.G.Keys.CodeEntryActive) return {};
+  const bool shown = FocusShown(f);
+  const size_t at = FocusIndex(f, targets);
+  if (virtualKey == vk::Return) {
+    if (!shown || targets[at].pressedByScreen) return {};
+    return {true, true, targets[at].x, targets[at].y};
+  }
+  FocusMove move{};
+  switch (virtualKey) {
+    case vk::Up:
+      move = FocusMove::Up;
+      break;
+    case vk::Down:
+      move = FocusMove::Down;
+      break;
+    case vk::Left:
+      move = FocusMove::Left;
+      break;
+    case vk::Right:
+      move = FocusMove::Right;
+      break;
+    default:
+      return {};
+  }
+  if (ArrowsChooseRows(f)) {
+    const bool upDown = move == FocusMove::Up || move == FocusMove::Down;
+    if (upDown) {
+      // The row chosen is the first target, drawn where the screen moves it.
+      FocusOn(f, targets.front());
+      return {};
+    }
+    size_t next = at;
+    if (!shown)
+      next = 0;
+    else if (move == FocusMove::Left && at > 0)
+      next = at - 1;
+    else if (move == FocusMove::Right && at + 1 < targets.size())
+      next = at + 1;
+    FocusOn(f, targets[next]);
+    return {true};
+  }
+  FocusOn(f, targets[shown ? FocusStep(targets, at, move) : at]);
+  return {true};
+}
+
+void FollowPress(Form& f) {
+  if (f.Focus.screen == f.G.GameScreen) return;
+  // Still shown, on the new screen's first button.
+  f.Focus = {true, f.G.GameScreen, nullptr};
+}
+
+void HideFocus(Form& f) {
+  f.Focus.shown = false;
+}
+
+bool FocusShown(const Form& f) {
+  return f.Focus.shown && f.Focus.screen == f.G.GameScreen;
+}
+
+void DrawFocus(Form& f) {
+  if (!FocusShown(f)) return;
+  const std::vector<FocusTarget> targets = FocusTargets(f);
+  if (targets.empty()) return;
+  const shell::Zone& z = targets[FocusIndex(f, targets)].ring;
+  // Two white frames just outside the button, as its lettering turns white under the pointer.
+  for (int grow = 1; grow <= 2; ++grow) {
+    f.Cx.OutlineRect({z.xMin - grow, z.yMin - grow, z.xMax + 1 + grow, z.yMax + 1 + grow},
+                     platform::color::White);
+  }
+}
+
+}  // namespace tw::screens
