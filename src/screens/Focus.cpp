@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "screens/Focus.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 
@@ -37,27 +38,22 @@ bool ArrowsChooseRows(const Form& f) {
 
 size_t FocusStep(const std::vector<FocusTarget>& targets, size_t from, FocusMove move) {
   const FocusTarget& here = targets[from];
+  const bool vertical = move == FocusMove::Up || move == FocusMove::Down;
+  const bool backwards = move == FocusMove::Up || move == FocusMove::Left;
   size_t best = from;
   long bestScore = 0;
   for (size_t i = 0; i < targets.size(); ++i) {
-    const long dx = targets[i].x - here.x, dy = targets[i].y - here.y;
-    long along = 0, across = 0;
-    switch (move) {
-      case FocusMove::Up:
-        along = -dy, across = dx;
-        break;
-      case FocusMove::Down:
-        along = dy, across = dx;
-        break;
-      case FocusMove::Left:
-        along = -dx, across = dy;
-        break;
-      case FocusMove::Right:
-        along = dx, across = dy;
-        break;
-    }
-    if (along <= 0 || std::labs(across) > along) continue;
-    const long score = along + 2 * std::labs(across);
+    const FocusTarget& there = targets[i];
+    long along = vertical ? there.y - here.y : there.x - here.x;
+    if (backwards) along = -along;
+    const long across = std::labs(vertical ? there.x - here.x : there.y - here.y);
+    // How far apart the two rings stand across the move; none when they face each other.
+    const long gap =
+        vertical
+            ? std::max({0, there.ring.xMin - here.ring.xMax, here.ring.xMin - there.ring.xMax})
+            : std::max({0, there.ring.yMin - here.ring.yMax, here.ring.yMin - there.ring.yMax});
+    if (along <= 0 || gap > along) continue;
+    const long score = along + 4 * across;
     if (best == from || score < bestScore) best = i, bestScore = score;
   }
   return best;

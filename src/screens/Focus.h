@@ -35,9 +35,10 @@ struct MenuFocus {
 
 enum class FocusMove : uint8_t { Up, Down, Left, Right };
 
-// The target reached from `from` one step towards `move`: the nearest whose press point lies
-// that way, within 45 degrees of it, the distance across counting twice. `from` itself when
-// none does: the focus stops at the edges.
+// The target reached from `from` one step towards `move`: among those whose press point lies
+// that way, no farther across than along (rings that face each other are not apart at all),
+// the nearest, the distance across counting four times. `from` itself when none lies that way:
+// the focus stops at the edges.
 size_t FocusStep(const std::vector<FocusTarget>& targets, size_t from, FocusMove move);
 
 // The current screen's targets, in its own order; none on a screen without buttons.
