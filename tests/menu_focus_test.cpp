@@ -196,8 +196,7 @@ TEST(Focus, ReachesEveryButtonOfEveryScreen) {
   }
 }
 
-// A press lands in the button it rings, and in no other button's click zone: pressing
-// "Quitter" must not open the options under the same pixels.
+// A press lands in the button it rings.
 TEST(Focus, EveryPressPointLiesInsideItsRing) {
   for (uint8_t screen : {game::gsMainMenu, game::gsOptions, game::gsKeys, game::gsShop,
                          game::gsSlots, game::gsHelp, game::gsBestScores, game::gsCredits}) {

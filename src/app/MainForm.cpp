@@ -173,6 +173,7 @@ void TMainForm::drawFrame() {
   // The keys held as a screen opens were meant for the one before: they do not type here.
   if (G.GameScreen != framedScreen_) persist::HoldBackHeldKeys(G.Keys, Cx.in.keys);
   framedScreen_ = G.GameScreen;
+  screens::HoldBackPressingEnter(*this);
   if (!screens::Asking(*this)) {
     question_.Forget();
     const screens::ScreenRow* row = screens::FindScreen(G.GameScreen);

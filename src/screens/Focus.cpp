@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 
 #include "screens/Form.h"
 #include "screens/ScreenTable.h"
@@ -113,9 +114,15 @@ FocusKeyResult TakeFocusKey(Form& f, int virtualKey) {
 }
 
 void FollowPress(Form& f) {
+  f.Focus.pressing = true;
   if (f.Focus.screen == f.G.GameScreen) return;
   // Still shown, on the new screen's first button.
-  f.Focus = {true, f.G.GameScreen, nullptr};
+  f.Focus = {true, f.G.GameScreen, nullptr, true};
+}
+
+void HoldBackPressingEnter(Form& f) {
+  if (!std::exchange(f.Focus.pressing, false)) return;
+  f.Asking.pressesAtAnswer[vk::Return] = f.Cx.in.Key(vk::Return).presses;
 }
 
 void HideFocus(Form& f) {

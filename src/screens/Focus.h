@@ -31,6 +31,7 @@ struct MenuFocus {
   bool shown = false;
   uint8_t screen = UINT8_MAX;  // the screen the focus was last on
   const char* on = nullptr;    // the name of the target it is on
+  bool pressing = false;       // pressed since the last frame
 };
 
 enum class FocusMove : uint8_t { Up, Down, Left, Right };
@@ -61,6 +62,9 @@ FocusKeyResult TakeFocusKey(Form& f, int virtualKey);
 
 // After a press: a press that opened another screen shows the focus on its first button.
 void FollowPress(Form& f);
+// Before the frame after a press: the Enter that pressed is still down, and the screen it
+// opened takes it as up until it is pressed again, as after a question's answer.
+void HoldBackPressingEnter(Form& f);
 // A mouse move: the pointer is back, the focus goes.
 void HideFocus(Form& f);
 // Whether the focus shows on the current screen.
