@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The focus's buttons on the menu picture, and the lists of the screens that have no others
-// than these and a reset.
+// The focus's buttons on the menu picture, and the lists of the screens that have no others.
 
 #include "screens/Focus.h"
 #include "screens/Form.h"
@@ -57,12 +56,6 @@ std::vector<FocusTarget> MainMenuFocus(Form& f) {
 
 std::vector<FocusTarget> MenuScreenFocus(Form& f) {
   return MenuButtonTargets(f);
-}
-
-std::vector<FocusTarget> BestScoresFocus(Form& f) {
-  std::vector<FocusTarget> targets = MenuButtonTargets(f);
-  targets.push_back(AtCentre("reset", kBestScoresResetZone));
-  return targets;
 }
 
 }  // namespace tw::screens
