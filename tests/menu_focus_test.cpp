@@ -252,6 +252,19 @@ TEST(Focus, APressThatOpensAScreenShowsTheFocusOnItsFirstButton) {
   EXPECT_EQ(Focused(game), "effects85") << "the focus moves on from the first";
 }
 
+TEST(Focus, BackOnTheMainMenuAsksWithTheFocusOnNo) {
+  TestGame game;
+  game.Frames(1);
+  for (int key : {kDown, kRight, kDown}) Press(game, key);
+  ASSERT_EQ(Focused(game), "back");
+  Press(game, vk::Return);
+  ASSERT_TRUE(game.g().QuitConfirm);
+  EXPECT_EQ(Focused(game), "(first)");
+  Press(game, vk::Return);
+  EXPECT_FALSE(game.g().QuitConfirm) << "Enter said no";
+  EXPECT_FALSE(game.shell->Ended());
+}
+
 TEST(Focus, AMouseMoveHidesItAndTheNextArrowShowsItWhereItWas) {
   TestGame game;
   game.Frames(1);

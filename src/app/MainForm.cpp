@@ -63,7 +63,9 @@ void TMainForm::Take(const shell::InputEvent& event) {
     }
     if (std::exchange(Cx.out.quit, false)) CloseWithFade();
     moveOn();
-    if (std::exchange(focusPressed_, false)) screens::FollowPress(*this);
+    if (const auto press = std::exchange(focusPress_, std::nullopt)) {
+      screens::FollowPress(*this, *press);
+    }
   } catch (...) {
     // What the step drew, asked for and moved to before it failed is made all the same.
     shell::Deliver(Cx);
@@ -91,7 +93,7 @@ void TMainForm::keyDown(const shell::InputEvent& key) {
   click({.kind = shell::InputEvent::Click, .at = Cx.in.now});
   G.MouseX = x;
   G.MouseY = y;
-  focusPressed_ = true;
+  focusPress_ = focus;
 }
 
 void TMainForm::pointerMove(int x, int y) {

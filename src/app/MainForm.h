@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 #include "app/QuestionBox.h"
 #include "screens/Form.h"
@@ -77,7 +78,8 @@ class TMainForm : public screens::Form {
   uint8_t screen() const { return Cx.ScreenAfterStep(G.GameScreen); }
 
   bool closed_ = false;
-  bool focusPressed_ = false;         // the event taken pressed the focused button
+  // The press of the focused button by the event being taken, if it made one.
+  std::optional<screens::FocusKeyResult> focusPress_;
   uint8_t framedScreen_ = UINT8_MAX;  // the screen of the last frame run
   QuestionBox question_;
 };

@@ -73,7 +73,7 @@ FocusKeyResult TakeFocusKey(Form& f, int virtualKey) {
   const size_t at = FocusIndex(f, targets);
   if (virtualKey == vk::Return) {
     if (!shown || targets[at].pressedByScreen) return {};
-    return {true, true, targets[at].x, targets[at].y};
+    return {true, true, targets[at].x, targets[at].y, targets.front().name};
   }
   FocusMove move{};
   switch (virtualKey) {
@@ -113,10 +113,13 @@ FocusKeyResult TakeFocusKey(Form& f, int virtualKey) {
   return {true};
 }
 
-void FollowPress(Form& f) {
+void FollowPress(Form& f, const FocusKeyResult& press) {
   f.Focus.pressing = true;
-  if (f.Focus.screen == f.G.GameScreen) return;
-  // Still shown, on the new screen's first button.
+  if (f.Focus.screen == f.G.GameScreen) {
+    const std::vector<FocusTarget> targets = FocusTargets(f);
+    if (targets.empty() || std::strcmp(targets.front().name, press.first) == 0) return;
+  }
+  // Still shown, on the first button.
   f.Focus = {true, f.G.GameScreen, nullptr, true};
 }
 
