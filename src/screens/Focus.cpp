@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <utility>
 
 #include "screens/Form.h"
@@ -29,8 +30,23 @@ void FocusOn(Form& f, const FocusTarget& target) {
   f.Focus = {true, f.G.GameScreen, target.name};
 }
 
-// The slots screen's Up and Down choose its row themselves: there Left and Right walk the
-// list in its order.
+std::optional<FocusMove> ArrowOf(int virtualKey) {
+  switch (virtualKey) {
+    case vk::Up:
+      return FocusMove::Up;
+    case vk::Down:
+      return FocusMove::Down;
+    case vk::Left:
+      return FocusMove::Left;
+    case vk::Right:
+      return FocusMove::Right;
+    default:
+      return std::nullopt;
+  }
+}
+
+// The slots screen's Up and Down choose its row themselves (its first target): there Left and
+// Right walk the list in its order.
 bool ArrowsChooseRows(const Form& f) {
   return f.G.GameScreen == game::gsSlots;
 }
@@ -73,44 +89,25 @@ FocusKeyResult TakeFocusKey(Form& f, int virtualKey) {
   const size_t at = FocusIndex(f, targets);
   if (virtualKey == vk::Return) {
     if (!shown || targets[at].pressedByScreen) return {};
-    return {true, true, targets[at].x, targets[at].y, targets.front().name};
+    return {true, targets[at].x, targets[at].y, targets.front().name};
   }
-  FocusMove move{};
-  switch (virtualKey) {
-    case vk::Up:
-      move = FocusMove::Up;
-      break;
-    case vk::Down:
-      move = FocusMove::Down;
-      break;
-    case vk::Left:
-      move = FocusMove::Left;
-      break;
-    case vk::Right:
-      move = FocusMove::Right;
-      break;
-    default:
-      return {};
+  const std::optional<FocusMove> move = ArrowOf(virtualKey);
+  if (!move) return {};
+  if (!shown) {
+    // The first arrow only shows it.
+    FocusOn(f, targets[at]);
+  } else if (!ArrowsChooseRows(f)) {
+    FocusOn(f, targets[FocusStep(targets, at, *move)]);
+  } else if (*move == FocusMove::Left) {
+    FocusOn(f, targets[at > 0 ? at - 1 : at]);
+  } else if (*move == FocusMove::Right) {
+    FocusOn(f, targets[at + 1 < targets.size() ? at + 1 : at]);
   }
-  if (ArrowsChooseRows(f)) {
-    const bool upDown = move == FocusMove::Up || move == FocusMove::Down;
-    if (upDown) {
-      // The row chosen is the first target, drawn where the screen moves it.
-      FocusOn(f, targets.front());
-      return {};
-    }
-    size_t next = at;
-    if (!shown)
-      next = 0;
-    else if (move == FocusMove::Left && at > 0)
-      next = at - 1;
-    else if (move == FocusMove::Right && at + 1 < targets.size())
-      next = at + 1;
-    FocusOn(f, targets[next]);
-    return {true};
+  // There Up and Down go to the screen, which moves the row the focus rings.
+  if (ArrowsChooseRows(f) && (*move == FocusMove::Up || *move == FocusMove::Down)) {
+    FocusOn(f, targets.front());
   }
-  FocusOn(f, targets[shown ? FocusStep(targets, at, move) : at]);
-  return {true};
+  return {};
 }
 
 void FollowPress(Form& f, const FocusKeyResult& press) {

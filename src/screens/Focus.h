@@ -18,7 +18,9 @@ struct Form;
 struct FocusTarget {
   const char* name;  // the same button keeps its name while the list changes around it
   shell::Zone ring;  // where the focus is drawn: the button as the picture shows it
-  int x = 0, y = 0;  // where a press clicks; none when the screen's own Enter acts there
+  int x = 0, y = 0;  // where a press clicks
+  // Enter there is the screen's own (the slots' row, which it starts or saves): the focus
+  // leaves it to the screen.
   bool pressedByScreen = false;
 };
 
@@ -49,10 +51,9 @@ std::vector<FocusTarget> FocusTargets(Form& f);
 // without the button of the screen itself, and without Play where the screen takes it.
 std::vector<FocusTarget> MenuButtonTargets(const Form& f);
 
-// What a key does to the focus.
+// What a key asks of the form: a click at (x, y) when `press`.
 struct FocusKeyResult {
-  bool taken = false;  // the key moved or pressed the focus; the screen does not see it
-  bool press = false;  // press a click at (x, y)
+  bool press = false;
   int x = 0, y = 0;
   const char* first = nullptr;  // the screen's first button before the press
 };

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The focus's buttons on the menu picture, and the lists of the screens that have no others.
 
+#include <cstring>
+
 #include "screens/Focus.h"
 #include "screens/Form.h"
 #include "screens/MenuButtons.h"
@@ -49,7 +51,7 @@ std::vector<FocusTarget> MainMenuFocus(Form& f) {
   targets.push_back(kPlayButton);
   targets.push_back(kCreditsButton);
   for (const FocusTarget& target : MenuButtonTargets(f)) {
-    if (target.name != kPlayButton.name) targets.push_back(target);
+    if (std::strcmp(target.name, kPlayButton.name) != 0) targets.push_back(target);
   }
   return targets;
 }
