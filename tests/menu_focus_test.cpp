@@ -12,6 +12,7 @@
 #include "TestGame.h"
 #include "platform/input/KeyPlaces.h"
 #include "screens/Focus.h"
+#include "screens_probe.h"
 
 namespace tw::test {
 namespace {
@@ -263,6 +264,29 @@ TEST(Focus, BackOnTheMainMenuAsksWithTheFocusOnNo) {
   Press(game, vk::Return);
   EXPECT_FALSE(game.g().QuitConfirm) << "Enter said no";
   EXPECT_FALSE(game.shell->Ended());
+}
+
+// The play button of the slots screen on a slot whose money is not a number: the start fails
+// to the error box, and the pointer is still where the mouse left it.
+TEST(Focus, AFailedPressLeavesThePointerWhereItWas) {
+  TestGame game;
+  const std::string slots = game.data.File("Partie.txt");
+  std::string bytes = ReadBytes(slots);
+  size_t start = 0;
+  for (int line = 1; line < 27 * 5 + 4; ++line) start = bytes.find("\r\n", start) + 2;
+  bytes.replace(start, bytes.find("\r\n", start) - start, "abc");
+  WriteBytes(slots, bytes);
+  game.MoveTo(30, 40);
+  game.g().GameScreen = game::gsSlots;
+  game.g().SlotIndex = 5;
+  game.Frames(1);
+  for (int key : {kRight, kRight, kRight}) Press(game, key);
+  ASSERT_EQ(Focused(game), "play");
+  Press(game, vk::Return);
+  EXPECT_EQ(game.h.messageBoxes.size(), 1u);
+  EXPECT_EQ(game.g().GameScreen, game::gsSlots);
+  EXPECT_EQ(game.g().MouseX, 30);
+  EXPECT_EQ(game.g().MouseY, 40);
 }
 
 TEST(Focus, AMouseMoveHidesItAndTheNextArrowShowsItWhereItWas) {

@@ -86,13 +86,16 @@ void TMainForm::keyDown(const shell::InputEvent& key) {
   if (screens::KeysScreenKey(*this, key.place)) return;
   const screens::FocusKeyResult focus = screens::TakeFocusKey(*this, key.key);
   if (!focus.press) return;
-  // A click on the focused button, the pointer left where the mouse put it.
-  const int x = G.MouseX, y = G.MouseY;
+  // A click on the focused button; the pointer goes back where the mouse put it, even when the
+  // click fails.
+  struct PointerBack {
+    game::GameState& g;
+    int x, y;
+    ~PointerBack() { g.MouseX = x, g.MouseY = y; }
+  } back{G, G.MouseX, G.MouseY};
   G.MouseX = focus.x;
   G.MouseY = focus.y;
   click({.kind = shell::InputEvent::Click, .at = Cx.in.now});
-  G.MouseX = x;
-  G.MouseY = y;
   focusPress_ = focus;
 }
 

@@ -89,6 +89,7 @@ FocusKeyResult TakeFocusKey(Form& f, int virtualKey) {
   const size_t at = FocusIndex(f, targets);
   if (virtualKey == vk::Return) {
     if (!shown || targets[at].pressedByScreen) return {};
+    f.Focus.pressing = true;
     return {true, targets[at].x, targets[at].y, targets.front().name};
   }
   const std::optional<FocusMove> move = ArrowOf(virtualKey);
@@ -111,13 +112,12 @@ FocusKeyResult TakeFocusKey(Form& f, int virtualKey) {
 }
 
 void FollowPress(Form& f, const FocusKeyResult& press) {
-  f.Focus.pressing = true;
   if (f.Focus.screen == f.G.GameScreen) {
     const std::vector<FocusTarget> targets = FocusTargets(f);
     if (targets.empty() || std::strcmp(targets.front().name, press.first) == 0) return;
   }
   // Still shown, on the first button.
-  f.Focus = {true, f.G.GameScreen, nullptr, true};
+  f.Focus = {true, f.G.GameScreen, nullptr, f.Focus.pressing};
 }
 
 void HoldBackPressingEnter(Form& f) {

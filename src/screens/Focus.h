@@ -57,7 +57,8 @@ struct FocusKeyResult {
   int x = 0, y = 0;
   const char* first = nullptr;  // the screen's first button before the press
 };
-// The arrows show the focus, then move it; Enter presses the focused button while it shows.
+// The arrows show the focus, then move it; Enter presses the focused button while it shows
+// (and stays down until the next frame: see HoldBackPressingEnter).
 // Keys a screen reads itself are left to it: the slots screen's Up and Down (which choose the
 // row, where its own Enter starts or saves) and anything while the shop takes a code.
 FocusKeyResult TakeFocusKey(Form& f, int virtualKey);
@@ -65,8 +66,9 @@ FocusKeyResult TakeFocusKey(Form& f, int virtualKey);
 // After a press: a press that opened another screen shows the focus on its first button, and
 // so does one that gave its own screen another first button (the quit question's "no").
 void FollowPress(Form& f, const FocusKeyResult& press);
-// Before the frame after a press: the Enter that pressed is still down, and the screen it
-// opened takes it as up until it is pressed again, as after a question's answer.
+// Before the frame after a press: the Enter that pressed is still down, and the screen then
+// showing (the one it opened, or the same when the press failed) takes it as up until it is
+// pressed again, as after a question's answer.
 void HoldBackPressingEnter(Form& f);
 // A mouse move: the pointer is back, the focus goes.
 void HideFocus(Form& f);
