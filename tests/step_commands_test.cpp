@@ -43,6 +43,10 @@ TEST(StepCommands, AFrameHoldsTheEventsSinceTheLastStepInOrderWithTheClockAtTheC
   game.ClickAt(200, 300);
   EXPECT_FALSE(game.shell->LastStep().frame) << "the events between two frames are a step";
   EXPECT_EQ(game.shell->LastStep().events.size(), 2u);
+
+  game.Hold(vk::Escape);
+  ASSERT_TRUE(game.shell->Ended());
+  EXPECT_EQ(game.shell->LastStep().events.at(0).key, vk::Escape) << "the step that closed";
 }
 
 // The presses of the keys held through an answer are read only for the event that answers.
