@@ -35,6 +35,10 @@ int main(int argc, char** argv) {
     SDL_SetRenderDrawColor(renderer, shade, 255 - shade, 64, SDL_ALPHA_OPAQUE);
     SDL_RenderClear(renderer);
     SDL_RenderPresent(renderer);
+    // After a pause (the measuring scripts stop it while the game takes its turn) the beat
+    // starts again, as the game's does, instead of rushing out the frames it missed.
+    const auto now = std::chrono::steady_clock::now();
+    if (now - next > kFramePeriod) next = now;
     std::this_thread::sleep_until(next);
     next += kFramePeriod;
   }

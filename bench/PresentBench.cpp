@@ -8,6 +8,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstring>
 #include <thread>
 #include <vector>
@@ -94,6 +95,33 @@ void PresentFullScreen2160pSharp(benchmark::State& state) {
   presentFullScreen(state, 3840, 2160);
 }
 BENCHMARK(PresentFullScreen2160pSharp)->Apply(WithSpread);
+
+// A plain full write beside the full-screen present: every pixel of the screen takes one colour
+// that changes from frame to frame (the compiler's own loop; SDL's fill in the floor program
+// streams its stores past the cache), and another thread reads the screen between frames.
+void fillFullScreen(benchmark::State& state, int width, int height) {
+  std::vector<uint32_t> screen(static_cast<size_t>(width) * height);
+  std::vector<uint32_t> server(screen.size());
+  uint32_t shade = 0;
+  for (auto _ : state) {
+    std::fill(screen.begin(), screen.end(), shade++ * 0x010101u);
+    state.PauseTiming();
+    std::thread([&] { std::memcpy(server.data(), screen.data(), screen.size() * 4); }).join();
+    state.ResumeTiming();
+    benchmark::DoNotOptimize(server.data());
+    benchmark::ClobberMemory();
+  }
+}
+
+void FillFullScreen1080p(benchmark::State& state) {
+  fillFullScreen(state, 1920, 1080);
+}
+BENCHMARK(FillFullScreen1080p)->Apply(WithSpread);
+
+void FillFullScreen2160p(benchmark::State& state) {
+  fillFullScreen(state, 3840, 2160);
+}
+BENCHMARK(FillFullScreen2160p)->Apply(WithSpread);
 
 }  // namespace
 }  // namespace tw::bench

@@ -279,27 +279,33 @@ TEST_P(ScalerKernelSet, EveryScreenPixelIsTheMixOfItsTaps) {
         return mixed(lookup[row[tap.first]], tap.weight ? lookup[row[tap.first + 1]] : 0,
                      tap.weight);
       };
-      FrameScaler scaler(scaling, 800, 600, width, height, kernels);
-      // One pixel of margin on the right, which must stay untouched.
-      const int pitch = width + 1;
-      std::vector<uint32_t> screen(static_cast<size_t>(pitch) * height, 0xABCDEF);
-      // Twice: rows kept from the first frame must not show in the second.
-      for (int round = 0; round < 2; ++round) {
-        if (round) std::reverse(frame.pixels.begin(), frame.pixels.end());
-        scaler.Scale(frame, lookup, screen.data(), pitch * 4);
-        int wrong = 0;
-        for (int y = 0; y < height; ++y) {
-          const Tap tap = rows[y];
-          for (int x = 0; x < width; ++x) {
-            const uint32_t upper = widened(tap.first, x);
-            const uint32_t want =
-                tap.weight ? mixed(upper, widened(tap.first + 1, x), tap.weight) : upper;
-            wrong += screen[static_cast<size_t>(y) * pitch + x] != want;
+      // Rows on 32-byte boundaries, as a full screen's are, are streamed as they are made;
+      // others go another way.
+      for (const bool aligned : {false, true}) {
+        FrameScaler scaler(scaling, 800, 600, width, height, kernels);
+        // At least one pixel of margin on the right, which must stay untouched.
+        const int pitch = aligned ? (width + 8) / 8 * 8 : width + 1;
+        std::vector<uint32_t> storage(static_cast<size_t>(pitch) * height + 8, 0xABCDEF);
+        uint32_t* screen = storage.data();
+        while (aligned && reinterpret_cast<uintptr_t>(screen) % 32) ++screen;
+        // Twice: rows kept from the first frame must not show in the second.
+        for (int round = 0; round < 2; ++round) {
+          std::reverse(frame.pixels.begin(), frame.pixels.end());
+          scaler.Scale(frame, lookup, screen, pitch * 4);
+          int wrong = 0;
+          for (int y = 0; y < height; ++y) {
+            const Tap tap = rows[y];
+            for (int x = 0; x < width; ++x) {
+              const uint32_t upper = widened(tap.first, x);
+              const uint32_t want =
+                  tap.weight ? mixed(upper, widened(tap.first + 1, x), tap.weight) : upper;
+              wrong += screen[static_cast<size_t>(y) * pitch + x] != want;
+            }
+            wrong += screen[static_cast<size_t>(y) * pitch + width] != 0xABCDEF;
           }
-          wrong += screen[static_cast<size_t>(y) * pitch + width] != 0xABCDEF;
+          EXPECT_EQ(wrong, 0) << width << "x" << height << " scaling " << static_cast<int>(scaling)
+                              << (aligned ? " aligned" : "") << " frame " << round;
         }
-        EXPECT_EQ(wrong, 0) << width << "x" << height << " scaling " << static_cast<int>(scaling)
-                            << " frame " << round;
       }
     }
   }

@@ -37,14 +37,30 @@ const uint32_t* FrameScaler::widened(const Surface& frame, const std::array<uint
   ColourRow(frame.Row(y), lookup, width, coloured_.data());
   // The last pixel's right neighbour is never mixed in (its weight is 0) but is read.
   std::fill(coloured_.begin() + width, coloured_.end(), coloured_[width - 1]);
-  kernels_->widen(coloured_.data(), columns_, out, screen);
+  if (copies_.from == out) copyNow();
+  kernels_->widen(coloured_.data(), columns_, out, screen, copies_);
+  copies_.count = 0;
   return out;
+}
+
+void FrameScaler::copyLater(uint32_t* row, const uint32_t* from) {
+  if (copies_.count && (copies_.from != from || copies_.count == RowCopies::kMost)) copyNow();
+  copies_.from = from;
+  copies_.to[copies_.count++] = row;
+}
+
+void FrameScaler::copyNow() {
+  for (int c = 0; c < copies_.count; ++c) {
+    kernels_->copyRow(copies_.to[c], copies_.from, BoxWidth());
+  }
+  copies_.count = 0;
 }
 
 void FrameScaler::Scale(const Surface& frame, const std::array<uint32_t, 256>& lookup, void* pixels,
                         int pitch) {
   // Rows widened for another frame are stale.
   keptRow_ = {-1, -1};
+  copies_.count = 0;
   const int boxWidth = BoxWidth();
   auto* target = static_cast<uint8_t*>(pixels);
   for (int y = 0; y < BoxHeight(); ++y) {
@@ -54,12 +70,13 @@ void FrameScaler::Scale(const Surface& frame, const std::array<uint32_t, 256>& l
     // may come after the mix that needed it first.
     const uint32_t* upper = widened(frame, lookup, tap.first, target, pitch);
     if (!tap.weight) {
-      if (shownAs_[tap.first] != y) kernels_->copyRow(row, upper, boxWidth);
+      if (shownAs_[tap.first] != y) copyLater(row, upper);
     } else {
       kernels_->mixRows(row, upper, widened(frame, lookup, tap.first + 1, target, pitch),
                         tap.weight, boxWidth);
     }
   }
+  copyNow();
   kernels_->finish();
 }
 

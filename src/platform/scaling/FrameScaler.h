@@ -36,6 +36,10 @@ class FrameScaler {
   // pixels in the same pass.
   const uint32_t* widened(const Surface& frame, const std::array<uint32_t, 256>& lookup, int y,
                           uint8_t* target, int pitch);
+  // Box row `row` shows the widened row `from` as it is: copied during the next widening, or
+  // sooner when `from` is about to be widened over or the copies are many.
+  void copyLater(uint32_t* row, const uint32_t* from);
+  void copyNow();
 
   const ScalerKernels* kernels_ = &PortableKernels();
   ColumnPlan columns_;
@@ -45,6 +49,7 @@ class FrameScaler {
   std::vector<uint32_t> coloured_;             // one frame row's pixels, and a few more
   std::array<std::vector<uint32_t>, 2> kept_;  // widened rows, by the frame row's parity
   std::array<int, 2> keptRow_{-1, -1};         // the frame rows last widened, by parity
+  RowCopies copies_;                           // box rows still to copy
 };
 
 }  // namespace tw::platform

@@ -18,7 +18,7 @@ void mixBytes(uint8_t* __restrict a, const uint8_t* __restrict b,
 
 // Each screen column's left and right frame pixel side by side, then mixed all at once.
 void widen(const uint32_t* __restrict colours, ColumnPlan& columns, uint32_t* __restrict out,
-           uint32_t* screen) {
+           uint32_t* screen, const RowCopies& copies) {
   const int count = static_cast<int>(columns.firsts.size());
   const int* __restrict firsts = columns.firsts.data();
   uint32_t* __restrict right = columns.right.data();
@@ -30,7 +30,9 @@ void widen(const uint32_t* __restrict colours, ColumnPlan& columns, uint32_t* __
     mixBytes(reinterpret_cast<uint8_t*>(out), reinterpret_cast<const uint8_t*>(right),
              columns.weights.data(), 4 * count);
   }
-  if (screen) std::memcpy(screen, out, static_cast<size_t>(count) * sizeof(uint32_t));
+  const auto bytes = static_cast<size_t>(count) * sizeof(uint32_t);
+  if (screen) std::memcpy(screen, out, bytes);
+  for (int c = 0; c < copies.count; ++c) std::memcpy(copies.to[c], copies.from, bytes);
 }
 
 void mixRows(uint32_t* to, const uint32_t* upper, const uint32_t* lower, int weight, int count) {
@@ -69,8 +71,8 @@ bool planBlocks(const std::vector<Tap>& columns, std::vector<wide::ColumnBlock>&
       const int left = tap.first - block.base;
       const int right = tap.weight ? left + 1 : left;
       if (right >= wide::kBlock) return false;
-      block.left[i] = left;
-      block.right[i] = right;
+      block.left[i] = static_cast<uint8_t>(left);
+      block.right[i] = static_cast<uint8_t>(right);
       weights[i] = tap.weight;
     }
     wide::SetWeights(block, weights);

@@ -29,14 +29,25 @@ struct ColumnPlan {
 
 ColumnPlan PlanColumns(const std::vector<Tap>& columns);
 
+// Screen rows that show one widened row as it is, past the first: the widening of the next frame
+// row writes them, so that its own reckoning runs while these stores drain.
+struct RowCopies {
+  static constexpr int kMost = 4;
+  const uint32_t* from = nullptr;
+  std::array<uint32_t*, kMost> to{};
+  int count = 0;
+};
+
 struct ScalerKernels {
   const char* name;
   // Whether this processor has the instructions the set uses.
   bool (*runsHere)();
   // Writes the box's row for the coloured frame row `colours`, which holds eight colours past
   // its last pixel (copies of it); `out` has room for whole blocks of eight. Where the screen
-  // shows that row as it is, `screen` (else null) takes its pixels too, in the same pass.
-  void (*widen)(const uint32_t* colours, ColumnPlan& columns, uint32_t* out, uint32_t* screen);
+  // shows that row as it is, `screen` (else null) takes its pixels too, in the same pass; so do
+  // the rows `copies` names, from another row than `out`.
+  void (*widen)(const uint32_t* colours, ColumnPlan& columns, uint32_t* out, uint32_t* screen,
+                const RowCopies& copies);
   // to[i] = upper[i] mixed with lower[i] by weight / 256, for `count` pixels.
   void (*mixRows)(uint32_t* to, const uint32_t* upper, const uint32_t* lower, int weight,
                   int count);

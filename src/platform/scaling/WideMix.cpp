@@ -55,12 +55,17 @@ __attribute__((target("avx2"))) inline __m256i load(const void* from) {
   return _mm256_loadu_si256(static_cast<const __m256i*>(from));
 }
 
+// Eight frame pixel places, a byte each, as the eight lanes of a permutation.
+__attribute__((target("avx2"))) inline __m256i places(const std::array<uint8_t, kBlock>& bytes) {
+  return _mm256_cvtepu8_epi32(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(bytes.data())));
+}
+
 __attribute__((target("avx2"))) inline __m256i widenBlock(const uint32_t* colours,
                                                           const ColumnBlock& block) {
   const __m256i near = load(colours + block.base);
-  const __m256i left = _mm256_permutevar8x32_epi32(near, load(block.left.data()));
+  const __m256i left = _mm256_permutevar8x32_epi32(near, places(block.left));
   if (!block.mixes) return left;
-  const __m256i right = _mm256_permutevar8x32_epi32(near, load(block.right.data()));
+  const __m256i right = _mm256_permutevar8x32_epi32(near, places(block.right));
   return mix(left, right, load(block.weights.data()), load(block.weights.data() + 16));
 }
 
@@ -86,31 +91,41 @@ int pixelsToBoundary(const uint32_t* to, int count) {
 __attribute__((target("avx2"))) void copyRow(uint32_t* to, const uint32_t* from, int count);
 
 // A box narrower than the frame has blocks over more than eight frame pixels: one at a time.
-// A screen row on a 32-byte boundary (the usual full screen's) is streamed from the blocks as
-// they are made; another is copied from the kept row.
+// Screen rows on 32-byte boundaries (the usual full screen's) are streamed block by block, the
+// copies beside the widened row's own; others are copied after.
 __attribute__((target("avx2"))) void widen(const uint32_t* colours, ColumnPlan& columns,
-                                           uint32_t* out, uint32_t* screen) {
+                                           uint32_t* out, uint32_t* screen,
+                                           const RowCopies& copies) {
   if (columns.blocks.empty()) {
-    PortableKernels().widen(colours, columns, out, screen);
+    PortableKernels().widen(colours, columns, out, screen, copies);
     return;
   }
   const int count = static_cast<int>(columns.firsts.size());
-  const bool streamed = screen && pixelsToBoundary(screen, count) == 0;
+  bool streamed = screen && pixelsToBoundary(screen, count) == 0;
+  for (int c = 0; c < copies.count; ++c) {
+    streamed = streamed && pixelsToBoundary(copies.to[c], count) == 0;
+  }
   const int whole = streamed ? count / kBlock : 0;
   const ColumnBlock* block = columns.blocks.data();
   uint32_t* const kept = out;
   for (int i = 0; i < whole; ++i, ++block, out += kBlock) {
     const __m256i pixels = widenBlock(colours, *block);
     _mm256_storeu_si256(reinterpret_cast<__m256i*>(out), pixels);
-    _mm256_stream_si256(reinterpret_cast<__m256i*>(screen + i * kBlock), pixels);
+    const int at = i * kBlock;
+    _mm256_stream_si256(reinterpret_cast<__m256i*>(screen + at), pixels);
+    for (int c = 0; c < copies.count; ++c) {
+      _mm256_stream_si256(reinterpret_cast<__m256i*>(copies.to[c] + at), load(copies.from + at));
+    }
   }
   for (const ColumnBlock* end = block + (columns.blocks.size() - whole); block != end;
        ++block, out += kBlock) {
     _mm256_storeu_si256(reinterpret_cast<__m256i*>(out), widenBlock(colours, *block));
   }
-  if (!screen) return;
   const int done = whole * kBlock;
-  copyRow(screen + done, kept + done, count - done);
+  for (int c = 0; c < copies.count; ++c) {
+    copyRow(copies.to[c] + done, copies.from + done, count - done);
+  }
+  if (screen) copyRow(screen + done, kept + done, count - done);
 }
 
 __attribute__((target("avx2"))) void mixRows(uint32_t* to, const uint32_t* upper,

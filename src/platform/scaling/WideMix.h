@@ -15,7 +15,9 @@ constexpr int kBlock = 8;  // screen pixels per step
 // kept once per byte, in the order the mixing unpacks a block's bytes into 16-bit lanes.
 struct ColumnBlock {
   int base = 0;
-  std::array<int32_t, kBlock> left{}, right{};
+  // Bytes, widened as they are loaded: a box row 2880 pixels wide has 360 blocks, 17 KB less
+  // for the cache to hold than as 32-bit lanes.
+  std::array<uint8_t, kBlock> left{}, right{};
   std::array<uint16_t, 4 * kBlock> weights{};  // the low bytes' lanes, then the high bytes'
   bool mixes = false;
 };
