@@ -1,12 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Saving survives a kill at any moment: a saver process is killed with SIGKILL again and
-// again, and after every kill each file must still be one whole version that the game reads.
+// Saving survives a kill at any moment: a saver process is killed hard again and again, and
+// after every kill each file must still be one whole version that the game reads.
 
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
@@ -16,11 +12,11 @@
 #include <random>
 #include <thread>
 
+#include "ChildProcess.h"
 #include "SaveHistory.h"
 #include "persist/Score.h"
 #include "persist/TextFile.h"
-
-extern char** environ;
+#include "platform/files/Utf8Path.h"
 
 namespace tw::crashsafe {
 namespace {
@@ -33,11 +29,18 @@ constexpr unsigned kDelaySeed = 20260615;
 // short enough that many kills land in the first write after a restart.
 constexpr int kLongestDelayUs = 20000;
 
+// A fresh folder of the system's temporary one, its name in more than one script as a
+// player's folder may be.
 class Folder {
  public:
   Folder() {
-    std::string pattern = (fs::temp_directory_path() / "tidewolf-kill-XXXXXX").string();
-    if (::mkdtemp(pattern.data())) path_ = pattern;
+    std::random_device random;
+    const fs::path temporary = fs::temp_directory_path();
+    for (int attempt = 0; attempt < 100 && path_.empty(); ++attempt) {
+      const fs::path folder =
+          temporary / platform::PathOf("tidewolf-kill Ω " + std::to_string(random()));
+      if (fs::create_directory(folder)) path_ = folder;
+    }
   }
   ~Folder() {
     std::error_code error;
@@ -53,32 +56,12 @@ class Folder {
 // it. Returns false when the saver had already stopped on its own (it never should: it saves
 // until killed).
 bool RunAndKill(const fs::path& folder, std::chrono::microseconds delay, bool inPlace) {
-  std::string saver = TW_CRASH_SAVER;
-  std::string where = folder.string();
-  std::string mode = "--in-place";
-  char* argv[] = {saver.data(), where.data(), inPlace ? mode.data() : nullptr, nullptr};
-  int ready[2];
-  if (::pipe(ready) != 0) return false;
-  posix_spawn_file_actions_t actions;
-  ::posix_spawn_file_actions_init(&actions);
-  ::posix_spawn_file_actions_adddup2(&actions, ready[1], STDOUT_FILENO);
-  ::posix_spawn_file_actions_addclose(&actions, ready[0]);
-  pid_t pid = 0;
-  const bool started = ::posix_spawn(&pid, saver.c_str(), &actions, nullptr, argv, environ) == 0;
-  ::posix_spawn_file_actions_destroy(&actions);
-  ::close(ready[1]);
-  if (!started) {
-    ::close(ready[0]);
-    return false;
-  }
-  char first = 0;
-  const bool readied = ::read(ready[0], &first, 1) == 1;
-  ::close(ready[0]);  // later output of the saver, if any, is not needed
+  std::vector<std::string> arguments = {platform::Utf8Of(folder)};
+  if (inPlace) arguments.push_back("--in-place");
+  ChildProcess saver(BesideThisProgram(TW_CRASH_SAVER), arguments);
+  const bool readied = saver.Heard();
   if (readied) std::this_thread::sleep_for(delay);
-  ::kill(pid, SIGKILL);
-  int status = 0;
-  ::waitpid(pid, &status, 0);
-  return readied && WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+  return saver.Kill() && readied;
 }
 
 TEST(CrashSafeSaving, EveryKillLeavesOneWholeVersionOfEachFile) {
@@ -133,7 +116,7 @@ TEST(CrashSafeSaving, TheCheckRejectsEveryDamagedFolder) {
       {"line ends without CR",
        [&](const fs::path& folder, const FolderState&) {
          std::string bytes;
-         for (const auto& line : persist::ReadLines((folder / kScoresFile).string())) {
+         for (const auto& line : persist::ReadLines(platform::Utf8Of(folder / kScoresFile))) {
            bytes += persist::ToWindows1252(line) + "\n";
          }
          write(folder / kScoresFile, bytes);
@@ -149,7 +132,7 @@ TEST(CrashSafeSaving, TheCheckRejectsEveryDamagedFolder) {
        }},
       {"one slot value from another save",
        [](const fs::path& folder, const FolderState&) {
-         persist::SauvegardePartie slots((folder / kSlotsFile).string());
+         persist::SauvegardePartie slots(platform::Utf8Of(folder / kSlotsFile));
          slots.ReadSlotsFile();
          slots.Slots[SlotOfSave(kSaves)][16] = SavedGameOfSave(kSaves - 10).Title;
          slots.WriteSlotsFile();
@@ -160,8 +143,8 @@ TEST(CrashSafeSaving, TheCheckRejectsEveryDamagedFolder) {
   for (const auto& c : cases) {
     Folder folder;
     FolderState state = StartFolder(folder.path());
-    persist::SauvegardePartie slots((folder.path() / kSlotsFile).string());
-    persist::Score scores((folder.path() / kScoresFile).string());
+    persist::SauvegardePartie slots(platform::Utf8Of(folder.path() / kSlotsFile));
+    persist::Score scores(platform::Utf8Of(folder.path() / kScoresFile));
     slots.ReadSlotsFile();
     for (int k = 1; k <= kSaves; ++k) {
       slots.SaveSlot(SlotOfSave(k), SavedGameOfSave(k));

@@ -15,10 +15,13 @@
 #include <fstream>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "SaveHistory.h"
 #include "persist/Score.h"
 #include "persist/TextFile.h"
+#include "platform/files/ProgramFolder.h"
+#include "platform/files/Utf8Path.h"
 
 namespace {
 
@@ -41,14 +44,16 @@ void WriteInPlace(const fs::path& path, const std::string& bytes) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc < 2 || (argc == 3 && std::string(argv[2]) != "--in-place") || argc > 3) {
-    std::fprintf(stderr, "usage: %s FOLDER [--in-place]\n", argv[0]);
+  const std::vector<std::string> arguments = platform::ProgramArguments(argc, argv);
+  const size_t count = arguments.size();
+  if (count < 2 || (count == 3 && arguments[2] != "--in-place") || count > 3) {
+    std::fprintf(stderr, "usage: tidewolf-crash-saver FOLDER [--in-place]\n");
     return 2;
   }
-  const fs::path folder = argv[1];
-  const bool inPlace = argc == 3;
-  persist::SauvegardePartie slots((folder / crashsafe::kSlotsFile).string());
-  persist::Score scores((folder / crashsafe::kScoresFile).string());
+  const fs::path folder = platform::PathOf(arguments[1]);
+  const bool inPlace = count == 3;
+  persist::SauvegardePartie slots(platform::Utf8Of(folder / crashsafe::kSlotsFile));
+  persist::Score scores(platform::Utf8Of(folder / crashsafe::kScoresFile));
   slots.ReadSlotsFile();
   scores.LoadBestScores();
 

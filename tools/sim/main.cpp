@@ -141,7 +141,8 @@ class Runner {
         }
         break;
       case Command::Shot: {
-        const std::string path = (std::filesystem::path(outDir_) / (c.name + ".png")).string();
+        const std::string path = tw::platform::Utf8Of(tw::platform::PathOf(outDir_) /
+                                                      tw::platform::PathOf(c.name + ".png"));
         const std::string why =
             tw::sim::WritePng(path, headless_.LastFrame(), headless_.LastColors());
         if (!why.empty()) {
