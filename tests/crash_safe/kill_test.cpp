@@ -14,6 +14,7 @@
 
 #include "ChildProcess.h"
 #include "SaveHistory.h"
+#include "TestFolder.h"
 #include "persist/Score.h"
 #include "persist/TextFile.h"
 #include "platform/files/Utf8Path.h"
@@ -29,29 +30,6 @@ constexpr unsigned kDelaySeed = 20260615;
 // short enough that many kills land in the first write after a restart.
 constexpr int kLongestDelayUs = 20000;
 
-// A fresh folder of the system's temporary one, its name in more than one script as a
-// player's folder may be.
-class Folder {
- public:
-  Folder() {
-    std::random_device random;
-    const fs::path temporary = fs::temp_directory_path();
-    for (int attempt = 0; attempt < 100 && path_.empty(); ++attempt) {
-      const fs::path folder =
-          temporary / platform::PathOf("tidewolf-kill Ω " + std::to_string(random()));
-      if (fs::create_directory(folder)) path_ = folder;
-    }
-  }
-  ~Folder() {
-    std::error_code error;
-    fs::remove_all(path_, error);
-  }
-  const fs::path& path() const { return path_; }
-
- private:
-  fs::path path_;
-};
-
 // Starts the saver on `folder`, waits until it has read the files, waits `delay` more and kills
 // it. Returns false when the saver had already stopped on its own (it never should: it saves
 // until killed).
@@ -65,7 +43,7 @@ bool RunAndKill(const fs::path& folder, std::chrono::microseconds delay, bool in
 }
 
 TEST(CrashSafeSaving, EveryKillLeavesOneWholeVersionOfEachFile) {
-  Folder folder;
+  TestFolder folder;
   ASSERT_FALSE(folder.path().empty());
   FolderState state = StartFolder(folder.path());
   std::mt19937 random(kDelaySeed);
@@ -141,7 +119,7 @@ TEST(CrashSafeSaving, TheCheckRejectsEveryDamagedFolder) {
        [&](const fs::path& folder, const FolderState&) { write(folder / "Partie.txt.bak", "x"); }},
   };
   for (const auto& c : cases) {
-    Folder folder;
+    TestFolder folder;
     FolderState state = StartFolder(folder.path());
     persist::SauvegardePartie slots(platform::Utf8Of(folder.path() / kSlotsFile));
     persist::Score scores(platform::Utf8Of(folder.path() / kScoresFile));
@@ -158,7 +136,7 @@ TEST(CrashSafeSaving, TheCheckRejectsEveryDamagedFolder) {
 
 // A saver that rewrites a file where it stands is caught by the same kills.
 TEST(CrashSafeSaving, KillsCatchASaverThatWritesInPlace) {
-  Folder folder;
+  TestFolder folder;
   FolderState state = StartFolder(folder.path());
   std::mt19937 random(kDelaySeed);
   std::uniform_int_distribution<int> delayUs(0, kLongestDelayUs);

@@ -7,6 +7,8 @@
 //   tidewolf-crash-saver FOLDER --in-place  rewrites the best-scores file where it stands,
 //                                           slowly, as a naive saver would: the kill test
 //                                           must catch it
+//   tidewolf-crash-saver FOLDER --copy C    saves as copy C (0 or 1) of two saving at once
+//                                           (SharedSaves.h), then ends
 
 #include <algorithm>
 #include <chrono>
@@ -18,6 +20,7 @@
 #include <vector>
 
 #include "SaveHistory.h"
+#include "SharedSaves.h"
 #include "persist/Score.h"
 #include "persist/TextFile.h"
 #include "platform/files/ProgramFolder.h"
@@ -46,12 +49,25 @@ void WriteInPlace(const fs::path& path, const std::string& bytes) {
 int main(int argc, char** argv) {
   const std::vector<std::string> arguments = platform::ProgramArguments(argc, argv);
   const size_t count = arguments.size();
-  if (count < 2 || (count == 3 && arguments[2] != "--in-place") || count > 3) {
-    std::fprintf(stderr, "usage: tidewolf-crash-saver FOLDER [--in-place]\n");
+  const bool inPlace = count == 3 && arguments[2] == "--in-place";
+  const bool copy =
+      count == 4 && arguments[2] == "--copy" && (arguments[3] == "0" || arguments[3] == "1");
+  if (count != 2 && !inPlace && !copy) {
+    std::fprintf(stderr, "usage: tidewolf-crash-saver FOLDER [--in-place | --copy 0|1]\n");
     return 2;
   }
   const fs::path folder = platform::PathOf(arguments[1]);
-  const bool inPlace = count == 3;
+  if (copy) {
+    try {
+      crashsafe::SaveAsCopy(platform::Utf8Of(folder / crashsafe::kSlotsFile),
+                            platform::Utf8Of(folder / crashsafe::kScoresFile),
+                            std::stoi(arguments[3]));
+      return 0;
+    } catch (const std::exception& error) {
+      std::fprintf(stderr, "copy %s: %s\n", arguments[3].c_str(), error.what());
+      return 1;
+    }
+  }
   persist::SauvegardePartie slots(platform::Utf8Of(folder / crashsafe::kSlotsFile));
   persist::Score scores(platform::Utf8Of(folder / crashsafe::kScoresFile));
   slots.ReadSlotsFile();

@@ -20,11 +20,14 @@
 #include "persist/TextFile.h"
 #include "persist/TwinNames.h"
 #include "platform/text/Translate.h"
+#include "platform/windows/Busy.h"
+#include "platform/windows/Errno.h"
 #include "platform/windows/Wide.h"
 
 namespace tw::persist {
 
 namespace fs = std::filesystem;
+using platform::windows::ErrnoOf;
 using platform::windows::Narrow;
 using platform::windows::Widen;
 
@@ -32,38 +35,6 @@ namespace {
 
 constexpr auto kLockPatience = std::chrono::seconds(5);
 constexpr auto kLockRetry = std::chrono::milliseconds(2);
-
-// The errno value the player's messages are chosen by, for a Windows error.
-int ErrnoOf(DWORD error) {
-  switch (error) {
-    case ERROR_FILE_NOT_FOUND:
-    case ERROR_PATH_NOT_FOUND:
-    case ERROR_INVALID_DRIVE:
-      return ENOENT;
-    case ERROR_ACCESS_DENIED:
-    case ERROR_SHARING_VIOLATION:
-    case ERROR_LOCK_VIOLATION:
-      return EACCES;
-    case ERROR_WRITE_PROTECT:
-      return EROFS;
-    case ERROR_DISK_FULL:
-    case ERROR_HANDLE_DISK_FULL:
-      return ENOSPC;
-    case ERROR_TOO_MANY_OPEN_FILES:
-      return EMFILE;
-    case ERROR_NOT_ENOUGH_MEMORY:
-    case ERROR_OUTOFMEMORY:
-      return ENOMEM;
-    case ERROR_FILE_EXISTS:
-    case ERROR_ALREADY_EXISTS:
-      return EEXIST;
-    case ERROR_DIRECTORY:
-    case ERROR_INVALID_NAME:
-      return EINVAL;
-    default:
-      return EIO;
-  }
-}
 
 [[noreturn]] void ThrowLastError(const std::string& path) {
   throw FileError(ErrnoOf(::GetLastError()), path);
@@ -158,8 +129,12 @@ void ReplaceFile(const std::string& path, std::string_view bytes) {
     throw FileError(ErrnoOf(error), target);
   }
   ::CloseHandle(file);
-  if (!::MoveFileExW(Widen(twin).c_str(), Widen(target).c_str(),
-                     MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+  // Another copy reading the file this moment keeps it from being replaced until it is done.
+  const bool moved = platform::windows::RetryWhileBusy([&] {
+    return ::MoveFileExW(Widen(twin).c_str(), Widen(target).c_str(),
+                         MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
+  });
+  if (!moved) {
     const DWORD error = ::GetLastError();
     ::DeleteFileW(Widen(twin).c_str());
     throw FileError(ErrnoOf(error), target);
