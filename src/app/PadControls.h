@@ -8,6 +8,8 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "platform/Platform.h"
 #include "shell/Bindings.h"
@@ -93,6 +95,10 @@ class PadControls final : public platform::Input {
   };
   Shift PointerShift();
 
+  // The buttons pressed since the last call, whatever they mean where the pad is now (something
+  // that has the window instead of the form reads them).
+  std::vector<platform::PadButton> TakePressedButtons() { return std::exchange(pressed_, {}); }
+
   // After a modal box that took the pad's releases: no button stays held behind it.
   void ReleaseAll() { heldAs_.fill(0); }
 
@@ -110,6 +116,7 @@ class PadControls final : public platform::Input {
   std::array<uint32_t, 256> presses_{};  // by virtual key: the pad's presses of it
   int restX_ = 0, restY_ = 0;            // fractions of a pixel not moved yet
   bool padPressedLast_ = false;          // the last press was the pad's, not the keyboard's
+  std::vector<platform::PadButton> pressed_;
 };
 
 }  // namespace tw::app

@@ -302,7 +302,8 @@ std::string ReplayFileName(const ReplayFile& run) {
          ".twr";
 }
 
-std::vector<std::string> RunsToRemove(std::vector<KeptRun> runs, const std::string& written) {
+std::vector<std::string> RunsToRemove(std::vector<KeptRun> runs, const std::string& written,
+                                      const std::vector<std::string>& named) {
   // Latest first: by the recorded start, then twins by their number, the higher the later.
   auto twin = [](const std::string& name) { return RunName(name).value_or(NameParts{}).twin; };
   std::sort(runs.begin(), runs.end(), [&](const KeptRun& a, const KeptRun& b) {
@@ -310,7 +311,8 @@ std::vector<std::string> RunsToRemove(std::vector<KeptRun> runs, const std::stri
     const long long ta = twin(a.name), tb = twin(b.name);
     return ta != tb ? ta > tb : a.name > b.name;
   });
-  std::set<std::string> kept{written};
+  std::set<std::string> kept(named.begin(), named.end());
+  kept.insert(written);
   for (size_t k = 0; k < runs.size() && k < kKeptLast; ++k) kept.insert(runs[k].name);
   std::stable_sort(runs.begin(), runs.end(),
                    [](const KeptRun& a, const KeptRun& b) { return a.score > b.score; });
@@ -323,7 +325,8 @@ std::vector<std::string> RunsToRemove(std::vector<KeptRun> runs, const std::stri
   return removed;
 }
 
-std::string SaveReplay(const std::string& folder, const ReplayFile& run) {
+std::string SaveReplay(const std::string& folder, const ReplayFile& run,
+                       const std::vector<std::string>& named) {
   namespace fs = std::filesystem;
   const std::string shownFolder =
       folder.size() > 1 && folder.back() == '/' ? folder.substr(0, folder.size() - 1) : folder;
@@ -367,8 +370,9 @@ std::string SaveReplay(const std::string& folder, const ReplayFile& run) {
     if (auto kept = ReadKeptRun(dir, platform::Utf8Of(entry.path().filename())))
       runs.push_back(*kept);
   }
-  for (const auto& old : RunsToRemove(runs, written))
+  for (const auto& old : RunsToRemove(runs, written, named)) {
     fs::remove(platform::PathOf(dir + old), error);
+  }
   return dir + written;
 }
 
