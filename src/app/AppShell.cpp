@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "platform/text/Translate.h"
+#include "screens/Focus.h"
 #include "screens/Question.h"
 #include "shell/Display.h"
 
@@ -226,7 +227,9 @@ void AppShell::passPadPresses() {
 app::PadContext AppShell::PadContextNow() const {
   const auto& g = form_->G;
   if (screens::Asking(*form_)) return app::PadContext::Question;
-  if (g.GameScreen != game::gsPlay) return app::PadContext::Menus;
+  if (g.GameScreen != game::gsPlay) {
+    return screens::FocusShown(*form_) ? app::PadContext::MenuFocus : app::PadContext::Menus;
+  }
   return g.UseJoystick ? app::PadContext::PlayJoystick : app::PadContext::PlayKeyboard;
 }
 
