@@ -22,6 +22,11 @@ int ErrorOf(bool ok) {
   return ok ? 0 : errno;
 }
 
+// The answers of link() on a file system that has no links.
+bool WithoutLinks(int error) {
+  return error == EMLINK || error == EPERM || error == ENOTSUP || error == ENOSYS;
+}
+
 }  // namespace
 
 int RefusalToReplace(const std::string& target, Kept& kept) {
@@ -73,7 +78,14 @@ int RenameOver(const std::string& from, const std::string& to) {
 
 int TakeFreeName(const std::string& from, const std::string& to) {
   // A second name for the whole file: link() takes it only while it is free.
-  return ErrorOf(::link(from.c_str(), to.c_str()) == 0);
+  if (::link(from.c_str(), to.c_str()) == 0) return 0;
+  const int error = errno;
+  if (!WithoutLinks(error)) return error;
+  // A file system without links (the web page's, FAT) takes the twin's name by a rename while
+  // the name is free: the caller holds the folder's lock, so no copy of ours takes it meanwhile.
+  struct stat seen {};
+  if (::lstat(to.c_str(), &seen) == 0) return EEXIST;
+  return ErrorOf(::rename(from.c_str(), to.c_str()) == 0);
 }
 
 void Remove(const std::string& path) {
