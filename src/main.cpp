@@ -14,6 +14,7 @@
 #include "app/CommandLine.h"
 #include "app/Settings.h"
 #include "platform/files/ProgramFolder.h"
+#include "platform/files/Utf8Path.h"
 #include "platform/sdl/Sdl.h"
 #include "platform/text/Language.h"
 #include "platform/text/Translate.h"
@@ -36,7 +37,7 @@ std::string WindowsPlayerFolder() {
 
 std::filesystem::path SettingsPath(const std::string& windowsPlayerFolder) {
   if (!windowsPlayerFolder.empty()) {
-    return std::filesystem::path(windowsPlayerFolder) / "settings.conf";
+    return tw::platform::PathOf(windowsPlayerFolder) / "settings.conf";
   }
   return tw::app::SettingsPath(std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME"));
 }
@@ -89,7 +90,7 @@ int main(int argc, char** argv) try {
   }
   const tw::app::SettingsFile settings = tw::app::LoadSettings(SettingsPath(windowsPlayerFolder));
   if (!settings.unread.empty()) {
-    std::cerr << "tidewolf: " << settings.path.string() << ": " << settings.unread
+    std::cerr << "tidewolf: " << tw::platform::Utf8Of(settings.path) << ": " << settings.unread
               << "; the settings are not used and the file is left as it is\n";
   }
   tw::app::Choices choices =

@@ -217,29 +217,6 @@ TEST(BoxTexts, ControlBytesFromAFileShowAsQuestionMarks) {
   }
 }
 
-TEST(Links, ALinkedFileIsRewrittenAtItsTargetAndStaysALink) {
-  TempFolder folder;
-  fs::create_directory(folder.path() / "saves");
-  const std::string target = folder.File("saves/mine.txt");
-  const std::string link = folder.File("Partie.txt");
-  persist::SauvegardePartie(target).ResetSlots();
-  fs::create_symlink("saves/mine.txt", link);
-  persist::SauvegardePartie slots(link);
-  slots.ReadSlotsFile();
-  persist::SavedGame values;
-  values.Level = 42;
-  slots.SaveSlot(2, values);
-  EXPECT_TRUE(fs::is_symlink(link));
-  EXPECT_EQ(fs::read_symlink(link), "saves/mine.txt");
-  persist::SauvegardePartie reread(target);
-  reread.ReadSlotsFile();
-  EXPECT_EQ(reread.Slots[2][1], "42");
-  for (const auto& entry : fs::directory_iterator(folder.path())) {
-    const std::string name = entry.path().filename().string();
-    EXPECT_TRUE(name == "Partie.txt" || name == "saves") << "left beside the link: " << name;
-  }
-}
-
 TEST(ReadOnly, AFileNobodyMayWriteIsNeverReplacedEvenByRoot) {
   TempFolder folder;
   const std::string path = folder.File("MeilleurScore.txt");

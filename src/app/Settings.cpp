@@ -6,6 +6,7 @@
 #include <charconv>
 
 #include "persist/KeyValueLines.h"
+#include "platform/files/Utf8Path.h"
 #include "platform/input/KeyPlaces.h"
 #include "shell/BaseFolders.h"
 
@@ -96,7 +97,7 @@ constexpr std::string_view kNewFileHeader =
 std::filesystem::path SettingsPath(const char* xdgConfigHome, const char* home) {
   const std::string configHome = shell::BaseFolder(xdgConfigHome, home, ".config");
   if (configHome.empty()) return {};
-  return std::filesystem::path(configHome) / "tidewolf" / "settings.conf";
+  return platform::PathOf(configHome) / "tidewolf" / "settings.conf";
 }
 
 Choices ParseSettings(std::string_view text) {

@@ -7,6 +7,7 @@
 #include "app/Settings.h"
 #include "persist/FileReplace.h"
 #include "platform/files/RegularFile.h"
+#include "platform/files/Utf8Path.h"
 
 namespace tw::app {
 
@@ -31,8 +32,8 @@ std::string reason(int error) {
 SettingsFile LoadSettings(const std::filesystem::path& path) {
   SettingsFile file{path, {}, {}};
   if (path.empty()) return file;
-  persist::RemoveLeftoverTwins(path.string());
-  const auto read = platform::ReadRegularFile(path.string(), kMaxSize);
+  persist::RemoveLeftoverTwins(platform::Utf8Of(path));
+  const auto read = platform::ReadRegularFile(platform::Utf8Of(path), kMaxSize);
   if (read.error == ENOENT) return file;
   if (read.error) {
     file.unread = reason(read.error);
@@ -45,10 +46,10 @@ SettingsFile LoadSettings(const std::filesystem::path& path) {
 std::string SaveSettings(const SettingsFile& file, const Choices& run) {
   if (!file.unread.empty()) return "";
   if (file.path.empty()) return "neither XDG_CONFIG_HOME nor HOME is an absolute path";
-  const std::string path = file.path.string();
+  const std::string path = platform::Utf8Of(file.path);
   std::error_code error;
   std::filesystem::create_directories(file.path.parent_path(), error);
-  if (error) return file.path.parent_path().string() + ": " + error.message();
+  if (error) return platform::Utf8Of(file.path.parent_path()) + ": " + error.message();
   try {
     const persist::FileLock lock(path);
     const auto read = platform::ReadRegularFile(path, kMaxSize);

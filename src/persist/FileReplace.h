@@ -5,6 +5,7 @@
 // renamed over it. A read-modify-write holds the file's lock (flock on FILE.lock beside it)
 // from the read to the rename, so two copies never lose each other's saves.
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -60,7 +61,7 @@ class FileLock {
   FileLock& operator=(const FileLock&) = delete;
 
  private:
-  int fd_ = -1;
+  intptr_t file_ = -1;  // the lock file, open: a descriptor or a Windows handle
 };
 
 }  // namespace tw::persist

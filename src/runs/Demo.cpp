@@ -3,6 +3,7 @@
 
 #include <filesystem>
 
+#include "platform/files/Utf8Path.h"
 #include "platform/text/Translate.h"
 #include "runs/ReplayFile.h"
 #include "runs/RunViewer.h"
@@ -14,10 +15,10 @@ std::string ChooseDemo(const std::string& replaysFolder, const std::string& data
   std::string best;
   int bestScore = 0;
   std::error_code error;
-  for (std::filesystem::directory_iterator it(replaysFolder, error), end; !error && it != end;
-       it.increment(error)) {
+  for (std::filesystem::directory_iterator it(platform::PathOf(replaysFolder), error), end;
+       !error && it != end; it.increment(error)) {
     if (it->path().extension() != ".twr" || !it->is_regular_file(error)) continue;
-    const std::string path = it->path().string();
+    const std::string path = platform::Utf8Of(it->path());
     const ReplayRead read = ReadReplayFile(path, gameVersion);
     // The newest of equal scores: names sort by the start, and the folder's order is none.
     if (!read.ok || read.run.endScore <= 0 || read.run.endScore < bestScore) continue;

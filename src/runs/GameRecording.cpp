@@ -10,6 +10,7 @@
 #include "persist/Score.h"
 #include "persist/TextFile.h"
 #include "platform/files/RegularFile.h"
+#include "platform/files/Utf8Path.h"
 #include "platform/text/Translate.h"
 #include "shell/Bindings.h"
 
@@ -96,7 +97,7 @@ void GameRecording::AfterStep(const shell::Commands& step, app::TMainForm& f) {
   }
   const bool started = screen == game::gsBriefing && !InGame(lastScreen_);
   if (recording_ && (GameLeft(screen) || started)) {
-    f.FinishedRun = std::filesystem::path(finish(f, RunEnd::GameEnded)).filename().string();
+    f.FinishedRun = platform::Utf8Of(platform::PathOf(finish(f, RunEnd::GameEnded)).filename());
   } else if (recording_ && BodySize(run_) + log_.Log().size() + kRoomToClose > place_.longestBody) {
     // The reader refuses a longer run: this one ends here, whole, and the game goes on.
     const std::string path = finish(f, RunEnd::LimitReached);

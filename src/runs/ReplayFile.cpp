@@ -15,6 +15,7 @@
 #include "persist/FileReplace.h"
 #include "persist/TextFile.h"
 #include "platform/files/RegularFile.h"
+#include "platform/files/Utf8Path.h"
 #include "platform/text/Translate.h"
 #include "runs/ByteCoding.h"
 #include "runs/CommandLog.h"
@@ -191,8 +192,8 @@ std::optional<KeptRun> ReadKeptRun(const std::string& folder, const std::string&
 // folder's lock, where no other copy is writing one.
 void RemoveLeftoverTemporaries(const std::string& folder) {
   std::error_code error;
-  for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
-    const std::string name = entry.path().filename().string();
+  for (const auto& entry : std::filesystem::directory_iterator(platform::PathOf(folder), error)) {
+    const std::string name = platform::Utf8Of(entry.path().filename());
     const size_t run = name.find(".twr.tmp");
     if (run == std::string::npos || !persist::IsTwinName(name, name.substr(0, run + 4))) continue;
     if (entry.is_regular_file(error) && !entry.is_symlink(error)) {
@@ -330,8 +331,8 @@ std::string SaveReplay(const std::string& folder, const ReplayFile& run,
   const std::string shownFolder =
       folder.size() > 1 && folder.back() == '/' ? folder.substr(0, folder.size() - 1) : folder;
   std::error_code error;
-  fs::create_directories(shownFolder, error);
-  const fs::file_status folderIs = fs::status(shownFolder, error);
+  fs::create_directories(platform::PathOf(shownFolder), error);
+  const fs::file_status folderIs = fs::status(platform::PathOf(shownFolder), error);
   if (error) throw persist::FileError(error.value(), shownFolder);
   if (!fs::is_directory(folderIs)) throw persist::FileError(ENOTDIR, shownFolder);
   if (BodySize(run) > kLargestBody) throw persist::FileError(EFBIG, shownFolder);
@@ -346,8 +347,8 @@ std::string SaveReplay(const std::string& folder, const ReplayFile& run,
   const std::string stem = name.substr(0, name.size() - 4);
   long long twin = 1;
   bool taken = false;
-  for (const auto& entry : fs::directory_iterator(dir, error)) {
-    const std::string other = entry.path().filename().string();
+  for (const auto& entry : fs::directory_iterator(platform::PathOf(dir), error)) {
+    const std::string other = platform::Utf8Of(entry.path().filename());
     const auto parts = RunName(other);
     if (!parts || (other != name && other.rfind(stem + "-", 0) != 0)) continue;
     if (other != name && other != stem + "-" + std::to_string(parts->twin) + ".twr") continue;
@@ -365,10 +366,13 @@ std::string SaveReplay(const std::string& folder, const ReplayFile& run,
     }
   }
   std::vector<KeptRun> runs;
-  for (const auto& entry : fs::directory_iterator(dir, error)) {
-    if (auto kept = ReadKeptRun(dir, entry.path().filename().string())) runs.push_back(*kept);
+  for (const auto& entry : fs::directory_iterator(platform::PathOf(dir), error)) {
+    if (auto kept = ReadKeptRun(dir, platform::Utf8Of(entry.path().filename())))
+      runs.push_back(*kept);
   }
-  for (const auto& old : RunsToRemove(runs, written, named)) fs::remove(dir + old, error);
+  for (const auto& old : RunsToRemove(runs, written, named)) {
+    fs::remove(platform::PathOf(dir + old), error);
+  }
   return dir + written;
 }
 

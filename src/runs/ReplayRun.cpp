@@ -18,6 +18,7 @@
 
 #include "persist/FileReplace.h"
 #include "persist/TextFile.h"
+#include "platform/files/Utf8Path.h"
 #include "platform/text/Translate.h"
 #include "runs/StateSnapshot.h"
 #include "shell/Bindings.h"
@@ -30,7 +31,7 @@ constexpr const char* kScratchPattern = "tidewolf-replay-";
 constexpr const char* kScratchLock = ".lock";
 
 bool WriteFile(const std::string& path, std::span<const uint8_t> bytes) {
-  std::ofstream out(path, std::ios::binary);
+  std::ofstream out(platform::PathOf(path), std::ios::binary);
   out.write(reinterpret_cast<const char*>(bytes.data()),
             static_cast<std::streamsize>(bytes.size()));
   return static_cast<bool>(out);
@@ -47,19 +48,19 @@ ScratchFolder::ScratchFolder() {
           "un qui existe)");
     return;
   }
-  RemoveLeftoverScratchFolders(temporary.string());
+  RemoveLeftoverScratchFolders(platform::Utf8Of(temporary));
 #ifdef _WIN32
   // The user's own temporary folder is private already: a name nobody has taken. Without
   // flock, a folder a killed watcher left stays there.
   std::random_device random;
   for (int attempt = 0; attempt < 100 && path_.empty(); ++attempt) {
     const auto folder = temporary / (std::string(kScratchPattern) + std::to_string(random()));
-    if (std::filesystem::create_directory(folder, error)) path_ = folder.string() + "/";
+    if (std::filesystem::create_directory(folder, error)) path_ = platform::Utf8Of(folder) + "/";
     if (error) break;
   }
   if (path_.empty()) {
     problem_ = persist::FillIn(_("Aucun dossier temporaire où rejouer l'enregistrement : %s"),
-                               {persist::FileError(EACCES, temporary.string()).what()});
+                               {persist::FileError(EACCES, platform::Utf8Of(temporary)).what()});
   }
 #else
   std::string pattern = (temporary / (std::string(kScratchPattern) + "XXXXXX")).string();
@@ -82,7 +83,7 @@ ScratchFolder::ScratchFolder() {
 
 ScratchFolder::~ScratchFolder() {
   std::error_code error;
-  if (!path_.empty()) std::filesystem::remove_all(path_, error);
+  if (!path_.empty()) std::filesystem::remove_all(platform::PathOf(path_), error);
 #ifndef _WIN32
   if (lock_ >= 0) ::close(lock_);
 #endif

@@ -6,6 +6,7 @@
 #include <map>
 
 #include "persist/TextFile.h"
+#include "platform/files/Utf8Path.h"
 #include "platform/text/Translate.h"
 #include "runs/ReplayRun.h"
 
@@ -224,7 +225,7 @@ void RunViewer::playFrame() {
 }
 
 app::ViewState RunViewer::State() const {
-  app::ViewState state{std::filesystem::path(path_).filename().string()};
+  app::ViewState state{platform::Utf8Of(platform::PathOf(path_).filename())};
   if (!run_) return state;
   state.frame = run_->Frame();
   state.frames = read_.run.frames;

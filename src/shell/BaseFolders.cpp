@@ -4,19 +4,21 @@
 #include <filesystem>
 #include <utility>
 
+#include "platform/files/Utf8Path.h"
+
 namespace tw::shell {
 
 namespace {
 
 bool absolute(const char* folder) {
-  return folder && *folder && std::filesystem::path(folder).is_absolute();
+  return folder && *folder && platform::PathOf(folder).is_absolute();
 }
 
 }  // namespace
 
 std::string BaseFolder(const char* xdgFolder, const char* home, std::string_view belowHome) {
   if (absolute(xdgFolder)) return xdgFolder;
-  if (absolute(home)) return (std::filesystem::path(home) / belowHome).string();
+  if (absolute(home)) return platform::Utf8Of(platform::PathOf(home) / platform::PathOf(belowHome));
   return "";
 }
 

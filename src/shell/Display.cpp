@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "platform/Errors.h"
+#include "platform/files/Utf8Path.h"
 #include "platform/text/Language.h"
 #include "platform/video/Bitmap.h"
 
@@ -22,7 +23,7 @@ std::string SpritePath(const std::string& dataDir) {
   if (!language.empty()) {
     const std::string own = dataDir + "Images/" + language + "/" + kSpriteName;
     std::error_code error;
-    if (std::filesystem::is_regular_file(own, error)) return own;
+    if (std::filesystem::is_regular_file(platform::PathOf(own), error)) return own;
   }
   return dataDir + "Images/" + kSpriteName;
 }

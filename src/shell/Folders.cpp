@@ -1,25 +1,27 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/Folders.h"
 
-#include <unistd.h>
-
 #include <cerrno>
 #include <filesystem>
 
 #include "persist/FileReplace.h"
 #include "persist/TextFile.h"
+#include "platform/files/FolderAccess.h"
 #include "platform/files/RegularFile.h"
+#include "platform/files/Utf8Path.h"
 #include "platform/text/Translate.h"
 #include "shell/BaseFolders.h"
 
 namespace tw::shell {
 
 namespace fs = std::filesystem;
+using platform::PathOf;
+using platform::Utf8Of;
 
 namespace {
 
 std::string WithSlash(const fs::path& path) {
-  std::string text = path.string();
+  std::string text = Utf8Of(path);
   if (text.empty() || text.back() != '/') text += '/';
   return text;
 }
@@ -62,21 +64,21 @@ bool Exists(const fs::path& path) {
 // while it holds a lock keeps no other from starting.
 void GiveDeliveredFile(const fs::path& delivered, const fs::path& target) {
   if (Exists(target)) return;
-  const persist::FileLock lock(target.string());
+  const persist::FileLock lock(Utf8Of(target));
   if (Exists(target)) return;
   const platform::FileRead file =
-      platform::ReadRegularFile(delivered.string(), kLargestDeliveredFile);
+      platform::ReadRegularFile(Utf8Of(delivered), kLargestDeliveredFile);
   if (file.error != 0) {
-    throw persist::FileError(file.error, delivered.string());
+    throw persist::FileError(file.error, Utf8Of(delivered));
   }
-  persist::ReplaceFile(target.string(), file.bytes);
+  persist::ReplaceFile(Utf8Of(target), file.bytes);
 }
 
 }  // namespace
 
 Folders ResolveFolders(const std::string& executableFolder, const char* xdgDataHome,
                        const char* home) {
-  const fs::path exe(executableFolder);
+  const fs::path exe = PathOf(executableFolder);
   std::error_code error;
   if (fs::is_directory(exe / "data", error)) {
     const std::string beside = WithSlash(exe / "data");
@@ -84,7 +86,7 @@ Folders ResolveFolders(const std::string& executableFolder, const char* xdgDataH
   }
   const std::string shared = WithSlash(exe.parent_path() / "share/games/tidewolf/data");
   const std::string dataHome = BaseFolder(xdgDataHome, home, ".local/share");
-  return {shared, dataHome.empty() ? "" : WithSlash(fs::path(dataHome) / "tidewolf")};
+  return {shared, dataHome.empty() ? "" : WithSlash(PathOf(dataHome) / "tidewolf")};
 }
 
 std::string PrepareUserFolder(const Folders& folders) {
@@ -95,15 +97,16 @@ std::string PrepareUserFolder(const Folders& folders) {
         "absolu");
   }
   std::error_code error;
-  fs::create_directories(folders.user, error);
+  fs::create_directories(PathOf(folders.user), error);
   if (error) return Problem(folders.user, FolderReason(error.value()));
-  if (!fs::is_directory(folders.user, error)) return Problem(folders.user, FolderReason(ENOTDIR));
-  if (::access(folders.user.c_str(), W_OK | X_OK) != 0) {
-    return Problem(folders.user, FolderReason(errno));
+  if (!fs::is_directory(PathOf(folders.user), error))
+    return Problem(folders.user, FolderReason(ENOTDIR));
+  if (const int refusal = platform::FolderWriteRefusal(folders.user)) {
+    return Problem(folders.user, FolderReason(refusal));
   }
   for (const char* name : kPlayerFiles) {
     try {
-      GiveDeliveredFile(fs::path(folders.data) / name, fs::path(folders.user) / name);
+      GiveDeliveredFile(PathOf(folders.data) / name, PathOf(folders.user) / name);
     } catch (const EInOutError& fault) {
       return Problem(folders.user, fault.what());
     }

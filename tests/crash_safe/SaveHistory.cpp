@@ -9,6 +9,7 @@
 
 #include "persist/Score.h"
 #include "persist/TextFile.h"
+#include "platform/files/Utf8Path.h"
 
 namespace tw::crashsafe {
 
@@ -27,22 +28,23 @@ std::string ReadBytes(const fs::path& path) {
 
 // The save's number as the game reads it back; -1 when the game cannot read the file.
 int SlotsSaveIn(const fs::path& path, std::string& problem) {
-  persist::SauvegardePartie slots(path.string());
+  persist::SauvegardePartie slots(platform::Utf8Of(path));
   slots.ReadSlotsFile();
   int newest = 0;
   for (int s = 0; s < kSlotCount; ++s) {
     newest = std::max(newest, slots.Load(s).Score);
   }
-  if (persist::ReadLines(path.string()).size() != static_cast<size_t>(kSlotCount * kLinesPerSlot)) {
+  if (persist::ReadLines(platform::Utf8Of(path)).size() !=
+      static_cast<size_t>(kSlotCount * kLinesPerSlot)) {
     problem = "the slots file does not hold 270 lines";
   }
   return newest;
 }
 
 int ScoresSaveIn(const fs::path& path, std::string& problem) {
-  persist::Score score(path.string());
+  persist::Score score(platform::Utf8Of(path));
   score.LoadBestScores();
-  if (persist::ReadLines(path.string()).size() != 3 * kScoreRows) {
+  if (persist::ReadLines(platform::Utf8Of(path)).size() != 3 * kScoreRows) {
     problem = "the best-scores file does not hold 30 lines";
   }
   return score.BestScores[0].BestScore;
@@ -111,9 +113,9 @@ std::string ScoresFileAfter(int K) {
 }
 
 FolderState StartFolder(const fs::path& folder) {
-  persist::SauvegardePartie slots((folder / kSlotsFile).string());
+  persist::SauvegardePartie slots(platform::Utf8Of(folder / kSlotsFile));
   slots.ResetSlots();
-  persist::Score((folder / kScoresFile).string()).ResetBestScores();
+  persist::Score(platform::Utf8Of(folder / kScoresFile)).ResetBestScores();
   FolderState state;
   state.freshSlots = persist::ReadLines(slots.Path());
   return state;
@@ -122,7 +124,7 @@ FolderState StartFolder(const fs::path& folder) {
 std::string CheckFolder(const fs::path& folder, FolderState& state) {
   state.temporaryLeft = false;
   for (const auto& entry : fs::directory_iterator(folder)) {
-    const std::string name = entry.path().filename().string();
+    const std::string name = platform::Utf8Of(entry.path().filename());
     if (name == kScoresFile || name == kSlotsFile) continue;
     if (name == std::string(kScoresFile) + ".lock" || name == std::string(kSlotsFile) + ".lock") {
       continue;

@@ -1,12 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Saving survives a kill at any moment: a saver process is killed with SIGKILL again and
-// again, and after every kill each file must still be one whole version that the game reads.
+// Saving survives a kill at any moment: a saver process is killed hard again and again, and
+// after every kill each file must still be one whole version that the game reads.
 
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
@@ -16,11 +12,12 @@
 #include <random>
 #include <thread>
 
+#include "ChildProcess.h"
 #include "SaveHistory.h"
+#include "TestFolder.h"
 #include "persist/Score.h"
 #include "persist/TextFile.h"
-
-extern char** environ;
+#include "platform/files/Utf8Path.h"
 
 namespace tw::crashsafe {
 namespace {
@@ -33,56 +30,20 @@ constexpr unsigned kDelaySeed = 20260615;
 // short enough that many kills land in the first write after a restart.
 constexpr int kLongestDelayUs = 20000;
 
-class Folder {
- public:
-  Folder() {
-    std::string pattern = (fs::temp_directory_path() / "tidewolf-kill-XXXXXX").string();
-    if (::mkdtemp(pattern.data())) path_ = pattern;
-  }
-  ~Folder() {
-    std::error_code error;
-    fs::remove_all(path_, error);
-  }
-  const fs::path& path() const { return path_; }
-
- private:
-  fs::path path_;
-};
-
 // Starts the saver on `folder`, waits until it has read the files, waits `delay` more and kills
 // it. Returns false when the saver had already stopped on its own (it never should: it saves
 // until killed).
 bool RunAndKill(const fs::path& folder, std::chrono::microseconds delay, bool inPlace) {
-  std::string saver = TW_CRASH_SAVER;
-  std::string where = folder.string();
-  std::string mode = "--in-place";
-  char* argv[] = {saver.data(), where.data(), inPlace ? mode.data() : nullptr, nullptr};
-  int ready[2];
-  if (::pipe(ready) != 0) return false;
-  posix_spawn_file_actions_t actions;
-  ::posix_spawn_file_actions_init(&actions);
-  ::posix_spawn_file_actions_adddup2(&actions, ready[1], STDOUT_FILENO);
-  ::posix_spawn_file_actions_addclose(&actions, ready[0]);
-  pid_t pid = 0;
-  const bool started = ::posix_spawn(&pid, saver.c_str(), &actions, nullptr, argv, environ) == 0;
-  ::posix_spawn_file_actions_destroy(&actions);
-  ::close(ready[1]);
-  if (!started) {
-    ::close(ready[0]);
-    return false;
-  }
-  char first = 0;
-  const bool readied = ::read(ready[0], &first, 1) == 1;
-  ::close(ready[0]);  // later output of the saver, if any, is not needed
+  std::vector<std::string> arguments = {platform::Utf8Of(folder)};
+  if (inPlace) arguments.push_back("--in-place");
+  ChildProcess saver(BesideThisProgram(TW_CRASH_SAVER), arguments);
+  const bool readied = saver.Heard();
   if (readied) std::this_thread::sleep_for(delay);
-  ::kill(pid, SIGKILL);
-  int status = 0;
-  ::waitpid(pid, &status, 0);
-  return readied && WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+  return saver.Kill() && readied;
 }
 
 TEST(CrashSafeSaving, EveryKillLeavesOneWholeVersionOfEachFile) {
-  Folder folder;
+  TestFolder folder;
   ASSERT_FALSE(folder.path().empty());
   FolderState state = StartFolder(folder.path());
   std::mt19937 random(kDelaySeed);
@@ -133,7 +94,7 @@ TEST(CrashSafeSaving, TheCheckRejectsEveryDamagedFolder) {
       {"line ends without CR",
        [&](const fs::path& folder, const FolderState&) {
          std::string bytes;
-         for (const auto& line : persist::ReadLines((folder / kScoresFile).string())) {
+         for (const auto& line : persist::ReadLines(platform::Utf8Of(folder / kScoresFile))) {
            bytes += persist::ToWindows1252(line) + "\n";
          }
          write(folder / kScoresFile, bytes);
@@ -149,7 +110,7 @@ TEST(CrashSafeSaving, TheCheckRejectsEveryDamagedFolder) {
        }},
       {"one slot value from another save",
        [](const fs::path& folder, const FolderState&) {
-         persist::SauvegardePartie slots((folder / kSlotsFile).string());
+         persist::SauvegardePartie slots(platform::Utf8Of(folder / kSlotsFile));
          slots.ReadSlotsFile();
          slots.Slots[SlotOfSave(kSaves)][16] = SavedGameOfSave(kSaves - 10).Title;
          slots.WriteSlotsFile();
@@ -158,10 +119,10 @@ TEST(CrashSafeSaving, TheCheckRejectsEveryDamagedFolder) {
        [&](const fs::path& folder, const FolderState&) { write(folder / "Partie.txt.bak", "x"); }},
   };
   for (const auto& c : cases) {
-    Folder folder;
+    TestFolder folder;
     FolderState state = StartFolder(folder.path());
-    persist::SauvegardePartie slots((folder.path() / kSlotsFile).string());
-    persist::Score scores((folder.path() / kScoresFile).string());
+    persist::SauvegardePartie slots(platform::Utf8Of(folder.path() / kSlotsFile));
+    persist::Score scores(platform::Utf8Of(folder.path() / kScoresFile));
     slots.ReadSlotsFile();
     for (int k = 1; k <= kSaves; ++k) {
       slots.SaveSlot(SlotOfSave(k), SavedGameOfSave(k));
@@ -175,7 +136,7 @@ TEST(CrashSafeSaving, TheCheckRejectsEveryDamagedFolder) {
 
 // A saver that rewrites a file where it stands is caught by the same kills.
 TEST(CrashSafeSaving, KillsCatchASaverThatWritesInPlace) {
-  Folder folder;
+  TestFolder folder;
   FolderState state = StartFolder(folder.path());
   std::mt19937 random(kDelaySeed);
   std::uniform_int_distribution<int> delayUs(0, kLongestDelayUs);

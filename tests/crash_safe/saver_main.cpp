@@ -7,6 +7,8 @@
 //   tidewolf-crash-saver FOLDER --in-place  rewrites the best-scores file where it stands,
 //                                           slowly, as a naive saver would: the kill test
 //                                           must catch it
+//   tidewolf-crash-saver FOLDER --copy C    saves as copy C (0 or 1) of two saving at once
+//                                           (SharedSaves.h), then ends
 
 #include <algorithm>
 #include <chrono>
@@ -15,10 +17,14 @@
 #include <fstream>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "SaveHistory.h"
+#include "SharedSaves.h"
 #include "persist/Score.h"
 #include "persist/TextFile.h"
+#include "platform/files/ProgramFolder.h"
+#include "platform/files/Utf8Path.h"
 
 namespace {
 
@@ -41,14 +47,29 @@ void WriteInPlace(const fs::path& path, const std::string& bytes) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc < 2 || (argc == 3 && std::string(argv[2]) != "--in-place") || argc > 3) {
-    std::fprintf(stderr, "usage: %s FOLDER [--in-place]\n", argv[0]);
+  const std::vector<std::string> arguments = platform::ProgramArguments(argc, argv);
+  const size_t count = arguments.size();
+  const bool inPlace = count == 3 && arguments[2] == "--in-place";
+  const bool copy =
+      count == 4 && arguments[2] == "--copy" && (arguments[3] == "0" || arguments[3] == "1");
+  if (count != 2 && !inPlace && !copy) {
+    std::fprintf(stderr, "usage: tidewolf-crash-saver FOLDER [--in-place | --copy 0|1]\n");
     return 2;
   }
-  const fs::path folder = argv[1];
-  const bool inPlace = argc == 3;
-  persist::SauvegardePartie slots((folder / crashsafe::kSlotsFile).string());
-  persist::Score scores((folder / crashsafe::kScoresFile).string());
+  const fs::path folder = platform::PathOf(arguments[1]);
+  if (copy) {
+    try {
+      crashsafe::SaveAsCopy(platform::Utf8Of(folder / crashsafe::kSlotsFile),
+                            platform::Utf8Of(folder / crashsafe::kScoresFile),
+                            std::stoi(arguments[3]));
+      return 0;
+    } catch (const std::exception& error) {
+      std::fprintf(stderr, "copy %s: %s\n", arguments[3].c_str(), error.what());
+      return 1;
+    }
+  }
+  persist::SauvegardePartie slots(platform::Utf8Of(folder / crashsafe::kSlotsFile));
+  persist::Score scores(platform::Utf8Of(folder / crashsafe::kScoresFile));
   slots.ReadSlotsFile();
   scores.LoadBestScores();
 

@@ -17,6 +17,7 @@
 #include "app/AppShell.h"
 #include "platform/files/ProgramFolder.h"
 #include "platform/files/RegularFile.h"
+#include "platform/files/Utf8Path.h"
 #include "platform/headless/Headless.h"
 #include "platform/text/Language.h"
 #include "runs/Demo.h"
@@ -46,8 +47,8 @@ constexpr const char* kUsage =
 
 std::filesystem::path ExecutableFolder(const char* argv0) {
   const std::string folder = tw::platform::ProgramFolder();
-  if (folder != ".") return folder;
-  return std::filesystem::absolute(argv0).parent_path();
+  if (folder != ".") return tw::platform::PathOf(folder);
+  return std::filesystem::absolute(tw::platform::PathOf(argv0)).parent_path();
 }
 
 // The sound in force, after the game's variables: the volumes the game set and what channel 17,
@@ -142,7 +143,8 @@ class Runner {
         }
         break;
       case Command::Shot: {
-        const std::string path = (std::filesystem::path(outDir_) / (c.name + ".png")).string();
+        const std::string path = tw::platform::Utf8Of(tw::platform::PathOf(outDir_) /
+                                                      tw::platform::PathOf(c.name + ".png"));
         const std::string why =
             tw::sim::WritePng(path, headless_.LastFrame(), headless_.LastColors());
         if (!why.empty()) {
@@ -300,7 +302,7 @@ int main(int argc, char** argv) {
   argc = static_cast<int>(arguments.size());
   argv = pointers.data();
   const auto executableFolder = ExecutableFolder(argv[0]);
-  std::string dataDir = (executableFolder / "data").string();
+  std::string dataDir = tw::platform::Utf8Of(executableFolder / "data");
   // Scenarios must not depend on the machine's locale: French unless told otherwise.
   auto language = tw::platform::Language::French;
   std::string outDir = ".";
@@ -357,7 +359,8 @@ int main(int argc, char** argv) {
   if (!dataDir.empty() && dataDir.back() != '/') dataDir += '/';
   if (!replayPath.empty()) {
     return PlayRun({replayPath, scriptPath, dataDir, outDir, language,
-                    tw::platform::LocaleFolder(executableFolder.string()), verify, timed});
+                    tw::platform::LocaleFolder(tw::platform::Utf8Of(executableFolder)), verify,
+                    timed});
   }
   // A folder, a FIFO or a device named as the script is refused at once, never waited on.
   const tw::platform::FileRead file = tw::platform::ReadRegularFile(scriptPath, kLargestScript);
@@ -372,7 +375,7 @@ int main(int argc, char** argv) {
   }
 
   if (const std::string unusable = tw::platform::UseLanguage(
-          language, tw::platform::LocaleFolder(executableFolder.string()));
+          language, tw::platform::LocaleFolder(tw::platform::Utf8Of(executableFolder)));
       !unusable.empty()) {
     std::cerr << "tidewolf-sim: " << unusable << "\n";
   }

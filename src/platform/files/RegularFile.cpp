@@ -1,113 +1,89 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/files/RegularFile.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cerrno>
-#include <ctime>
 #include <new>
 
 #include "platform/Errors.h"
+#include "platform/files/FileCalls.h"
 #include "platform/text/Translate.h"
 
 namespace tw::platform {
 
-int OpenRegularFile(const std::string& path, size_t limit, int& error) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-  if (fd < 0) {
-    // A socket, or a device without its driver, opens as nothing at all.
-    error = errno == ENXIO || errno == ENODEV ? EINVAL : errno;
-    return -1;
-  }
-  struct stat info {};
+namespace {
+
+// Opens `path` when it is a regular file of at most `limit` bytes, described in `described`.
+int OpenDescribed(const std::string& path, size_t limit, calls::Described& described, int& error) {
+  const int fd = calls::OpenForReading(path, error);
+  if (fd < 0) return -1;
   error = 0;
-  if (::fstat(fd, &info) != 0) {
-    error = errno;
-  } else if (!S_ISREG(info.st_mode)) {
-    error = EINVAL;
-  } else if (static_cast<unsigned long long>(info.st_size) > limit) {
-    error = EFBIG;
+  if (calls::Describe(fd, described, error)) {
+    if (!described.regular) {
+      error = EINVAL;
+    } else if (static_cast<unsigned long long>(described.stamp.size) > limit) {
+      error = EFBIG;
+    }
   }
   if (error != 0) {
-    ::close(fd);
+    calls::Close(fd);
     return -1;
   }
-  // Reads of a regular file never wait; the flag only mattered for the open.
-  ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+  calls::ReadyToRead(fd);
   return fd;
 }
 
-namespace {
-
-// Reads the open regular file `fd` into `result`, no more than `limit` bytes; closes it.
-void ReadOpenFile(int fd, size_t limit, FileRead& result) {
-  struct stat info {};
-  if (::fstat(fd, &info) == 0) result.bytes.reserve(static_cast<size_t>(info.st_size));
+// Reads the open regular file `fd` of the size it was described with into `result`, no more
+// than `limit` bytes; closes it.
+void ReadOpenFile(int fd, int64_t size, size_t limit, FileRead& result) {
+  result.bytes.reserve(static_cast<size_t>(std::max<int64_t>(size, 0)));
   // The size may change while the file is read: never more than the limit, whatever it says.
   char buffer[65536];
   for (;;) {
-    const ssize_t n = ::read(fd, buffer, sizeof buffer);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) {
-      result.error = errno;
-      break;
-    }
-    if (n == 0) break;
+    const long long n = calls::ReadSome(fd, buffer, sizeof buffer, result.error);
+    if (n <= 0) break;
     if (result.bytes.size() + static_cast<size_t>(n) > limit) {
       result.error = EFBIG;
       break;
     }
     result.bytes.append(buffer, static_cast<size_t>(n));
   }
-  ::close(fd);
+  calls::Close(fd);
   if (result.error != 0) result.bytes = std::string();
-}
-
-int64_t Nanoseconds(const struct timespec& t) {
-  return static_cast<int64_t>(t.tv_sec) * 1'000'000'000 + t.tv_nsec;
-}
-
-FileStamp StampOf(const struct stat& info) {
-  return {static_cast<uint64_t>(info.st_dev), static_cast<uint64_t>(info.st_ino),
-          static_cast<int64_t>(info.st_size), Nanoseconds(info.st_mtim), Nanoseconds(info.st_ctim)};
 }
 
 }  // namespace
 
+int OpenRegularFile(const std::string& path, size_t limit, int& error) {
+  calls::Described described;
+  return OpenDescribed(path, limit, described, error);
+}
+
 FileRead ReadRegularFile(const std::string& path, size_t limit) {
   FileRead result;
-  const int fd = OpenRegularFile(path, limit, result.error);
-  if (fd >= 0) ReadOpenFile(fd, limit, result);
+  calls::Described described;
+  const int fd = OpenDescribed(path, limit, described, result.error);
+  if (fd >= 0) ReadOpenFile(fd, described.stamp.size, limit, result);
   return result;
 }
 
 StampedRead ReadRegularFileIfChanged(const std::string& path, size_t limit,
                                      const std::optional<FileStamp>& known) {
   StampedRead result;
-  const int fd = OpenRegularFile(path, limit, result.error);
+  calls::Described described;
+  const int fd = OpenDescribed(path, limit, described, result.error);
   if (fd < 0) return result;
-  struct stat info {};
-  if (::fstat(fd, &info) != 0) {
-    result.error = errno;
-    ::close(fd);
-    return result;
-  }
   // Taken before the read: a change made while reading gives the next look a new stamp.
-  const FileStamp stamp = StampOf(info);
+  const FileStamp stamp = described.stamp;
   if (known && *known == stamp) {
-    ::close(fd);
+    calls::Close(fd);
     result.unchanged = true;
     result.stamp = stamp;
     return result;
   }
-  ReadOpenFile(fd, limit, result);
-  struct timespec now {};
-  ::clock_gettime(CLOCK_REALTIME, &now);
+  ReadOpenFile(fd, stamp.size, limit, result);
   const int64_t latest = std::max(stamp.modifiedNs, stamp.changedNs);
-  if (result.error == 0 && Nanoseconds(now) - latest > kSettleNs) result.stamp = stamp;
+  if (result.error == 0 && calls::NowNs() - latest > kSettleNs) result.stamp = stamp;
   return result;
 }
 

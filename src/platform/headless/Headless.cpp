@@ -8,6 +8,7 @@
 
 #include "platform/audio/Mixing.h"
 #include "platform/files/RegularFile.h"
+#include "platform/files/Utf8Path.h"
 #include "platform/input/KeyPlaces.h"
 
 namespace tw::platform {
@@ -89,7 +90,7 @@ SoundHandle Headless::LoadSample(const std::string& path) {
   const int fd = OpenRegularFile(path, kLargestSoundFile, error);
   if (fd < 0) return 0;
   ::close(fd);
-  sounds_.push_back(std::filesystem::path(path).filename().string());
+  sounds_.push_back(Utf8Of(PathOf(path).filename()));
   return static_cast<SoundHandle>(sounds_.size() - 1);
 }
 

@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/files/Utf8Path.h"
 #include "platform/text/Catalogue.h"
 #include "platform/text/Translate.h"
 
@@ -98,10 +99,10 @@ Language ChooseLanguage(std::string_view commandLine, std::string_view remembere
 }
 
 std::string LocaleFolder(const std::string& executableFolder) {
-  const std::filesystem::path exe(executableFolder);
+  const std::filesystem::path exe = PathOf(executableFolder);
   std::error_code error;
-  if (std::filesystem::is_directory(exe / "locale", error)) return (exe / "locale").string();
-  return (exe.parent_path() / "share/locale").string();
+  if (std::filesystem::is_directory(exe / "locale", error)) return Utf8Of(exe / "locale");
+  return Utf8Of(exe.parent_path() / "share/locale");
 }
 
 std::string CataloguePath(Language language, const std::string& localeFolder) {

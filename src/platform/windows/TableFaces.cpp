@@ -1,34 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Windows has no fontconfig: as in the page, the game's faces are the table's files, which the
-// Windows game carries in the fonts folder beside itself (the Debian packages' very files).
-#include <algorithm>
-
+// The Windows game carries the table's files (the Debian packages' very files) in the fonts
+// folder beside itself.
 #include "platform/files/ProgramFolder.h"
-#include "platform/text/FaceLookup.h"
+#include "platform/text/FaceFolder.h"
 
 namespace tw::platform {
 
-struct FaceLookup::Impl {
-  std::span<const FaceRow> table;
-  std::string folder;
-};
-
-FaceLookup::FaceLookup(std::span<const FaceRow> table)
-    : impl_(std::make_unique<Impl>(Impl{table, ProgramFolder() + "/fonts"})) {}
-
-FaceLookup::~FaceLookup() = default;
-
-// A face the table does not name is drawn with its first row, as fontconfig's default would.
-FaceFile FaceLookup::Find(const std::string& face, FontStyle style) {
-  const auto& table = impl_->table;
-  if (table.empty()) return {};
-  const auto named = std::find_if(table.begin(), table.end(),
-                                  [&face](const FaceRow& r) { return r.face == face; });
-  const FaceRow& row = named == table.end() ? table.front() : *named;
-  const FaceCut& cut = row.Cut(style);
-  return {impl_->folder + "/" + std::string(cut.file), 0, cut.bold, cut.italic};
+std::string FaceFolder(const FaceRow&) {
+  return ProgramFolder() + "/fonts";
 }
-
-void ReleaseFaceLookup() {}
 
 }  // namespace tw::platform

@@ -3,57 +3,28 @@
 // score is lost, and no read ever sees a file that is not whole.
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
+#include <climits>
 #include <cstdint>
+#include <memory>
 #include <set>
+#include <vector>
 
-#include "TestGame.h"
+#include "ChildProcess.h"
+#include "SharedSaves.h"
+#include "TestFolder.h"
 #include "persist/SauvegardePartie.h"
 #include "persist/Score.h"
 #include "persist/TextFile.h"
 
-namespace tw::test {
+namespace tw::crashsafe {
 namespace {
-
-constexpr int kSavesEach = 250;
-constexpr int kWriters = 2;
-constexpr int kSlotOf[kWriters] = {2, 7};
-
-// Writer w saves its own slot with the save's number as its score, then inserts the score
-// 2 × k + w: every score is distinct, and each writer's scores climb.
-int Points(int writer, int k) {
-  return 2 * k + writer;
-}
-
-[[noreturn]] void Write(const TempFolder& folder, int writer) {
-  int status = 0;
-  try {
-    persist::SauvegardePartie slots(folder.File("Partie.txt"));
-    persist::Score scores(folder.File("MeilleurScore.txt"));
-    slots.ReadSlotsFile();
-    scores.LoadBestScores();
-    for (int k = 1; k <= kSavesEach; ++k) {
-      persist::SavedGame values;
-      values.Level = 1;
-      values.Score = k;
-      values.Title = "copie " + std::to_string(writer);
-      slots.SaveSlot(kSlotOf[writer], values);
-      scores.InsertBestScore(Points(writer, k), "copie " + std::to_string(writer), "1");
-    }
-  } catch (const std::exception& error) {
-    std::fprintf(stderr, "writer %d: %s\n", writer, error.what());
-    status = 1;
-  }
-  ::_exit(status);
-}
 
 // What one read of both files showed; "" when both were whole and nothing went back.
 class Reader {
  public:
-  explicit Reader(const TempFolder& folder) : folder_(folder) {}
+  explicit Reader(const TestFolder& folder) : folder_(folder) {}
 
   std::string Look() {
     ++reads_;
@@ -62,8 +33,8 @@ class Reader {
     for (int s = 0; s < 10; ++s) {
       if (slotLines[27 * s] != std::to_string(s + 1)) return "slot " + std::to_string(s) + " cut";
     }
-    for (int w = 0; w < kWriters; ++w) {
-      const int saved = persist::StrToInt(slotLines[27 * kSlotOf[w] + 2]);
+    for (int w = 0; w < kCopies; ++w) {
+      const int saved = persist::StrToInt(slotLines[27 * kSlotOfCopy[w] + 2]);
       if (saved < lastSave_[w]) return "a save of copy " + std::to_string(w) + " was lost";
       lastSave_[w] = saved;
     }
@@ -91,34 +62,35 @@ class Reader {
   int reads() const { return reads_; }
 
  private:
-  const TempFolder& folder_;
+  const TestFolder& folder_;
   int reads_ = 0;
-  int lastSave_[kWriters] = {0, 0};
+  int lastSave_[kCopies] = {};
   std::set<int> lastTable_;
 };
 
 TEST(SharedFolder, TwoCopiesSavingAtOnceLoseNothing) {
-  TempFolder folder;
+  TestFolder folder;
   persist::SauvegardePartie(folder.File("Partie.txt")).ResetSlots();
   persist::Score(folder.File("MeilleurScore.txt")).ResetBestScores();
 
-  std::set<pid_t> writers;
-  for (int w = 0; w < kWriters; ++w) {
-    const pid_t pid = ::fork();
-    ASSERT_GE(pid, 0);
-    if (pid == 0) Write(folder, w);
-    writers.insert(pid);
+  std::vector<std::unique_ptr<ChildProcess>> copies;
+  for (int c = 0; c < kCopies; ++c) {
+    copies.push_back(std::make_unique<ChildProcess>(
+        BesideThisProgram(TW_CRASH_SAVER),
+        std::vector<std::string>{platform::Utf8Of(folder.path()), "--copy", std::to_string(c)}));
+    ASSERT_TRUE(copies.back()->Started());
   }
   Reader reader(folder);
   std::string problem;
   bool failed = false;
-  while (!writers.empty()) {
+  // Reads while either copy saves; once a read went wrong, only waits for their end.
+  for (size_t running = copies.size(); running > 0;) {
     if (problem.empty()) problem = reader.Look();
-    int status = 0;
-    const pid_t done = ::waitpid(-1, &status, problem.empty() ? WNOHANG : 0);
-    if (done > 0) {
-      writers.erase(done);
-      failed |= !WIFEXITED(status) || WEXITSTATUS(status) != 0;
+    running = 0;
+    for (const auto& copy : copies) {
+      const auto code = copy->Ended(!problem.empty());
+      if (code) failed |= *code != 0;
+      running += !code;
     }
   }
   EXPECT_EQ(problem, "") << "after " << reader.reads() << " reads";
@@ -127,25 +99,25 @@ TEST(SharedFolder, TwoCopiesSavingAtOnceLoseNothing) {
 
   persist::SauvegardePartie slots(folder.File("Partie.txt"));
   slots.ReadSlotsFile();
-  for (int w = 0; w < kWriters; ++w) {
-    EXPECT_EQ(slots.Load(kSlotOf[w]).Score, kSavesEach) << w;
-    EXPECT_EQ(slots.Load(kSlotOf[w]).Title, "copie " + std::to_string(w));
+  for (int w = 0; w < kCopies; ++w) {
+    EXPECT_EQ(slots.Load(kSlotOfCopy[w]).Score, kSavesEachCopy) << w;
+    EXPECT_EQ(slots.Load(kSlotOfCopy[w]).Title, NameOfCopy(w));
   }
   EXPECT_EQ(slots.Slots[0][3], "500") << "the other slots keep their defaults";
   persist::Score scores(folder.File("MeilleurScore.txt"));
   scores.LoadBestScores();
   std::vector<int> all;
-  for (int w = 0; w < kWriters; ++w) {
-    for (int k = 1; k <= kSavesEach; ++k) all.push_back(Points(w, k));
+  for (int w = 0; w < kCopies; ++w) {
+    for (int k = 1; k <= kSavesEachCopy; ++k) all.push_back(PointsOfCopy(w, k));
   }
   std::sort(all.rbegin(), all.rend());
   for (int r = 0; r < 10; ++r) {
     EXPECT_EQ(scores.BestScores[r].BestScore, all[r]) << "row " << r;
-    EXPECT_EQ(scores.BestScores[r].BestName, "copie " + std::to_string(all[r] % 2));
+    EXPECT_EQ(scores.BestScores[r].BestName, NameOfCopy(all[r] % 2));
   }
-  std::printf("%d reads while %d copies saved %d times each\n", reader.reads(), kWriters,
-              kSavesEach);
+  std::printf("%d reads while %d copies saved %d times each\n", reader.reads(), kCopies,
+              kSavesEachCopy);
 }
 
 }  // namespace
-}  // namespace tw::test
+}  // namespace tw::crashsafe
