@@ -2,11 +2,11 @@
 // The web page in Debian's headless Chromium: it starts and shows frames at the game's pace, its
 // main menu is the simulator's (drawn with WebGL, and without), a quick start plays with the
 // keys, a saved game outlives a reload, a second tab cannot tear the saves and the game's error
-// box closes with Enter, full screen comes and goes
-// with the game's sharp scaling, a standard gamepad steers the menu and the submarine, the saves
-// go out and come back whole (and the wrong files are refused), the sounds come after the first
-// frame and the game waits for them when it wants them first, the music starts again after its
-// end, and nothing goes wrong in the page or its console.
+// box closes with Enter, full screen comes and goes with the game's sharp scaling, a standard
+// gamepad steers the menu and the submarine, the saves go out and come back whole (and the wrong
+// files are refused), the sounds come after the first frame and the game waits for them when it
+// wants them first, the music starts again after its end, and nothing goes wrong in the page or
+// its console.
 //   node page_test.mjs PAGE_FOLDER MENU_PNG ENGLISH_MENU_PNG SCREENSHOT_FOLDER
 import { existsSync, mkdtempSync, rmSync, readFileSync, mkdirSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
@@ -201,6 +201,13 @@ try {
     menu.height === 600 && menuDifference === 0 && (await drawsWithWebGL(page)),
   `${menuDifference} pixels differ`);
   await canvasShot(page, 'menu');
+
+  // WebGL drawn by the processor is left alone: SDL's copy costs less there.
+  const software = await open('/tidewolf.html?lang=fr', { graphicsProcessor: false });
+  await software.waitForFunction(() => window.shownFrames > 0, { timeout: 30000, polling: 50 });
+  check('WebGL drawn by the processor is left to SDL\'s copy of the pixels',
+    !(await drawsWithWebGL(software)));
+  await software.close();
 
   // Without WebGL the canvas takes SDL's own copy of the pixels: the same picture, and play.
   const plain = await open('/tidewolf.html?lang=fr', { beforeStart: withoutWebGL });

@@ -11,9 +11,11 @@ export function pageOpener({ browser, origin }, shotFolder) {
   // Counts the frames the game shows and when the first one came, before the page's own
   // scripts. `size` is the view's, `touch` makes it a phone's.
   // `link` emulates a network link of that many Mbit/s; `waitUntil` is the navigation's;
-  // `worker` lets the page's service worker answer its requests.
+  // `worker` lets the page's service worker answer its requests; `graphicsProcessor` false
+  // shows the page the browser's WebGL as it is, drawn by the processor.
   async function open(address, { beforeStart, intercept, size = { width: 1000, height: 760 },
-    ratio = 1, touch = false, link = 0, waitUntil = 'load', worker = false } = {}) {
+    ratio = 1, touch = false, link = 0, waitUntil = 'load', worker = false,
+    graphicsProcessor = true } = {}) {
     const page = await browser.newPage();
     // The page's service worker would answer from its store what a test holds back or
     // changes: it serves only the pages that test it.
@@ -37,6 +39,19 @@ export function pageOpener({ browser, origin }, shotFolder) {
         downloadThroughput: link * 1e6 / 8, uploadThroughput: link * 1e6 / 8 });
     }
     if (beforeStart) await page.evaluateOnNewDocument(beforeStart);
+    // The page leaves WebGL drawn by the processor to SDL's copy, and this browser has no
+    // other (SwiftShader, without a graphics processor): unless told otherwise, the tests take
+    // it for a graphics processor's.
+    if (graphicsProcessor) {
+      await page.evaluateOnNewDocument(() => {
+        const getParameter = WebGLRenderingContext.prototype.getParameter;
+        const kRenderer = 0x9246;
+        WebGLRenderingContext.prototype.getParameter = function (name) {
+          const value = getParameter.call(this, name);
+          return name === kRenderer ? String(value).replace(/SwiftShader/g, 'Test GPU') : value;
+        };
+      });
+    }
     const list = [];
     problems.set(page, list);
     page.on('pageerror', (error) => list.push('page error: ' + error.message));
@@ -141,7 +156,8 @@ export function withoutWebGL() {
   };
 }
 // Whether the canvas draws the game's frame with WebGL.
-export const drawsWithWebGL = (page) => page.evaluate(() => Module.tidewolfCanvas.drawsIndices);
+export const drawsWithWebGL = (page) => page.evaluate(() => Boolean(Module.tidewolfCanvas &&
+  Module.tidewolfCanvas.drawsIndices));
 // A standard-mapping gamepad of the test's own, there before the game starts: the page sees it
 // through navigator.getGamepads() and a gamepadconnected event, as a plugged-in pad.
 export function fakeGamepad() {

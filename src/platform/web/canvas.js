@@ -101,6 +101,21 @@
   // `shown.frame` and `shown.colours` are where the game keeps them in its memory (the views on
   // it are made anew each time: a memory that grows leaves the old ones empty). The emscripten
   // that builds the page mangles destructuring: none here.
+  // WebGL drawn by the processor (a software driver: no graphics processor, or a blocked one)
+  // costs several times SDL's copy of the pixels there: its graphics process, on the processor
+  // too, takes more than half a core for what the copy does in a tenth. A canvas of its own
+  // asks, since the game's, once WebGL's, could never be SDL's.
+  function drawnByGraphicsProcessor() {
+    const probe = document.createElement('canvas').getContext('webgl',
+      { failIfMajorPerformanceCaveat: true });
+    if (!probe) return false;
+    const info = probe.getExtension('WEBGL_debug_renderer_info');
+    const name = info ? String(probe.getParameter(info.UNMASKED_RENDERER_WEBGL)) : '';
+    const lose = probe.getExtension('WEBGL_lose_context');
+    if (lose) lose.loseContext();
+    return !/SwiftShader|llvmpipe|softpipe|Software/i.test(name);
+  }
+
   function draw(shown) {
     if (gl.isContextLost()) return;
     const width = shown.width;
@@ -128,9 +143,11 @@
 
   Module.tidewolfCanvas = {
     // Whether the canvas draws the frame from here on: false where WebGL cannot be had, and the
-    // canvas is then left to SDL's own drawing.
+    // canvas is then left to SDL's own drawing. The drawing buffer is kept for the page's
+    // tests, which read the canvas between frames.
     open(canvas) {
       if (gl) return true;
+      if (!drawnByGraphicsProcessor()) return false;
       const made = canvas.getContext('webgl', { alpha: false, antialias: false, depth: false,
         stencil: false, premultipliedAlpha: false, preserveDrawingBuffer: true,
         powerPreference: 'low-power' });
