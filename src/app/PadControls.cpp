@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace tw::app {
 
@@ -24,6 +25,8 @@ const PadAction& actionIn(const PadBinding& binding, PadContext context) {
       return binding.playJoystick;
     case PadContext::Question:
       return binding.question;
+    case PadContext::MenuFocus:
+      return binding.menuFocus;
     case PadContext::Menus:
       break;
   }
@@ -44,6 +47,21 @@ int direction(const PadReading& pad, PadAxis axis, PadButton low, PadButton high
 uint16_t joyAxis(const PadReading& pad, PadAxis axis, PadButton low, PadButton high) {
   if (pad.Held(low) != pad.Held(high)) return pad.Held(low) ? 0 : 65535;
   return static_cast<uint16_t>(pad.Axis(axis) + 32768);
+}
+
+// The arrow (a virtual key) the left stick leans to past kStickArrowDeflection, on its longer
+// axis; 0 for none.
+int stickArrow(const PadReading& pad) {
+  const int x = pad.Axis(PadAxis::LeftX), y = pad.Axis(PadAxis::LeftY);
+  const int past = static_cast<int>(kStickArrowDeflection * kFullDeflection);
+  if (std::abs(x) >= std::abs(y)) {
+    if (x > past) return vk::Right;
+    if (x < -past) return vk::Left;
+    return 0;
+  }
+  if (y > past) return vk::Down;
+  if (y < -past) return vk::Up;
+  return 0;
 }
 
 // The faster of the speeds, keeping its sign.
@@ -86,6 +104,7 @@ bool PadControls::KeyDown(int virtualKey) {
     // A button whose release went unseen (a box took it) is not held any more.
     if (heldAs_[button] == virtualKey && pad.held[button]) return true;
   }
+  if (inMenus() && virtualKey == stickArrow_ && stickArrow(pad) == virtualKey) return true;
   return context_ == PadContext::PlayKeyboard && arrowHeld(virtualKey, pad);
 }
 
@@ -119,6 +138,7 @@ platform::JoyReading PadControls::ReadJoystick() {
 }
 
 bool PadControls::PollEvent(platform::Event& event) {
+  if (stickPress(event)) return true;
   while (device_.PollEvent(event)) {
     if (translate(event)) return true;
   }
@@ -127,6 +147,18 @@ bool PadControls::PollEvent(platform::Event& event) {
 
 bool PadControls::WaitEvent(platform::Event& event) {
   return device_.WaitEvent(event) && translate(event);
+}
+
+bool PadControls::stickPress(platform::Event& event) {
+  const PadReading pad = device_.ReadPad();
+  const int arrow = pad.connected ? stickArrow(pad) : 0;
+  // Outside the menus the side is kept all the same: a stick leant as play ends presses
+  // nothing until it is leant again.
+  if (arrow == std::exchange(stickArrow_, arrow) || arrow == 0 || !inMenus()) return false;
+  ++presses_[static_cast<size_t>(arrow)];
+  padPressedLast_ = true;
+  event = platform::Event{platform::Event::KeyPress, arrow};
+  return true;
 }
 
 platform::PadReading PadControls::ReadPad() {
@@ -147,6 +179,7 @@ bool PadControls::translate(platform::Event& event) {
     heldAs_[button] = 0;
     return false;
   }
+  pressed_.push_back(static_cast<platform::PadButton>(button));
   for (const PadBinding& binding : kPadBindings) {
     if (static_cast<int>(binding.button) != button) continue;
     const PadAction& action = actionIn(binding, context_);
@@ -179,7 +212,7 @@ PadControls::Shift PadControls::PointerShift() {
   if (!pad.connected) return {};
   double vx = PointerSpeed(pad.Axis(PadAxis::RightX));
   double vy = PointerSpeed(pad.Axis(PadAxis::RightY));
-  if (context_ == PadContext::Menus || context_ == PadContext::Question) {
+  if (context_ == PadContext::Question) {
     vx = faster(faster(vx, PointerSpeed(pad.Axis(PadAxis::LeftX))),
                 dpadSpeed(pad, PadButton::DpLeft, PadButton::DpRight));
     vy = faster(faster(vy, PointerSpeed(pad.Axis(PadAxis::LeftY))),

@@ -8,15 +8,19 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "platform/Platform.h"
 #include "shell/Bindings.h"
 
 namespace tw::app {
 
-// What the pad drives at the moment: the menus (pointer and clicks), play with the control
-// device the options screen chose, or the question of a reset (south yes, east no).
-enum class PadContext { Menus, PlayKeyboard, PlayJoystick, Question };
+// What the pad drives at the moment: the menus (the right stick's pointer and clicks, the
+// d-pad's and left stick's arrows that show and move the focus), the menus while the focus
+// shows (south presses it), play with the control device the options screen chose, or the
+// question of a reset (south yes, east no).
+enum class PadContext { Menus, MenuFocus, PlayKeyboard, PlayJoystick, Question };
 
 struct PadAction {
   enum Kind { None, Key, Play, Click } kind = None;
@@ -26,23 +30,27 @@ struct PadAction {
 
 struct PadBinding {
   platform::PadButton button;
-  PadAction menus, playKeyboard, playJoystick, question;
+  PadAction menus, playKeyboard, playJoystick, question, menuFocus;
 };
 
 // Buttons not listed do nothing; in play with "Manette" south and east are the joystick's
-// buttons 1 and 2, read through ReadJoystick.
+// buttons 1 and 2, read through ReadJoystick. In play with the keyboard the d-pad holds the
+// moves' keys (KeyDown), without events; in the question it moves the pointer.
 inline constexpr PadBinding kPadBindings[] = {
     {platform::PadButton::South,
      {PadAction::Click},
      {PadAction::Play, 0, shell::Action::Fire},
      {},
+     {PadAction::Key, platform::vk::Return},
      {PadAction::Key, platform::vk::Return}},
     {platform::PadButton::East,
      {},
      {PadAction::Play, 0, shell::Action::Bomb},
      {},
-     {PadAction::Key, platform::vk::Escape}},
+     {PadAction::Key, platform::vk::Escape},
+     {}},
     {platform::PadButton::RightShoulder,
+     {PadAction::Click},
      {PadAction::Click},
      {PadAction::Click},
      {PadAction::Click},
@@ -51,13 +59,43 @@ inline constexpr PadBinding kPadBindings[] = {
      {PadAction::Key, platform::vk::Return},
      {PadAction::Play, 0, shell::Action::Pause},
      {PadAction::Play, 0, shell::Action::Pause},
+     {PadAction::Key, platform::vk::Return},
      {PadAction::Key, platform::vk::Return}},
     {platform::PadButton::Back,
      {},
      {PadAction::Play, 0, shell::Action::Save},
      {PadAction::Play, 0, shell::Action::Save},
+     {},
      {}},
+    {platform::PadButton::DpUp,
+     {PadAction::Key, platform::vk::Up},
+     {},
+     {},
+     {},
+     {PadAction::Key, platform::vk::Up}},
+    {platform::PadButton::DpDown,
+     {PadAction::Key, platform::vk::Down},
+     {},
+     {},
+     {},
+     {PadAction::Key, platform::vk::Down}},
+    {platform::PadButton::DpLeft,
+     {PadAction::Key, platform::vk::Left},
+     {},
+     {},
+     {},
+     {PadAction::Key, platform::vk::Left}},
+    {platform::PadButton::DpRight,
+     {PadAction::Key, platform::vk::Right},
+     {},
+     {},
+     {},
+     {PadAction::Key, platform::vk::Right}},
 };
+
+// How far the left stick leans, on its longer axis, before it is an arrow in the menus: half
+// way, so that a stick at rest or brushed in passing moves no focus.
+constexpr double kStickArrowDeflection = 0.5;
 
 // The pointer's speed for one stick axis, in pixels a frame: nothing inside the dead zone,
 // then in proportion up to the full speed at full deflection.
@@ -93,6 +131,10 @@ class PadControls final : public platform::Input {
   };
   Shift PointerShift();
 
+  // The buttons pressed since the last call, whatever they mean where the pad is now (something
+  // that has the window instead of the form reads them).
+  std::vector<platform::PadButton> TakePressedButtons() { return std::exchange(pressed_, {}); }
+
   // After a modal box that took the pad's releases: no button stays held behind it.
   void ReleaseAll() { heldAs_.fill(0); }
 
@@ -100,6 +142,11 @@ class PadControls final : public platform::Input {
   // A pad button's event as the game's event; false when it means nothing here.
   bool translate(platform::Event& event);
   bool arrowHeld(int virtualKey, const platform::PadReading& pad);
+  // In the menus, the left stick leant to a new side is one press of that side's arrow.
+  bool stickPress(platform::Event& event);
+  bool inMenus() const {
+    return context_ == PadContext::Menus || context_ == PadContext::MenuFocus;
+  }
   shell::Bindings bindingsNow();
 
   platform::Input& device_;
@@ -110,6 +157,8 @@ class PadControls final : public platform::Input {
   std::array<uint32_t, 256> presses_{};  // by virtual key: the pad's presses of it
   int restX_ = 0, restY_ = 0;            // fractions of a pixel not moved yet
   bool padPressedLast_ = false;          // the last press was the pad's, not the keyboard's
+  std::vector<platform::PadButton> pressed_;
+  int stickArrow_ = 0;  // the arrow the left stick leans to (a virtual key), 0 for none
 };
 
 }  // namespace tw::app

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "game/GameState.h"
+#include "screens/Focus.h"
 #include "screens/Notice.h"
 #include "screens/Question.h"
 #include "shell/Context.h"
@@ -29,6 +30,16 @@ struct Form {
   std::optional<shell::Action> AwaitedAction;
   // Why the player's last request was refused, for a second.
   Notice Told;
+  // The file name of the run of the game just over, in replays/ (the recorder sets it once the
+  // run is written): its score's row names it. Empty when the game was not recorded.
+  std::string FinishedRun;
+  // A recorded run the player asked to watch, for the program's top to play once the step is
+  // over: its path and the line that says whose run it is.
+  struct RunToWatch {
+    std::string path, about;
+  };
+  std::optional<RunToWatch> WatchAsked;
+  MenuFocus Focus;
 };
 
 }  // namespace tw::screens

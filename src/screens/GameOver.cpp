@@ -72,7 +72,8 @@ void ServeNameEntry(Form& f, shell::TextPen& canvas) {
     // The move is asked first, so it holds when the file cannot be written: the error box
     // shows it, the table keeps the row, and a held Enter does not record the same score again.
     f.Cx.GoTo(game::gsBestScores);
-    f.G.Scores.InsertBestScore(g.Score, f.G.Keys.PlayerName, std::to_string(g.Level));
+    f.G.Scores.InsertBestScore(g.Score, f.G.Keys.PlayerName, std::to_string(g.Level),
+                               f.FinishedRun);
   }
 }
 
