@@ -27,8 +27,11 @@ export async function openPageHost(pageFolder, { browserArgs = [] } = {}) {
     executablePath: '/usr/bin/chromium',
     headless: true,
     userDataDir: profile,
-    args: ['--no-sandbox', '--disable-gpu', '--no-first-run', '--disable-background-networking',
-      '--disable-component-update', '--disable-sync', ...browserArgs],
+    // WebGL drawn by the processor (SwiftShader), as the browser would without a graphics
+    // device; asked for by name, since the browser no longer falls back on it by itself.
+    args: ['--no-sandbox', '--disable-gpu', '--enable-unsafe-swiftshader', '--no-first-run',
+      '--disable-background-networking', '--disable-component-update', '--disable-sync',
+      ...browserArgs],
   });
   return {
     browser,

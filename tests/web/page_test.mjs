@@ -1,18 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The web page in Debian's headless Chromium: it starts and shows frames, its main menu is the
-// simulator's, a quick start plays with the keys, a saved game outlives a reload, a second tab
-// cannot tear the saves and the game's error box closes with Enter, full screen comes and goes
-// with the game's sharp scaling, a standard gamepad steers the menu and the submarine, the saves
-// go out and come back whole (and the wrong files are refused), the sounds come after the first
-// frame and the game waits for them when it wants them first, and nothing goes wrong in the
-// page or its console.
+// The web page in Debian's headless Chromium: it starts and shows frames at the game's pace, its
+// main menu is the simulator's (drawn with WebGL, and without), a quick start plays with the
+// keys, a saved game outlives a reload, a second tab cannot tear the saves and the game's error
+// box closes with Enter, full screen comes and goes with the game's sharp scaling, a standard
+// gamepad steers the menu and the submarine, the saves go out and come back whole (and the wrong
+// files are refused), the sounds come after the first frame and the game waits for them when it
+// wants them first, the music starts again after its end, and nothing goes wrong in the page or
+// its console.
 //   node page_test.mjs PAGE_FOLDER MENU_PNG ENGLISH_MENU_PNG SCREENSHOT_FOLDER
 import { existsSync, mkdtempSync, rmSync, readFileSync, mkdirSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join, relative, resolve } from 'node:path';
 import { openPageHost } from './page_host.mjs';
-import { clickCanvas, differing, frames, pageOpener, pixels, press, savedFile, simulatorPicture,
-  sleep, submarineRow, synced, waitFrames, fakeGamepad } from './page_tools.mjs';
+import { clickCanvas, differing, drawsWithWebGL, frames, pageOpener, pixels, press, savedFile,
+  simulatorPicture, sleep, submarineRow, synced, waitFrames, fakeGamepad,
+  withoutWebGL } from './page_tools.mjs';
 
 const [pageFolder, menuPng, englishMenuPng, shotFolder] = process.argv.slice(2).map((p) => resolve(p));
 mkdirSync(shotFolder, { recursive: true });
@@ -116,7 +118,8 @@ const drivePad = (page, plan) => page.evaluate((steps) => new Promise((done, fai
 // What the page's audio output carries: the samples the game's audio hands the browser, summed
 // as their loudness (before the page's first page scripts run).
 function listenToAudio() {
-  window.heard = { blocks: 0, loudness: 0 };
+  // `timeline`: each block's start in seconds of output, and its loudness.
+  window.heard = { blocks: 0, loudness: 0, seconds: 0, timeline: [] };
   const create = AudioContext.prototype.createScriptProcessor;
   AudioContext.prototype.createScriptProcessor = function (...args) {
     const node = create.apply(this, args);
@@ -127,10 +130,13 @@ function listenToAudio() {
         own = handler;
         node.addEventListener('audioprocess', (event) => {
           handler(event);
-          window.heard.blocks += 1;
-          for (const sample of event.outputBuffer.getChannelData(0)) {
-            window.heard.loudness += Math.abs(sample);
-          }
+          const heard = window.heard;
+          heard.blocks += 1;
+          let loudness = 0;
+          for (const sample of event.outputBuffer.getChannelData(0)) loudness += Math.abs(sample);
+          heard.loudness += loudness;
+          heard.timeline.push([heard.seconds, loudness]);
+          heard.seconds += event.outputBuffer.duration;
         });
       },
     });
@@ -160,10 +166,27 @@ try {
     `${Math.round(started.files)} ms, first frame at ${Math.round(started.frame)} ms ` +
     `(${Math.round(started.frame - started.load)} ms after load)`);
   check('frames are shown', (await frames(page)) >= 30);
-  const rateStart = await frames(page);
-  await sleep(2000);
-  const rate = ((await frames(page)) - rateStart) / 2;
-  console.log(`${rate} frames a second on the main menu`);
+  // The game's 60 steps a second, each on a display frame: over two seconds, against the
+  // display frames the browser gave the page meanwhile (fewer on a busy machine).
+  const pace = await page.evaluate(() => new Promise((done) => {
+    const from = { turns: Module.tidewolf.turns, at: performance.now() };
+    let displayFrames = 0;
+    const count = (now) => {
+      displayFrames += 1;
+      if (now - from.at < 2000) {
+        requestAnimationFrame(count);
+        return;
+      }
+      done({ turns: Module.tidewolf.turns - from.turns, displayFrames,
+        seconds: (now - from.at) / 1000 });
+    };
+    requestAnimationFrame(count);
+  }));
+  const steady = Math.min(pace.displayFrames, 60 * pace.seconds);
+  check('the game keeps its pace: a frame on each display frame, 60 a second at most',
+    pace.turns >= 0.8 * steady && pace.turns <= 1.1 * 60 * pace.seconds + 2,
+    `${pace.turns} frames on ${pace.displayFrames} display frames in ` +
+    `${pace.seconds.toFixed(2)} s`);
   check('the overlay asks for a click', await page.$eval('#overlay', (o) => !o.hidden &&
     o.textContent === 'Cliquer pour commencer'));
 
@@ -174,9 +197,34 @@ try {
   const menu = await pixels(page);
   const expected = await simulatorPicture(page, menuAddress);
   const menuDifference = differing(menu.data, expected);
-  check('the main menu is the simulator\'s', menu.width === 800 && menu.height === 600 &&
-    menuDifference === 0, `${menuDifference} pixels differ`);
+  check('the main menu is the simulator\'s, drawn with WebGL', menu.width === 800 &&
+    menu.height === 600 && menuDifference === 0 && (await drawsWithWebGL(page)),
+  `${menuDifference} pixels differ`);
   await canvasShot(page, 'menu');
+
+  // WebGL drawn by the processor is left alone: SDL's copy costs less there.
+  const software = await open('/tidewolf.html?lang=fr', { graphicsProcessor: false });
+  await software.waitForFunction(() => window.shownFrames > 0, { timeout: 30000, polling: 50 });
+  check('WebGL drawn by the processor is left to SDL\'s copy of the pixels',
+    !(await drawsWithWebGL(software)));
+  await software.close();
+
+  // Without WebGL the canvas takes SDL's own copy of the pixels: the same picture, and play.
+  const plain = await open('/tidewolf.html?lang=fr', { beforeStart: withoutWebGL });
+  await plain.waitForFunction(() => window.shownFrames > 0, { timeout: 30000, polling: 50 });
+  await waitFrames(plain, 20);
+  await clickCanvas(plain, 20, 580);
+  await waitFrames(plain, 10);
+  const plainMenu = differing((await pixels(plain)).data, expected);
+  await clickCanvas(plain, 440, 320);
+  await sleep(3800);
+  const plainBefore = await pixels(plain);
+  await press(plain, 'ArrowUp', 500);
+  const plainAfter = await pixels(plain);
+  check('without WebGL the page shows the same main menu, and plays',
+    !(await drawsWithWebGL(plain)) && plainMenu === 0 &&
+    differing(plainBefore.data, plainAfter.data) > 1000, `${plainMenu} pixels differ`);
+  await plain.close();
 
   // Keys the game reads leave the page where it is.
   await press(page, 'Space');
@@ -360,6 +408,40 @@ try {
   check('the music plays once the sounds arrive', playing.loudness > 100,
     `${playing.blocks} blocks, loudness ${playing.loudness}`);
   await soundsPage.close();
+
+  // After its end the music starts again: shortened to its first seconds (the file is cut
+  // short in the list of the sounds' places), it is heard as loud after that as before.
+  const musicSeconds = 3;
+  const loopPage = await open('/tidewolf.html?lang=fr', {
+    beforeStart: listenToAudio,
+    intercept: (request) => {
+      if (!new URL(request.url()).pathname.endsWith('/tidewolf-sounds.json')) {
+        return request.continue();
+      }
+      const list = JSON.parse(readFileSync(join(pageFolder, 'tidewolf-sounds.json'), 'utf8'));
+      const music = list.files.find((file) => file.filename.endsWith('/maiden.mp3'));
+      // At 160 kbit/s.
+      music.end = music.start + musicSeconds * 20000;
+      return request.respond({ status: 200, contentType: 'application/json',
+        body: JSON.stringify(list) });
+    },
+  });
+  await loopPage.waitForFunction(() => window.shownFrames > 0, { timeout: 30000, polling: 50 });
+  await clickCanvas(loopPage, 20, 580);
+  const loudFrom = await loopPage.waitForFunction(() => {
+    const loud = window.heard.timeline.find(([, loudness]) => loudness > 1);
+    return loud ? loud[0] : false;
+  }, { timeout: 15000, polling: 50 }).then((handle) => handle.jsonValue()).catch(() => NaN);
+  await loopPage.waitForFunction((until) => window.heard.seconds > until, { timeout: 30000,
+    polling: 100 }, loudFrom + 2 * musicSeconds).catch(() => {});
+  const loudness = await loopPage.evaluate((start, length) => {
+    const over = (from) => window.heard.timeline.filter(([at]) => at >= from &&
+      at < from + length - 1).reduce((sum, [, loud]) => sum + loud, 0);
+    return { first: over(start + 0.5), again: over(start + length + 0.5) };
+  }, loudFrom, musicSeconds);
+  check('the music starts again after its end', loudness.first > 10 &&
+    loudness.again > loudness.first / 2, JSON.stringify({ from: loudFrom, ...loudness }));
+  await loopPage.close();
 
   // Export: the two files as they are in the page, downloaded.
   const downloads = mkdtempSync(join(tmpdir(), 'tidewolf-downloads-'));

@@ -11,9 +11,11 @@ export function pageOpener({ browser, origin }, shotFolder) {
   // Counts the frames the game shows and when the first one came, before the page's own
   // scripts. `size` is the view's, `touch` makes it a phone's.
   // `link` emulates a network link of that many Mbit/s; `waitUntil` is the navigation's;
-  // `worker` lets the page's service worker answer its requests.
+  // `worker` lets the page's service worker answer its requests; `graphicsProcessor` false
+  // shows the page the browser's WebGL as it is, drawn by the processor.
   async function open(address, { beforeStart, intercept, size = { width: 1000, height: 760 },
-    ratio = 1, touch = false, link = 0, waitUntil = 'load', worker = false } = {}) {
+    ratio = 1, touch = false, link = 0, waitUntil = 'load', worker = false,
+    graphicsProcessor = true } = {}) {
     const page = await browser.newPage();
     // The page's service worker would answer from its store what a test holds back or
     // changes: it serves only the pages that test it.
@@ -37,6 +39,19 @@ export function pageOpener({ browser, origin }, shotFolder) {
         downloadThroughput: link * 1e6 / 8, uploadThroughput: link * 1e6 / 8 });
     }
     if (beforeStart) await page.evaluateOnNewDocument(beforeStart);
+    // The page leaves WebGL drawn by the processor to SDL's copy, and this browser has no
+    // other (SwiftShader, without a graphics processor): unless told otherwise, the tests take
+    // it for a graphics processor's.
+    if (graphicsProcessor) {
+      await page.evaluateOnNewDocument(() => {
+        const getParameter = WebGLRenderingContext.prototype.getParameter;
+        const kRenderer = 0x9246;
+        WebGLRenderingContext.prototype.getParameter = function (name) {
+          const value = getParameter.call(this, name);
+          return name === kRenderer ? String(value).replace(/SwiftShader/g, 'Test GPU') : value;
+        };
+      });
+    }
     const list = [];
     problems.set(page, list);
     page.on('pageerror', (error) => list.push('page error: ' + error.message));
@@ -46,11 +61,16 @@ export function pageOpener({ browser, origin }, shotFolder) {
     page.on('requestfailed', (request) => list.push('request failed: ' + request.url()));
     await page.evaluateOnNewDocument(() => {
       window.shownFrames = 0;
-      const put = CanvasRenderingContext2D.prototype.putImageData;
-      CanvasRenderingContext2D.prototype.putImageData = function (...args) {
-        if (window.shownFrames++ === 0) window.firstFrameAt = performance.now();
-        return put.apply(this, args);
+      // A frame is shown by WebGL's drawing or, without WebGL, by SDL's copy of its pixels.
+      const count = (prototype, name) => {
+        const call = prototype[name];
+        prototype[name] = function (...args) {
+          if (window.shownFrames++ === 0) window.firstFrameAt = performance.now();
+          return call.apply(this, args);
+        };
       };
+      count(CanvasRenderingContext2D.prototype, 'putImageData');
+      count(WebGLRenderingContext.prototype, 'drawArrays');
     });
     await page.goto(origin + address, { waitUntil });
     return page;
@@ -70,10 +90,12 @@ export async function waitFrames(page, count, timeout = 20000) {
     { timeout, polling: 50 }, start + count);
 }
 export const sleep = (ms) => new Promise((done) => setTimeout(done, ms));
-// The canvas as RGBA bytes.
+// The canvas as RGBA bytes, through a copy: a WebGL canvas has no 2D context to read.
 export const pixels = (page) => page.evaluate(() => {
   const canvas = document.getElementById('canvas');
-  const data = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
+  const copy = new OffscreenCanvas(canvas.width, canvas.height).getContext('2d');
+  copy.drawImage(canvas, 0, 0);
+  const data = copy.getImageData(0, 0, canvas.width, canvas.height).data;
   return { width: canvas.width, height: canvas.height, data: Array.from(data) };
 });
 export function differing(a, b) {
@@ -126,6 +148,16 @@ export function submarineRow(shown) {
   }
   return count > 50 ? rows / count : NaN;
 }
+// A browser without WebGL: the canvas gives no WebGL context (set before the page's scripts).
+export function withoutWebGL() {
+  const getContext = HTMLCanvasElement.prototype.getContext;
+  HTMLCanvasElement.prototype.getContext = function (type, ...rest) {
+    return /webgl/i.test(type) ? null : getContext.call(this, type, ...rest);
+  };
+}
+// Whether the canvas draws the game's frame with WebGL.
+export const drawsWithWebGL = (page) => page.evaluate(() => Boolean(Module.tidewolfCanvas &&
+  Module.tidewolfCanvas.drawsIndices));
 // A standard-mapping gamepad of the test's own, there before the game starts: the page sees it
 // through navigator.getGamepads() and a gamepadconnected event, as a plugged-in pad.
 export function fakeGamepad() {

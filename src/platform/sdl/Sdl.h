@@ -167,6 +167,8 @@ class Sdl final : public Screen, public Audio, public Input, public Clock, publi
   // The frame enlarged by a whole factor, when the renderer scales it in two steps.
   SDL_Texture* enlarged_ = nullptr;
   bool onWindowSurface_ = false;  // drawn straight on the window's pixels, without a renderer
+  // Handed to the window in its 8-bit form, with its colours (PalettedOutput.h).
+  bool palettedOutput_ = false;
   // The renderer runs on a graphics processor and scales the frame itself, in these steps.
   bool gpuScales_ = false;
   GpuSteps gpuSteps_{};

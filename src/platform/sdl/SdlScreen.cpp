@@ -7,6 +7,7 @@
 #include <new>
 
 #include "platform/video/Pacing.h"
+#include "platform/video/PalettedOutput.h"
 
 namespace tw::platform {
 namespace {
@@ -150,6 +151,12 @@ bool Sdl::openWindow() {
 bool Sdl::openWindow(bool software) {
   window_ = createWindow(fullscreen_);
   if (!window_) return false;
+  // An output that looks the colours up itself is given the frame as it is, and scales it.
+  palettedOutput_ = OpenPalettedOutput();
+  if (palettedOutput_) {
+    gpuScales_ = true;
+    return true;
+  }
   onWindowSurface_ = software && drawsOnWindowSurface(window_);
   if (onWindowSurface_) return true;
   renderer_ = SDL_CreateRenderer(window_, -1, 0);
@@ -241,6 +248,12 @@ void Sdl::draw(void* pixels, int pitch) {
 }
 
 bool Sdl::upload() {
+  if (palettedOutput_) {
+    int width = 0, height = 0;
+    SDL_GetWindowSize(window_, &width, &height);
+    fitOutput(width, height);
+    return true;
+  }
   if (onWindowSurface_) {
     // A new size gives the window new pixels: the surface is asked for every time.
     SDL_Surface* surface = SDL_GetWindowSurface(window_);
@@ -266,6 +279,13 @@ bool Sdl::upload() {
 }
 
 void Sdl::show() {
+  if (palettedOutput_) {
+    // The frame and its colours go up whole, and the bars are drawn with them.
+    ShowPaletted(shown_.Indices(), shown_.Colors(), box_, outputWidth_, outputHeight_,
+                 gpuSteps_.whole, gpuSteps_.smooth);
+    barsDirty_ = false;
+    return;
+  }
   if (onWindowSurface_) {
     if (barsDirty_) {
       SDL_UpdateWindowSurface(window_);
@@ -382,7 +402,7 @@ void Sdl::Close() {
   texture_ = enlarged_ = nullptr;
   renderer_ = nullptr;
   window_ = nullptr;
-  onWindowSurface_ = gpuScales_ = false;
+  onWindowSurface_ = palettedOutput_ = gpuScales_ = false;
 }
 
 }  // namespace tw::platform

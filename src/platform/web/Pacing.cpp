@@ -27,8 +27,9 @@ void WaitUntil(std::chrono::steady_clock::time_point deadline) {
   AwaitDisplayFrame(left.count());
 }
 
-// WebGL is often drawn by the processor (no GPU, a blocked driver); the canvas takes the
-// window's own pixels at less cost.
+// SDL's renderer would want WebGL, and convert every frame to RGB on its way there: where the
+// canvas cannot look the colours up itself (PalettedOutput.cpp) it has no WebGL either, and
+// takes the window's own pixels.
 bool NoGraphicsDevice() {
   return true;
 }
