@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "platform/text/Translate.h"
+#include "screens/LetterGridEntry.h"
 #include "screens/Question.h"
 #include "shell/Display.h"
 
@@ -201,6 +202,9 @@ bool AppShell::PollEvent(platform::Event& event) {
 app::PadContext AppShell::PadContextNow() const {
   const auto& g = form_->G;
   if (screens::Asking(*form_)) return app::PadContext::Question;
+  if (screens::TakesText(*form_)) {
+    return screens::LetterGridShown(*form_) ? app::PadContext::LetterGrid : app::PadContext::Typing;
+  }
   if (g.GameScreen != game::gsPlay) return app::PadContext::Menus;
   return g.UseJoystick ? app::PadContext::PlayJoystick : app::PadContext::PlayKeyboard;
 }

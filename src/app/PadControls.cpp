@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace tw::app {
 
@@ -24,6 +25,10 @@ const PadAction& actionIn(const PadBinding& binding, PadContext context) {
       return binding.playJoystick;
     case PadContext::Question:
       return binding.question;
+    case PadContext::Typing:
+      return binding.typing;
+    case PadContext::LetterGrid:
+      return binding.letterGrid;
     case PadContext::Menus:
       break;
   }
@@ -44,6 +49,21 @@ int direction(const PadReading& pad, PadAxis axis, PadButton low, PadButton high
 uint16_t joyAxis(const PadReading& pad, PadAxis axis, PadButton low, PadButton high) {
   if (pad.Held(low) != pad.Held(high)) return pad.Held(low) ? 0 : 65535;
   return static_cast<uint16_t>(pad.Axis(axis) + 32768);
+}
+
+// The grid key (a virtual key) the left stick leans to past kStickPushDeflection, on its
+// longer axis; 0 for none.
+int stickGridKey(const PadReading& pad) {
+  const int x = pad.Axis(PadAxis::LeftX), y = pad.Axis(PadAxis::LeftY);
+  const int past = static_cast<int>(kStickPushDeflection * kFullDeflection);
+  if (std::abs(x) >= std::abs(y)) {
+    if (x > past) return vk::GridRight;
+    if (x < -past) return vk::GridLeft;
+    return 0;
+  }
+  if (y > past) return vk::GridDown;
+  if (y < -past) return vk::GridUp;
+  return 0;
 }
 
 // The faster of the speeds, keeping its sign.
@@ -86,6 +106,7 @@ bool PadControls::KeyDown(int virtualKey) {
     // A button whose release went unseen (a box took it) is not held any more.
     if (heldAs_[button] == virtualKey && pad.held[button]) return true;
   }
+  if (typing() && virtualKey == stickKey_ && stickGridKey(pad) == virtualKey) return true;
   return context_ == PadContext::PlayKeyboard && arrowHeld(virtualKey, pad);
 }
 
@@ -119,6 +140,7 @@ platform::JoyReading PadControls::ReadJoystick() {
 }
 
 bool PadControls::PollEvent(platform::Event& event) {
+  if (stickPush(event)) return true;
   while (device_.PollEvent(event)) {
     if (translate(event)) return true;
   }
@@ -127,6 +149,18 @@ bool PadControls::PollEvent(platform::Event& event) {
 
 bool PadControls::WaitEvent(platform::Event& event) {
   return device_.WaitEvent(event) && translate(event);
+}
+
+bool PadControls::stickPush(platform::Event& event) {
+  const PadReading pad = device_.ReadPad();
+  const int key = pad.connected ? stickGridKey(pad) : 0;
+  // Elsewhere the side is kept all the same: a stick leant as such a screen opens presses
+  // nothing until it is leant again.
+  if (key == std::exchange(stickKey_, key) || key == 0 || !typing()) return false;
+  ++presses_[static_cast<size_t>(key)];
+  padPressedLast_ = true;
+  event = platform::Event{platform::Event::KeyPress, key};
+  return true;
 }
 
 platform::PadReading PadControls::ReadPad() {

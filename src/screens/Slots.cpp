@@ -12,6 +12,7 @@
 #include "platform/text/Translate.h"
 #include "screens/FileTexts.h"
 #include "screens/Form.h"
+#include "screens/LetterGridEntry.h"
 #include "screens/MenuButtons.h"
 #include "screens/Question.h"
 #include "screens/ScreenTable.h"
@@ -55,6 +56,11 @@ constexpr shell::Zone kRowZones[kSlotCount] = {
 
 constexpr uint32_t kSelectPause = 100;
 constexpr int kResetButtonX = 632;
+
+// While the running game is saved: a click on a title calls the letter grid up, which lies
+// under the buttons, over the sea floor.
+constexpr shell::Zone kTitleColumn{90, 290, 85, 304};
+constexpr shell::GridPlace kGrid{205, 505};
 
 struct RowCells {
   std::string texts[std::size(kCellXs)];
@@ -247,10 +253,13 @@ void SlotsFrame(Form& f) {
   f.Cx.BlitKey(sheet::kResetButton, kResetButtonX, 15);
   DrawMenuHighlights(f);
   DrawLivesIcons(f);
+  GridAnswer grid = GridAnswer::None;
   if (g.GameInProgress) {
     f.G.Keys.PlayerName += f.Cx.ReadTypedKey(f.G.Keys);
+    grid = TypeWithLetterGrid(f);
   }
   DrawTexts(f);
+  DrawLetterGrid(f, kGrid);
   // The tables of a file that could not be read are not the file: no key acts on them, so
   // nothing is written from them and no game starts from them.
   if (f.G.Slots.ReadFailed) {
@@ -258,7 +267,7 @@ void SlotsFrame(Form& f) {
     return;
   }
   // An Enter that answered a question is not taken for a start or a save too.
-  if (KeyDownSinceQuestion(f, platform::vk::Return)) {
+  if (KeyDownSinceQuestion(f, platform::vk::Return) || grid == GridAnswer::Confirm) {
     if (g.GameInProgress) {
       faults.AttemptWrite([&] { f.G.Slots.SaveSlot(g.SlotIndex, RunningGame(f)); });
     } else {
@@ -271,6 +280,15 @@ void SlotsFrame(Form& f) {
 
 void SlotsClick(Form& f) {
   auto& g = f.G;
+  if (g.GameInProgress) {
+    const GridAnswer grid = LetterGridClick(f, kGrid, kTitleColumn);
+    // The grid's OK saves as Enter does, from the tables as they hold the file.
+    if (grid == GridAnswer::Confirm && !f.G.Slots.ReadFailed) {
+      WrapSlotIndex(g.SlotIndex);
+      f.G.Slots.SaveSlot(g.SlotIndex, RunningGame(f));
+    }
+    if (grid != GridAnswer::None) return;
+  }
   // While the file cannot be read, its tables are not the file: nothing is written from them,
   // nothing is asked, and no row is chosen (as for the keys).
   if (f.G.Slots.ReadFailed) return;
