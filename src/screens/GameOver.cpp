@@ -35,10 +35,6 @@ constexpr Picture kPictures[] = {
 };
 
 constexpr int kNameRight = 240;  // the prompt ends here and the name starts here
-// A click on the name's line calls the letter grid up, beside it and under it, over the
-// pictures only, where the mouse can reach every cell.
-constexpr shell::Zone kNameLine{60, 500, 478, 503};
-constexpr shell::GridPlace kGrid{376, 505};
 
 // The move is asked first, so it holds when the file cannot be written: the error box shows
 // it, the table keeps the row, and a held Enter does not record the same score again.
@@ -96,7 +92,7 @@ void GameOverFrame(Form& f) {
   if (qualifies) ServeNameEntry(f, canvas);
   // The grid's own line takes the place of the keyboard's.
   if (LetterGridShown(f)) {
-    DrawLetterGrid(f, kGrid);
+    DrawLetterGrid(f, kGameOverGrid);
     return;
   }
   canvas.SetFont("Times", 15, FontStyle::Bold, color::White);
@@ -108,7 +104,7 @@ void GameOverFrame(Form& f) {
 
 void GameOverClick(Form& f) {
   if (!GameOverTakesName(f)) return;
-  const GridAnswer grid = LetterGridClick(f, kGrid, kNameLine);
+  const GridAnswer grid = LetterGridClick(f, kGameOverGrid, kGameOverNameLine);
   persist::CapPlayerName(f.G.Keys);
   if (grid == GridAnswer::Confirm) RecordName(f);
 }

@@ -20,6 +20,14 @@ bool TakesText(const Form& f);
 // The grid shows: the player called it up on this screen.
 bool LetterGridShown(const Form& f);
 
+// Where each screen's grid lies, and the text a click on which calls it up. The grids lie over
+// pictures only, beside the name and under the slots' buttons, where the mouse reaches every
+// cell.
+inline constexpr shell::GridPlace kGameOverGrid{376, 505};
+inline constexpr shell::Zone kGameOverNameLine{60, 500, 478, 503};
+inline constexpr shell::GridPlace kSlotsGrid{205, 505};
+inline constexpr shell::Zone kSlotsTitleColumn{90, 290, 85, 304};
+
 enum class GridAnswer { None, Typed, Confirm };
 
 // A frame's grid keys, at most one of them, each followed by the keys' rest: a first push calls

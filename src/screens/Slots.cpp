@@ -57,11 +57,6 @@ constexpr shell::Zone kRowZones[kSlotCount] = {
 constexpr uint32_t kSelectPause = 100;
 constexpr int kResetButtonX = 632;
 
-// While the running game is saved: a click on a title calls the letter grid up, which lies
-// under the buttons, over the sea floor.
-constexpr shell::Zone kTitleColumn{90, 290, 85, 304};
-constexpr shell::GridPlace kGrid{205, 505};
-
 struct RowCells {
   std::string texts[std::size(kCellXs)];
   std::optional<int> lives, model;  // empty: not a number, no icons
@@ -259,7 +254,7 @@ void SlotsFrame(Form& f) {
     grid = TypeWithLetterGrid(f);
   }
   DrawTexts(f);
-  DrawLetterGrid(f, kGrid);
+  DrawLetterGrid(f, kSlotsGrid);
   // The tables of a file that could not be read are not the file: no key acts on them, so
   // nothing is written from them and no game starts from them.
   if (f.G.Slots.ReadFailed) {
@@ -281,7 +276,7 @@ void SlotsFrame(Form& f) {
 void SlotsClick(Form& f) {
   auto& g = f.G;
   if (g.GameInProgress) {
-    const GridAnswer grid = LetterGridClick(f, kGrid, kTitleColumn);
+    const GridAnswer grid = LetterGridClick(f, kSlotsGrid, kSlotsTitleColumn);
     // The grid's OK saves as Enter does, from the tables as they hold the file.
     if (grid == GridAnswer::Confirm && !f.G.Slots.ReadFailed) {
       WrapSlotIndex(g.SlotIndex);
