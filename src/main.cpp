@@ -19,6 +19,7 @@
 #include "platform/text/Translate.h"
 #include "runs/Demo.h"
 #include "runs/GameRecording.h"
+#include "runs/RunViewer.h"
 #include "runs/WatchReplay.h"
 #include "shell/BaseFolders.h"
 #include "shell/Folders.h"
@@ -153,10 +154,16 @@ int main(int argc, char** argv) try {
     if (!line.noDemo && choices.demo.value_or(true)) {
       // On the machine itself: a demo is no part of any recorded game.
       shell.PlayDemosWith([&sdl, &fonts, &folders] {
-        return tw::runs::PlayDemo(sdl.platform(), fonts, folders.data, folders.user + "replays/",
-                                  TIDEWOLF_VERSION);
+        return tw::runs::StartDemo(sdl.platform(), fonts, folders.data, folders.user + "replays/",
+                                   TIDEWOLF_VERSION);
       });
     }
+    // A best score's run, from the best-scores screen: on the machine itself too.
+    shell.WatchRunsWith(
+        [&sdl, &fonts, &folders](const std::string& path, const std::string& about) {
+          return tw::runs::WatchInGame(sdl.platform(), fonts, folders.data, path, about,
+                                       TIDEWOLF_VERSION);
+        });
     status = shell.Run();
     choices.bindings = shell.BindingsToKeep();
     choices.windowMode =

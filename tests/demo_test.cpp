@@ -13,7 +13,6 @@
 
 #include "TestGame.h"
 #include "runs/Demo.h"
-#include "timed_hands.h"
 
 namespace tw::runs {
 namespace {
@@ -44,27 +43,24 @@ TEST(Demo, AMinuteOnTheMenuPlaysARunThatAnyInputEnds) {
       {"Escape", [](platform::Headless& h) { h.HoldKey(vk::Escape); }},
       {"a click on Play",
        [](platform::Headless& h) {
-         h.MoveMouse(130, 230);
+         h.MoveMouse(420, 300);
          h.ClickMouse();
        }},
       {"the pad's south button",
        [](platform::Headless& h) { h.PressPad(platform::PadButton::South, true); }},
+      // A button that means nothing on the menus ends it too.
+      {"the pad's north button",
+       [](platform::Headless& h) { h.PressPad(platform::PadButton::North, true); }},
   };
   for (const DemoCase& c : cases) {
     SCOPED_TRACE(c.what);
     test::TestGame t(1, false);
     fs::copy_file(TW_SOURCE_DIR "/tests/replays/full-game.twr", t.data.File("demo.twr"));
     const std::string dataDir = t.data.path().string() + "/";
-    // The run's first seconds play, then the hands come back.
-    test::TimedHands hands(t.h, {{70000, [&] { c.hands(t.h); }}});
-    platform::Platform watched{t.h, t.h, hands, t.h, t.h};
     int demos = 0;
-    uint32_t endedAt = 0;
     t.shell->PlayDemosWith([&] {
       ++demos;
-      const bool open = PlayDemo(watched, *t.fonts, dataDir, dataDir + "replays/", "0.1.0");
-      endedAt = t.h.Now();
-      return open;
+      return StartDemo(t.h.platform(), *t.fonts, dataDir, dataDir + "replays/", "0.1.0");
     });
     ASSERT_TRUE(t.shell->Start());
     const auto before = filesOf(t.data.path());
@@ -72,12 +68,19 @@ TEST(Demo, AMinuteOnTheMenuPlaysARunThatAnyInputEnds) {
     EXPECT_EQ(demos, 0);
     t.Ms(2000);
     ASSERT_EQ(demos, 1);
-    EXPECT_GE(endedAt, 70000u);
-    EXPECT_LT(endedAt, 71000u);
+    ASSERT_NE(t.shell->View(), nullptr);
+    // The run's first seconds play in the game's own loop, then the hands come back.
+    t.Ms(9000);
+    ASSERT_NE(t.shell->View(), nullptr);
+    EXPECT_GT(t.shell->View()->State().frame, 500u);
+    c.hands(t.h);
+    t.Frames(1);
+    EXPECT_EQ(t.shell->View(), nullptr);
     t.Ms(300);
     t.Release(vk::Letter('A'));
     t.Release(vk::Escape);
     t.h.PressPad(platform::PadButton::South, false);
+    t.h.PressPad(platform::PadButton::North, false);
     t.Ms(1000);
     EXPECT_FALSE(t.shell->Ended());
     EXPECT_EQ(t.g().GameScreen, game::gsMainMenu);
@@ -91,7 +94,7 @@ TEST(Demo, AnInputOnTheMenuStartsTheMinuteAgain) {
   test::TestGame t(1, false);
   fs::copy_file(TW_SOURCE_DIR "/tests/replays/full-game.twr", t.data.File("demo.twr"));
   int demos = 0;
-  t.shell->PlayDemosWith([&] { return ++demos, true; });
+  t.shell->PlayDemosWith([&] { return ++demos, nullptr; });
   ASSERT_TRUE(t.shell->Start());
   t.Ms(40000);
   t.MoveTo(300, 300);

@@ -46,7 +46,7 @@ TEST(BestScores, InsertGoesAboveAnEqualScoreAndDropsRowNine) {
   test::TempFolder folder;
   Score score(folder.File("s.txt"));
   const int start[] = {1000, 800, 500, 300, 200, 150, 100, 50, 20, 10};
-  for (int i = 0; i < 10; ++i) score.BestScores[i] = {start[i], "n" + std::to_string(i), "1"};
+  for (int i = 0; i < 10; ++i) score.BestScores[i] = {start[i], "n" + std::to_string(i), "1", ""};
   score.InsertBestScore(500, "new", "7");
   EXPECT_EQ(score.LastRank, 2);
   EXPECT_EQ(score.BestScores[2].BestName, "new");

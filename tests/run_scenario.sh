@@ -8,6 +8,7 @@
 # when it speaks that language. A script may also say:
 #   #status: N              the simulator's expected exit status (default 0)
 #   #contains: FILE TEXT    after the script, a line of the data folder's FILE is TEXT
+#   #options: OPTION ...    more options of the simulator's (--demo, --record DATA/replays)
 # A file NAME.MeilleurScore.txt beside the first script is the best-scores file to start with.
 set -euo pipefail
 sim=$1 data=$2
@@ -21,8 +22,8 @@ fi
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cp -r "$data" "$work/data"
-# A scenario starts from fresh text files, whatever the build folder's copies hold.
-rm -f "$work/data/MeilleurScore.txt" "$work/data/Partie.txt"
+# A scenario starts from fresh text files and no recorded run, whatever the build folder holds.
+rm -rf "$work/data/MeilleurScore.txt" "$work/data/Partie.txt" "$work/data/replays"
 start_scores="${1%.sim}.MeilleurScore.txt"
 if [ -f "$start_scores" ]; then
   cp "$start_scores" "$work/data/MeilleurScore.txt"
@@ -32,7 +33,10 @@ fi
 mkdir -p "$work/out"
 for script in "$@"; do
   status=0
-  "$sim" "${lang_args[@]}" --data "$work/data" --out "$work/out" "$script" > "$work/output" || status=$?
+  # DATA in the options is the scenario's copy of the data folder.
+  read -r -a options <<< "$(sed -n 's/^#options: *//p' "$script" | sed "s|DATA|$work/data|g")"
+  "$sim" "${lang_args[@]}" "${options[@]}" --data "$work/data" --out "$work/out" "$script" \
+    > "$work/output" || status=$?
   expected_status=$(sed -n 's/^#status: *//p' "$script")
   if [ "$status" != "${expected_status:-0}" ]; then
     echo "$(basename "$script"): exit status $status, expected ${expected_status:-0}"

@@ -118,6 +118,10 @@ void AppShell::DrawFrame() {
   const uint32_t now = pf_.clock.Now();
   lastStep_ = controller_.Read(pf_.input, now, form_->Cx.bindings);
   lastStep_.events = std::exchange(taken_, {});
+  if (view_) {
+    view_->Step(lastStep_);
+    return;
+  }
   try {
     form_->Frame(lastStep_);
   } catch (...) {
@@ -134,6 +138,10 @@ void AppShell::Stepped() {
 void AppShell::EndEvents() {
   if (taken_.empty()) return;
   KeepEvents();
+  if (view_) {
+    view_->Step(lastStep_);
+    return;
+  }
   try {
     // A close has delivered what the step asked for before its fade.
     if (!form_->Closed()) form_->EndStep();
@@ -156,18 +164,25 @@ void AppShell::Step() {
     if (!idleAttached_) {
       // No focus: no frames, and the process sleeps until something happens.
       FollowForm();
-      if (pf_.input.WaitEvent(event)) HandleEvent(event);
+      const bool woken = pf_.input.WaitEvent(event);
+      passPadPresses();
+      if (woken) HandleEvent(event);
     }
     while (!f.Closed() && PollEvent(event)) HandleEvent(event);
     if (!f.Closed() && idleAttached_ && f.Cx.dd.DirectDraw) {
       FollowForm();
       MovePointerByPad();
       DrawFrame();
-      f.FlipFrame();
-      if (!demoWhenIdle()) f.Close();
+      // A view shows its frames itself.
+      if (!view_) {
+        f.FlipFrame();
+        demoWhenIdle();
+      }
     } else {
       EndEvents();
     }
+    watchAsked();
+    endViewWhenOver();
   } catch (const std::exception& error) {
     AppException(error);
   }
@@ -182,6 +197,8 @@ void AppShell::PumpEvents() {
     platform::Event event;
     while (!f.Closed() && PollEvent(event)) HandleEvent(event);
     EndEvents();
+    watchAsked();
+    endViewWhenOver();
   } catch (const std::exception& error) {
     AppException(error);
   }
@@ -196,7 +213,15 @@ void AppShell::FollowForm() {
 // Each event is taken with the pad following what the events before it did to the form.
 bool AppShell::PollEvent(platform::Event& event) {
   FollowForm();
-  return pf_.input.PollEvent(event);
+  const bool taken = pf_.input.PollEvent(event);
+  passPadPresses();
+  return taken;
+}
+
+void AppShell::passPadPresses() {
+  for (const platform::PadButton button : pad_.TakePressedButtons()) {
+    if (view_) view_->PadPressed(button);
+  }
 }
 
 app::PadContext AppShell::PadContextNow() const {
@@ -264,6 +289,13 @@ void AppShell::HandleEvent(const platform::Event& event) {
 }
 
 void AppShell::Take(shell::InputEvent event) {
+  if (view_) {
+    taken_.push_back(event);
+    // The pointer follows the mouse under the view, so that a click after it lands where the
+    // player sees the mouse; the form takes nothing else meanwhile.
+    if (event.kind == shell::InputEvent::PointerMove) form_->Take(event);
+    return;
+  }
   // The keys that may stay held through an answer are read as it comes, and only then.
   if (form_->AnswersQuestion(event)) {
     for (size_t i = 0; i < shell::kHeldThroughAnswer.size(); ++i) {
@@ -288,26 +320,39 @@ void AppShell::AppException(const std::exception& error) {
   idleAttached_ = focused_;
 }
 
-bool AppShell::demoWhenIdle() {
-  if (!demo_) return true;
+void AppShell::demoWhenIdle() {
+  if (!demo_) return;
   const auto& g = form_->G;
   // Time counts on the main menu alone, from its last input on: the frame's own reading of the
   // clock, so that the machine is asked nothing more.
   if (g.GameScreen != game::gsMainMenu || g.QuitConfirm || screens::Asking(*form_)) {
     menuIdleSince_.reset();
-    return true;
+    return;
   }
   if (!menuIdleSince_ || std::exchange(inputSinceFrame_, false)) menuIdleSince_ = lastStep_.now;
-  if (lastStep_.now - *menuIdleSince_ < kDemoIdle) return true;
+  if (lastStep_.now - *menuIdleSince_ < kDemoIdle) return;
   menuIdleSince_.reset();
-  const bool open = demo_();
+  view_ = demo_();
+}
+
+void AppShell::watchAsked() {
+  auto asked = std::exchange(form_->WatchAsked, std::nullopt);
+  if (!asked || view_ || !watch_ || form_->Closed()) return;
+  view_ = watch_(asked->path, asked->about);
+}
+
+void AppShell::endViewWhenOver() {
+  if (!view_ || !view_->Over()) return;
+  view_.reset();
+  inputSinceFrame_ = false;
+  menuIdleSince_.reset();
   form_->ShowAfresh();
-  return open;
 }
 
 void AppShell::Shutdown() {
   if (ended_) return;
   ended_ = true;
+  view_.reset();
   auto& f = *form_;
   f.G.DifficultyName.clear();
   f.Cx.dd = shell::DisplayObjects{};

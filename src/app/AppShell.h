@@ -12,6 +12,7 @@
 #include "app/MainForm.h"
 #include "app/PadControls.h"
 #include "app/StepObserver.h"
+#include "app/SteppedView.h"
 #include "platform/Platform.h"
 #include "platform/text/Text.h"
 #include "shell/Bindings.h"
@@ -53,9 +54,19 @@ class AppShell {
 
   TMainForm& Form() { return *form_; }
   static constexpr uint32_t kDemoIdle = 60000;
-  // `demo` plays a demo on the window after the main menu has had no input for kDemoIdle ms;
-  // it returns false when the window was closed meanwhile, which ends the game.
-  void PlayDemosWith(std::function<bool()> demo) { demo_ = std::move(demo); }
+  // `demo` starts a demo on the window after the main menu has had no input for kDemoIdle ms
+  // (none when there is none to play); the loop then steps it until it is over.
+  void PlayDemosWith(std::function<std::unique_ptr<SteppedView>()> demo) {
+    demo_ = std::move(demo);
+  }
+  // `watch` plays a recorded run the player asked for (its path, and the line that says whose
+  // it is) on the window; the loop steps it until it is over (none when it cannot play).
+  void WatchRunsWith(
+      std::function<std::unique_ptr<SteppedView>(const std::string&, const std::string&)> watch) {
+    watch_ = std::move(watch);
+  }
+  // What has the window instead of the form, if anything.
+  const SteppedView* View() const { return view_.get(); }
 
   // The Commands of the last step that ended (its events and, for a frame, its readings):
   // TMainForm::Step given them over the state before that step does that step again.
@@ -84,8 +95,14 @@ class AppShell {
   void MovePointerByPad();
   void Resume();
   void AppException(const std::exception& error);
-  // Plays the demo when the main menu has waited for it long enough; false when the game ends.
-  bool demoWhenIdle();
+  // Starts the demo when the main menu has waited for it long enough.
+  void demoWhenIdle();
+  // The run the step asked to watch, once the step is over.
+  void watchAsked();
+  // The form has the window again once the view is over.
+  void endViewWhenOver();
+  // The pad's buttons pressed since the last look, to the view that has the window.
+  void passPadPresses();
   void Shutdown();
 
   // The step that just ended (lastStep_) goes to the observer.
@@ -104,7 +121,10 @@ class AppShell {
   shell::Commands lastStep_;
   std::optional<shell::Bindings> chosen_;
   std::optional<shell::Bindings> layoutDefaults_;  // known once the display is up
-  std::function<bool()> demo_;
+  std::function<std::unique_ptr<SteppedView>()> demo_;
+  std::function<std::unique_ptr<SteppedView>(const std::string&, const std::string&)> watch_;
+  // While it lives it has the window: the steps are its own, and the form takes none.
+  std::unique_ptr<SteppedView> view_;
   // When the main menu's wait for the demo began, in the frames' time; none off the menu.
   std::optional<uint32_t> menuIdleSince_;
   bool inputSinceFrame_ = false;  // an event taken since the last frame's look at the idle time

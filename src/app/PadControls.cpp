@@ -181,6 +181,7 @@ bool PadControls::translate(platform::Event& event) {
     heldAs_[button] = 0;
     return false;
   }
+  pressed_.push_back(static_cast<platform::PadButton>(button));
   for (const PadBinding& binding : kPadBindings) {
     if (static_cast<int>(binding.button) != button) continue;
     const PadAction& action = actionIn(binding, context_);

@@ -8,6 +8,8 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "platform/Platform.h"
 #include "shell/Bindings.h"
@@ -138,6 +140,10 @@ class PadControls final : public platform::Input {
   };
   Shift PointerShift();
 
+  // The buttons pressed since the last call, whatever they mean where the pad is now (something
+  // that has the window instead of the form reads them).
+  std::vector<platform::PadButton> TakePressedButtons() { return std::exchange(pressed_, {}); }
+
   // After a modal box that took the pad's releases: no button stays held behind it.
   void ReleaseAll() { heldAs_.fill(0); }
 
@@ -162,6 +168,7 @@ class PadControls final : public platform::Input {
   int restX_ = 0, restY_ = 0;            // fractions of a pixel not moved yet
   bool padPressedLast_ = false;          // the last press was the pad's, not the keyboard's
   int stickKey_ = 0;                     // the grid key the left stick leans to, 0 for none
+  std::vector<platform::PadButton> pressed_;
 };
 
 }  // namespace tw::app

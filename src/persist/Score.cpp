@@ -12,9 +12,14 @@ namespace tw::persist {
 
 namespace {
 
+constexpr size_t kRowLines = 30;
+
 std::array<BestScoreRow, 10> ReadTable(const std::string& path) {
   const std::vector<std::string> lines = ReadLines(path);
   std::array<BestScoreRow, 10> loaded{};
+  for (size_t row = 0; row < loaded.size() && kRowLines + row < lines.size(); ++row) {
+    loaded[row].RunFile = lines[kRowLines + row];
+  }
   for (size_t row = 0; row < loaded.size(); ++row) {
     const size_t first = row * 3;
     if (first >= lines.size()) break;  // a short file: the rest are empty rows
@@ -42,15 +47,43 @@ void Score::LoadBestScores() {
 
 void Score::SaveBestScores() const {
   std::vector<std::string> lines;
+  bool runs = false;
   for (const auto& row : BestScores) {
     lines.push_back(row.BestName);
     lines.push_back(std::to_string(row.BestScore));
     lines.push_back(row.BestLevel);
+    runs = runs || !row.RunFile.empty();
+  }
+  // Without a run, the file is the 30 lines it has always been.
+  if (runs) {
+    for (const auto& row : BestScores) lines.push_back(row.RunFile);
   }
   WriteLines(path_, lines);
 }
 
-void Score::InsertBestScore(int points, const std::string& name, const std::string& levelText) {
+std::string RunsFolderBeside(const std::string& scoresPath) {
+  const size_t slash = scoresPath.find_last_of('/');
+  return (slash == std::string::npos ? std::string() : scoresPath.substr(0, slash + 1)) +
+         "replays/";
+}
+
+std::string RunPath(const std::string& scoresPath, const BestScoreRow& row) {
+  const std::string& name = row.RunFile;
+  const std::string_view suffix = ".twr";
+  if (name.size() <= suffix.size() || name[0] == '.' ||
+      name.compare(name.size() - suffix.size(), suffix.size(), suffix) != 0) {
+    return "";
+  }
+  for (const char c : name) {
+    const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+                       c == '-' || c == '_' || c == '.';
+    if (!plain) return "";
+  }
+  return RunsFolderBeside(scoresPath) + name;
+}
+
+void Score::InsertBestScore(int points, const std::string& name, const std::string& levelText,
+                            const std::string& runFile) {
   // The table is taken from the file as it stands under the lock, so a score another copy of
   // the game inserted since is kept. When the file cannot be read whole, the result still
   // enters the table shown, and the file is left as it is.
@@ -69,7 +102,7 @@ void Score::InsertBestScore(int points, const std::string& name, const std::stri
   if (rank == BestScores.size()) return;
   LastRank = static_cast<int>(rank);
   for (size_t row = BestScores.size() - 1; row > rank; --row) BestScores[row] = BestScores[row - 1];
-  BestScores[rank] = {points, name, levelText};
+  BestScores[rank] = {points, name, levelText, runFile};
   if (unread) std::rethrow_exception(unread);
   SaveBestScores();
 }

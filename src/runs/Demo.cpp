@@ -3,8 +3,9 @@
 
 #include <filesystem>
 
+#include "platform/text/Translate.h"
 #include "runs/ReplayFile.h"
-#include "runs/WatchReplay.h"
+#include "runs/RunViewer.h"
 
 namespace tw::runs {
 
@@ -29,11 +30,17 @@ std::string ChooseDemo(const std::string& replaysFolder, const std::string& data
   return ReadReplayFile(shipped, gameVersion).ok ? shipped : "";
 }
 
-bool PlayDemo(platform::Platform& device, platform::Fonts& fonts, const std::string& dataDir,
-              const std::string& replaysFolder, std::string_view gameVersion) {
+std::unique_ptr<app::SteppedView> StartDemo(platform::Platform& device, platform::Fonts& fonts,
+                                            const std::string& dataDir,
+                                            const std::string& replaysFolder,
+                                            std::string_view gameVersion) {
   const std::string run = ChooseDemo(replaysFolder, dataDir, gameVersion);
-  if (run.empty()) return true;
-  return WatchReplay(device, fonts, dataDir, run, gameVersion, {.demo = true}) != kWatchClosed;
+  if (run.empty()) return nullptr;
+  auto demo = std::make_unique<RunViewer>(
+      device, fonts, dataDir, run, gameVersion,
+      ViewerOptions{.demo = true, .inGame = true, .title = _("Démonstration"), .about = ""});
+  if (!demo->Start()) return nullptr;
+  return demo;
 }
 
 }  // namespace tw::runs

@@ -3,9 +3,11 @@
 // The demo the main menu plays after a minute without input: the best of the player's kept
 // runs, else the run the game ships in its data.
 
+#include <memory>
 #include <string>
 #include <string_view>
 
+#include "app/SteppedView.h"
 #include "platform/Platform.h"
 #include "platform/text/Text.h"
 
@@ -16,8 +18,11 @@ namespace tw::runs {
 std::string ChooseDemo(const std::string& replaysFolder, const std::string& dataDir,
                        std::string_view gameVersion);
 
-// Plays the chosen demo on the game's window; false when the window was closed meanwhile.
-bool PlayDemo(platform::Platform& device, platform::Fonts& fonts, const std::string& dataDir,
-              const std::string& replaysFolder, std::string_view gameVersion);
+// The chosen demo, started on the game's window, for the program's loop to step; none when no
+// run can play.
+std::unique_ptr<app::SteppedView> StartDemo(platform::Platform& device, platform::Fonts& fonts,
+                                            const std::string& dataDir,
+                                            const std::string& replaysFolder,
+                                            std::string_view gameVersion);
 
 }  // namespace tw::runs

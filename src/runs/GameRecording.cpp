@@ -3,9 +3,11 @@
 
 #include <chrono>
 #include <ctime>
+#include <filesystem>
 #include <iostream>
 
 #include "app/MainForm.h"
+#include "persist/Score.h"
 #include "persist/TextFile.h"
 #include "platform/files/RegularFile.h"
 #include "platform/text/Translate.h"
@@ -36,6 +38,22 @@ std::string LocalDate() {
   char text[32];
   std::strftime(text, sizeof text, "%Y-%m-%d %H:%M", &local);
   return text;
+}
+
+// The runs the best-scores file names as it stands now (another copy of the game may have
+// written it since this one read it): nothing when it cannot be read.
+std::vector<std::string> RunsNamedBy(const std::string& scoresPath) {
+  persist::Score scores(scoresPath);
+  std::vector<std::string> named;
+  try {
+    scores.LoadBestScores();
+  } catch (const std::exception&) {
+    return named;
+  }
+  for (const auto& row : scores.BestScores) {
+    if (!row.RunFile.empty()) named.push_back(row.RunFile);
+  }
+  return named;
 }
 
 }  // namespace
@@ -78,7 +96,7 @@ void GameRecording::AfterStep(const shell::Commands& step, app::TMainForm& f) {
   }
   const bool started = screen == game::gsBriefing && !InGame(lastScreen_);
   if (recording_ && (GameLeft(screen) || started)) {
-    finish(f, RunEnd::GameEnded);
+    f.FinishedRun = std::filesystem::path(finish(f, RunEnd::GameEnded)).filename().string();
   } else if (recording_ && BodySize(run_) + log_.Log().size() + kRoomToClose > place_.longestBody) {
     // The reader refuses a longer run: this one ends here, whole, and the game goes on.
     const std::string path = finish(f, RunEnd::LimitReached);
@@ -99,6 +117,8 @@ void GameRecording::AfterPass(app::TMainForm& f, bool ended) {
 }
 
 void GameRecording::begin(screens::Form& f) {
+  // A run cut at the format's limit is not its game's: no row names it.
+  f.FinishedRun.clear();
   run_ = ReplayFile{};
   run_.gameVersion = place_.gameVersion;
   run_.startMs = std::chrono::duration_cast<std::chrono::milliseconds>(
@@ -124,7 +144,7 @@ std::string GameRecording::finish(screens::Form& f, RunEnd end) {
   run_.end = end;
   run_.answers = log_.Log();
   try {
-    return SaveReplay(place_.folder, run_);
+    return SaveReplay(place_.folder, run_, RunsNamedBy(f.G.Scores.Path()));
   } catch (const std::exception& error) {
     std::cerr << "tidewolf: " << _("la partie n'a pas été enregistrée : ") << error.what() << "\n";
     return "";

@@ -301,7 +301,8 @@ std::string ReplayFileName(const ReplayFile& run) {
          ".twr";
 }
 
-std::vector<std::string> RunsToRemove(std::vector<KeptRun> runs, const std::string& written) {
+std::vector<std::string> RunsToRemove(std::vector<KeptRun> runs, const std::string& written,
+                                      const std::vector<std::string>& named) {
   // Latest first: by the recorded start, then twins by their number, the higher the later.
   auto twin = [](const std::string& name) { return RunName(name).value_or(NameParts{}).twin; };
   std::sort(runs.begin(), runs.end(), [&](const KeptRun& a, const KeptRun& b) {
@@ -309,7 +310,8 @@ std::vector<std::string> RunsToRemove(std::vector<KeptRun> runs, const std::stri
     const long long ta = twin(a.name), tb = twin(b.name);
     return ta != tb ? ta > tb : a.name > b.name;
   });
-  std::set<std::string> kept{written};
+  std::set<std::string> kept(named.begin(), named.end());
+  kept.insert(written);
   for (size_t k = 0; k < runs.size() && k < kKeptLast; ++k) kept.insert(runs[k].name);
   std::stable_sort(runs.begin(), runs.end(),
                    [](const KeptRun& a, const KeptRun& b) { return a.score > b.score; });
@@ -322,7 +324,8 @@ std::vector<std::string> RunsToRemove(std::vector<KeptRun> runs, const std::stri
   return removed;
 }
 
-std::string SaveReplay(const std::string& folder, const ReplayFile& run) {
+std::string SaveReplay(const std::string& folder, const ReplayFile& run,
+                       const std::vector<std::string>& named) {
   namespace fs = std::filesystem;
   const std::string shownFolder =
       folder.size() > 1 && folder.back() == '/' ? folder.substr(0, folder.size() - 1) : folder;
@@ -365,7 +368,7 @@ std::string SaveReplay(const std::string& folder, const ReplayFile& run) {
   for (const auto& entry : fs::directory_iterator(dir, error)) {
     if (auto kept = ReadKeptRun(dir, entry.path().filename().string())) runs.push_back(*kept);
   }
-  for (const auto& old : RunsToRemove(runs, written)) fs::remove(dir + old, error);
+  for (const auto& old : RunsToRemove(runs, written, named)) fs::remove(dir + old, error);
   return dir + written;
 }
 

@@ -51,10 +51,12 @@ std::string ReplayFileName(const ReplayFile& run);
 
 // Writes the run into `folder` (created when missing) under its name, or its first free twin
 // ("-2", "-3" ...), never over another file; then removes the runs that are neither among the
-// ten best scores nor among the last twenty, never the one just written. All of it under the
+// ten best scores nor among the last twenty nor `named` (those the best-scores rows name),
+// never the one just written. All of it under the
 // folder's lock, which also clears the temporaries a killed game left. The path written;
 // throws EInOutError naming the folder or the file.
-std::string SaveReplay(const std::string& folder, const ReplayFile& run);
+std::string SaveReplay(const std::string& folder, const ReplayFile& run,
+                       const std::vector<std::string>& named = {});
 
 // What the keeping rule knows of a run in the folder.
 struct KeptRun {
@@ -63,8 +65,9 @@ struct KeptRun {
   long long score = 0;  // from its header, else from its name
 };
 // Which of these runs to remove: those outside the ten best scores and the twenty latest
-// starts (twins in the order of their numbers), never `written`.
-std::vector<std::string> RunsToRemove(std::vector<KeptRun> runs, const std::string& written);
+// starts (twins in the order of their numbers) and not `named`, never `written`.
+std::vector<std::string> RunsToRemove(std::vector<KeptRun> runs, const std::string& written,
+                                      const std::vector<std::string>& named = {});
 
 // -1, 0 or 1 as version a is older, the same or newer than b. Numbers between the dots are
 // compared as numbers of any length ("0.10.0" is after "0.9.2"); with the same numbers, a

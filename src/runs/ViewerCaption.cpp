@@ -26,9 +26,15 @@ std::string RunClock(uint32_t frames) {
 void DrawViewerCaption(platform::Surface& frame, const platform::PaletteEntries& palette,
                        platform::Fonts& fonts, const ViewerCaption& caption) {
   const int top = frame.height - kBandHeight;
+  const int bandTop = caption.about.empty() ? top : top - kBandHeight;
   platform::FillSurface(frame, platform::NearestColor(palette, platform::color::Black),
-                        {0, top, frame.width, frame.height});
+                        {0, bandTop, frame.width, frame.height});
   platform::Canvas canvas(frame, palette, fonts);
+  if (!caption.about.empty()) {
+    canvas.SetFont("Verdana", kPoints, platform::FontStyle::Bold, platform::color::White);
+    canvas.TextOut((frame.width - canvas.TextWidth(caption.about)) / 2,
+                   bandTop + (kBandHeight - canvas.TextHeight(caption.about)) / 2, caption.about);
+  }
   canvas.SetFont("Verdana", kPoints, platform::FontStyle::Bold, platform::color::White);
   std::string state =
       RunClock(std::min(caption.frame, caption.frames)) + " / " + RunClock(caption.frames);
@@ -40,9 +46,10 @@ void DrawViewerCaption(platform::Surface& frame, const platform::PaletteEntries&
     canvas.TextOut((frame.width - canvas.TextWidth(caption.title)) / 2, y, caption.title);
   }
   if (caption.paused) {
+    // After the time, clear of the keys' line, which reaches past the middle.
+    const int after = kMargin + canvas.TextWidth(state) + 3 * kMargin;
     canvas.SetFont("Verdana", kPoints, platform::FontStyle::Bold, platform::color::Yellow);
-    const std::string mark = _("|| Pause");
-    canvas.TextOut((frame.width - canvas.TextWidth(mark)) / 2, y, mark);
+    canvas.TextOut(after, y, _("|| Pause"));
   }
   if (caption.showKeys) {
     canvas.SetFont("Verdana", kPoints, platform::FontStyle::Regular, platform::color::Silver);

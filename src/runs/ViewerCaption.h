@@ -17,6 +17,7 @@ struct ViewerCaption {
   bool paused = false;
   bool showKeys = false;  // the keys' line, said once, at the start
   std::string title;      // what the run is shown as ("Démonstration"), in the middle
+  std::string about;      // a line of its own over the band: whose run, its score, the way out
 };
 
 // How long the viewer names its keys once a run starts, in frames of the run.
@@ -25,7 +26,8 @@ constexpr uint32_t kKeysShownFrames = 5 * 60;
 // "m:ss" of a number of frames at 60 a second.
 std::string RunClock(uint32_t frames);
 
-// Draws the caption over the bottom band of `frame`, in the colours of `palette`.
+// Draws the caption over the bottom band of `frame` (two bands with `about`), in the colours of
+// `palette`.
 void DrawViewerCaption(platform::Surface& frame, const platform::PaletteEntries& palette,
                        platform::Fonts& fonts, const ViewerCaption& caption);
 

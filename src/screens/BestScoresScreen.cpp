@@ -1,8 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The best-scores screen: the ten rows over the menu picture, the best row red, the last one
-// inserted lime, and the reset button (which asks first).
+// inserted lime, a mark before each row whose game's run is kept (a click on the row watches
+// it), and the reset button (which asks first).
+
+#include <filesystem>
 
 #include "persist/Score.h"
+#include "persist/TextFile.h"
 #include "screens/FileTexts.h"
 #include "screens/Form.h"
 #include "screens/MenuButtons.h"
@@ -24,11 +28,26 @@ constexpr int kRuleXs[] = {350, 450};
 // kept whole in the file.
 constexpr int kNameWidth = 2 * (350 - kNameX) - 10;
 constexpr int kRules = 17;
+constexpr int kRowsTop = 80, kRowHeight = 21;
+// A row answers a click across its three columns, on its own height.
+constexpr int kRowLeft = 225, kRowRight = 575;
+constexpr int kMarkX = 232;
+
+int RowTop(int r) {
+  return kRowsTop + kRowHeight * r;
+}
+
+// The row's run, when it names one that is still in the folder.
+std::string KeptRun(const Form& f, const persist::BestScoreRow& row) {
+  const std::string path = persist::RunPath(f.G.Scores.Path(), row);
+  std::error_code error;
+  return !path.empty() && std::filesystem::is_regular_file(path, error) ? path : "";
+}
 
 void DrawRow(shell::TextPen& canvas, const persist::BestScoreRow& row, int r,
              platform::Rgb colour) {
   canvas.SetFont("Times", 11, platform::FontStyle::Bold, colour);
-  const int y = 80 + 21 * r;
+  const int y = RowTop(r);
   shell::TextCentred(canvas, kNameX, y,
                      shell::FittedStart(canvas, ShownFileText(row.BestName), kNameWidth));
   shell::TextCentred(canvas, kScoreX, y, std::to_string(row.BestScore));
@@ -59,6 +78,10 @@ void BestScoresFrame(Form& f) {
     DrawRow(canvas, rows[r], r, r == lastRank ? color::Lime : color::White);
   }
   DrawRow(canvas, rows[0], 0, color::Red);
+  canvas.SetFont("Times", 11, platform::FontStyle::Bold, color::Yellow);
+  for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
+    if (!KeptRun(f, rows[r]).empty()) canvas.TextOut(kMarkX, RowTop(r), "\u25BA");
+  }
 
   canvas.SetFont("Times", 11, platform::FontStyle::Bold, color::Lime);
   for (int x : kRuleXs) {
@@ -67,7 +90,18 @@ void BestScoresFrame(Form& f) {
 }
 
 void BestScoresClick(Form& f) {
-  if (kBestScoresResetZone.Holds(f.G.MouseX, f.G.MouseY)) Ask(f, Question::ResetBestScores);
+  const int x = f.G.MouseX, y = f.G.MouseY;
+  if (kBestScoresResetZone.Holds(x, y)) Ask(f, Question::ResetBestScores);
+  const auto& rows = f.G.Scores.BestScores;
+  const int top = RowTop(0) - 2;
+  if (x < kRowLeft || x >= kRowRight || y < top) return;
+  const size_t r = static_cast<size_t>((y - top) / kRowHeight);
+  if (r >= rows.size()) return;
+  const std::string run = KeptRun(f, rows[r]);
+  if (run.empty()) return;
+  f.WatchAsked = Form::RunToWatch{
+      run, persist::FillIn(_("Partie de %s : %s points   Échap : retour aux meilleurs scores"),
+                           {ShownFileText(rows[r].BestName), std::to_string(rows[r].BestScore)})};
 }
 
 }  // namespace tw::screens

@@ -33,6 +33,15 @@ struct Form {
   // The letter grid of a screen that takes text. Hidden again as each screen opens
   // (app/MainForm), so no run needs it kept: a run starts on no screen that takes text.
   shell::LetterGrid Grid;
+  // The file name of the run of the game just over, in replays/ (the recorder sets it once the
+  // run is written): its score's row names it. Empty when the game was not recorded.
+  std::string FinishedRun;
+  // A recorded run the player asked to watch, for the program's top to play once the step is
+  // over: its path and the line that says whose run it is.
+  struct RunToWatch {
+    std::string path, about;
+  };
+  std::optional<RunToWatch> WatchAsked;
 };
 
 }  // namespace tw::screens

@@ -40,7 +40,8 @@ constexpr int kNameRight = 240;  // the prompt ends here and the name starts her
 // it, the table keeps the row, and a held Enter does not record the same score again.
 void RecordName(Form& f) {
   f.Cx.GoTo(game::gsBestScores);
-  f.G.Scores.InsertBestScore(f.G.Score, f.G.Keys.PlayerName, std::to_string(f.G.Level));
+  f.G.Scores.InsertBestScore(f.G.Score, f.G.Keys.PlayerName, std::to_string(f.G.Level),
+                             f.FinishedRun);
 }
 
 void DrawResult(Form& f, shell::TextPen& canvas) {

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // tidewolf-sim: runs the real game on the headless back end from a script.
 //   tidewolf-sim [--data DIR] [--seed N] [--out DIR] [--lang fr|en] [--record DIR] [--no-sound]
-//                SCRIPT
+//                [--demo] SCRIPT
 //   tidewolf-sim [--data DIR] [--out DIR] [--lang fr|en] --replay FILE [SCRIPT]
 //   tidewolf-sim [--data DIR] [--lang fr|en] --verify-replay FILE [--time]
 
@@ -19,9 +19,11 @@
 #include "platform/files/RegularFile.h"
 #include "platform/headless/Headless.h"
 #include "platform/text/Language.h"
+#include "runs/Demo.h"
 #include "runs/GameRecording.h"
 #include "runs/ReplayFile.h"
 #include "runs/ReplayRun.h"
+#include "runs/RunViewer.h"
 #include "screens/Question.h"
 #include "screens/Variables.h"
 #include "shell/Audio.h"
@@ -40,7 +42,7 @@ constexpr size_t kLargestScript = 16 * tw::platform::kMiB;
 // One line, as every refusal is.
 constexpr const char* kUsage =
     "usage: tidewolf-sim [--data DIR] [--seed N] [--out DIR] [--lang fr|en] [--record DIR] "
-    "[--no-sound] SCRIPT | --replay FILE [SCRIPT] | --verify-replay FILE [--time]\n";
+    "[--no-sound] [--demo] SCRIPT | --replay FILE [SCRIPT] | --verify-replay FILE [--time]\n";
 
 std::filesystem::path ExecutableFolder(const char* argv0) {
   const std::string folder = tw::platform::ProgramFolder();
@@ -153,12 +155,23 @@ class Runner {
         for (const auto& line : tw::screens::DumpVariables(f)) std::cout << line << "\n";
         PrintSound(headless_);
         for (const auto& line : tw::screens::DumpBindings(f)) std::cout << line << "\n";
+        PrintView();
         break;
     }
     return true;
   }
 
  private:
+  // The run that has the window instead of the form, while one has it.
+  void PrintView() const {
+    const tw::app::SteppedView* view = shell_.View();
+    if (!view) return;
+    const tw::app::ViewState state = view->State();
+    std::cout << "Viewer=" << state.run << "\n"
+              << "ViewerFrame=" << state.frame << "\n"
+              << "ViewerSpeed=" << state.speed << "\n"
+              << "ViewerPaused=" << (state.paused ? "True" : "False") << "\n";
+  }
   void Step() {
     if (replay_) {
       replay_->PlayFrame();
@@ -295,7 +308,7 @@ int main(int argc, char** argv) {
   std::string scriptPath;
   bool scriptGiven = false;
   std::string replayPath, recordDir;
-  bool verify = false, timed = false, noSound = false;
+  bool verify = false, timed = false, noSound = false, demo = false;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     if ((arg == "--replay" || arg == "--verify-replay") && i + 1 < argc && replayPath.empty()) {
@@ -305,6 +318,8 @@ int main(int argc, char** argv) {
       timed = true;
     } else if (arg == "--no-sound") {
       noSound = true;
+    } else if (arg == "--demo") {
+      demo = true;
     } else if ((arg == "--data" || arg == "--seed" || arg == "--out" || arg == "--lang" ||
                 arg == "--record") &&
                i + 1 < argc) {
@@ -334,7 +349,8 @@ int main(int argc, char** argv) {
     }
   }
   // --time measures a verification; a verification plays no script.
-  if ((!scriptGiven && replayPath.empty()) || (timed && !verify) || (verify && scriptGiven)) {
+  if ((!scriptGiven && replayPath.empty()) || (timed && !verify) || (verify && scriptGiven) ||
+      (demo && !replayPath.empty())) {
     std::cerr << kUsage;
     return kBadScript;
   }
@@ -369,6 +385,18 @@ int main(int argc, char** argv) {
   shell.ObserveSteps(recording);
   // Each game the script plays is recorded, as the game records its players' games.
   if (!recordDir.empty()) recording.RecordTo({recordDir, TIDEWOLF_VERSION});
+  // The game's demo, on the simulator's machine: no part of any recorded game.
+  if (demo) {
+    shell.PlayDemosWith([&headless, &fonts, &dataDir] {
+      return tw::runs::StartDemo(headless.platform(), fonts, dataDir, dataDir + "replays/",
+                                 TIDEWOLF_VERSION);
+    });
+  }
+  shell.WatchRunsWith(
+      [&headless, &fonts, &dataDir](const std::string& path, const std::string& about) {
+        return tw::runs::WatchInGame(headless.platform(), fonts, dataDir, path, about,
+                                     TIDEWOLF_VERSION);
+      });
   Runner runner(headless, shell, outDir);
   const bool started = shell.Start();
   runner.ReportBoxes();
