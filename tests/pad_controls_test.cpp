@@ -61,6 +61,7 @@ TEST_P(PadButtons, BecomeTheKeyOrClickOfTheTable) {
 }
 
 constexpr auto kMenus = PadContext::Menus;
+constexpr auto kFocus = PadContext::MenuFocus;
 constexpr auto kKeys = PadContext::PlayKeyboard;
 constexpr auto kJoy = PadContext::PlayJoystick;
 constexpr auto kTyping = PadContext::Typing;
@@ -79,6 +80,13 @@ INSTANTIATE_TEST_SUITE_P(
                     ButtonCase{kMenus, PadButton::Start, Event::KeyPress, vk::Return},
                     ButtonCase{kMenus, PadButton::Back, std::nullopt, 0},
                     ButtonCase{kMenus, PadButton::North, std::nullopt, 0},
+                    ButtonCase{kMenus, PadButton::DpUp, Event::KeyPress, vk::Up},
+                    ButtonCase{kMenus, PadButton::DpLeft, Event::KeyPress, vk::Left},
+                    ButtonCase{kFocus, PadButton::South, Event::KeyPress, vk::Return},
+                    ButtonCase{kFocus, PadButton::DpDown, Event::KeyPress, vk::Down},
+                    ButtonCase{kFocus, PadButton::DpRight, Event::KeyPress, vk::Right},
+                    ButtonCase{kFocus, PadButton::RightShoulder, Event::Click, 0},
+                    ButtonCase{kKeys, PadButton::DpUp, std::nullopt, 0},
                     ButtonCase{kKeys, PadButton::South, Event::KeyPress, kW},
                     ButtonCase{kKeys, PadButton::East, Event::KeyPress, kX},
                     ButtonCase{kKeys, PadButton::RightShoulder, Event::Click, 0},
@@ -89,8 +97,6 @@ INSTANTIATE_TEST_SUITE_P(
                     ButtonCase{kJoy, PadButton::RightShoulder, Event::Click, 0},
                     ButtonCase{kJoy, PadButton::Start, Event::KeyPress, kP},
                     ButtonCase{kJoy, PadButton::Back, Event::KeyPress, kF3},
-                    ButtonCase{kMenus, PadButton::DpLeft, std::nullopt, 0},
-                    ButtonCase{kKeys, PadButton::DpUp, std::nullopt, 0},
                     // A screen that takes text: south clicks until its grid shows, then picks.
                     ButtonCase{kTyping, PadButton::South, Event::Click, 0},
                     ButtonCase{kTyping, PadButton::East, Event::KeyPress, vk::Back},
@@ -195,20 +201,22 @@ TEST(PadControls, PointerSpeedHasADeadZoneThenGrowsToTenPixels) {
   }
 }
 
-TEST(PadControls, ThePointerFollowsTheRightStickEverywhereAndTheLeftOnlyInTheMenus) {
-  for (const PadContext busy : {kKeys, kTyping, kGrid}) {
-    Pad p;
-    p.device.TiltPad(PadAxis::LeftX, 32767);
-    p.device.PressPad(PadButton::DpDown, true);
-    p.pad.Follow(kMenus);
-    EXPECT_EQ(p.pad.PointerShift().dx, 10);
-    EXPECT_EQ(p.pad.PointerShift().dy, 10);
-    p.pad.Follow(busy);
-    EXPECT_EQ(p.pad.PointerShift().dx, 0) << static_cast<int>(busy);
-    EXPECT_EQ(p.pad.PointerShift().dy, 0) << static_cast<int>(busy);
-    p.device.TiltPad(PadAxis::RightY, -32768);
-    EXPECT_EQ(p.pad.PointerShift().dy, -10) << static_cast<int>(busy);
+TEST(PadControls, ThePointerFollowsTheRightStickEverywhereAndTheLeftOnlyInTheQuestion) {
+  Pad p;
+  p.device.TiltPad(PadAxis::LeftX, 32767);
+  p.device.PressPad(PadButton::DpDown, true);
+  for (PadContext context : {kMenus, kFocus, kKeys, kJoy, kTyping, kGrid}) {
+    p.pad.Follow(context);
+    const auto shift = p.pad.PointerShift();
+    EXPECT_EQ(shift.dx, 0) << static_cast<int>(context);
+    EXPECT_EQ(shift.dy, 0) << static_cast<int>(context);
   }
+  p.pad.Follow(PadContext::Question);
+  EXPECT_EQ(p.pad.PointerShift().dx, 10);
+  EXPECT_EQ(p.pad.PointerShift().dy, 10);
+  p.pad.Follow(kKeys);
+  p.device.TiltPad(PadAxis::RightY, -32768);
+  EXPECT_EQ(p.pad.PointerShift().dy, -10);
 }
 
 // On a screen that takes text, each lean of the left stick to a side, past half its travel on
@@ -267,6 +275,34 @@ TEST(PadControls, AStickLeantElsewherePressesNoGridKeyUntilLeantAgain) {
   EXPECT_EQ(event.key, vk::GridRight);
   p.pad.Follow(kMenus);
   EXPECT_FALSE(p.pad.KeyDown(vk::GridRight)) << "the menus have no grid";
+}
+
+// In the menus the left stick is the arrows, one press each time it leans to a side: held
+// there it presses nothing more, and a lean that began in play presses nothing.
+TEST(PadControls, TheLeftStickPressesAnArrowEachTimeItLeansInTheMenus) {
+  Pad p;
+  Event event{};
+  p.device.TiltPad(PadAxis::LeftX, 8000);  // a brush, not a lean
+  EXPECT_FALSE(p.pad.PollEvent(event));
+  p.device.TiltPad(PadAxis::LeftX, 30000);
+  p.device.TiltPad(PadAxis::LeftY, -20000);  // the longer axis wins
+  ASSERT_TRUE(p.pad.PollEvent(event));
+  EXPECT_EQ(event.kind, Event::KeyPress);
+  EXPECT_EQ(event.key, vk::Right);
+  EXPECT_TRUE(p.pad.KeyDown(vk::Right)) << "held while it leans";
+  EXPECT_EQ(p.pad.KeyPresses(vk::Right), 1u);
+  EXPECT_FALSE(p.pad.PollEvent(event)) << "still leaning: no second press";
+  p.device.TiltPad(PadAxis::LeftX, 0);  // what is left leans up
+  ASSERT_TRUE(p.pad.PollEvent(event));
+  EXPECT_EQ(event.key, vk::Up);
+  EXPECT_FALSE(p.pad.KeyDown(vk::Right));
+  p.device.TiltPad(PadAxis::LeftY, 0);
+  EXPECT_FALSE(p.pad.PollEvent(event));
+  p.pad.Follow(kKeys);
+  p.device.TiltPad(PadAxis::LeftY, 32767);
+  EXPECT_FALSE(p.pad.PollEvent(event)) << "in play the stick holds the moves' keys";
+  p.pad.Follow(kMenus);
+  EXPECT_FALSE(p.pad.PollEvent(event)) << "the lean began in play";
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "platform/text/Translate.h"
+#include "screens/Focus.h"
 #include "screens/LetterGridEntry.h"
 #include "screens/Question.h"
 #include "shell/Display.h"
@@ -230,7 +231,9 @@ app::PadContext AppShell::PadContextNow() const {
   if (screens::TakesText(*form_)) {
     return screens::LetterGridShown(*form_) ? app::PadContext::LetterGrid : app::PadContext::Typing;
   }
-  if (g.GameScreen != game::gsPlay) return app::PadContext::Menus;
+  if (g.GameScreen != game::gsPlay) {
+    return screens::FocusShown(*form_) ? app::PadContext::MenuFocus : app::PadContext::Menus;
+  }
   return g.UseJoystick ? app::PadContext::PlayJoystick : app::PadContext::PlayKeyboard;
 }
 

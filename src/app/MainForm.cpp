@@ -5,6 +5,7 @@
 
 #include "game/GameStart.h"
 #include "persist/Read_key.h"
+#include "screens/Focus.h"
 #include "screens/MenuButtons.h"
 #include "screens/Question.h"
 #include "screens/ScreenTable.h"
@@ -62,6 +63,9 @@ void TMainForm::Take(const shell::InputEvent& event) {
     }
     if (std::exchange(Cx.out.quit, false)) CloseWithFade();
     moveOn();
+    if (const auto press = std::exchange(focusPress_, std::nullopt)) {
+      screens::FollowPress(*this, *press);
+    }
   } catch (...) {
     // What the step drew, asked for and moved to before it failed is made all the same.
     shell::Deliver(Cx);
@@ -79,10 +83,24 @@ void TMainForm::keyDown(const shell::InputEvent& key) {
     CloseWithFade();
     return;
   }
-  screens::KeysScreenKey(*this, key.place);
+  if (screens::KeysScreenKey(*this, key.place)) return;
+  const screens::FocusKeyResult focus = screens::TakeFocusKey(*this, key.key);
+  if (!focus.press) return;
+  // A click on the focused button; the pointer goes back where the mouse put it, even when the
+  // click fails.
+  struct PointerBack {
+    game::GameState& g;
+    int x, y;
+    ~PointerBack() { g.MouseX = x, g.MouseY = y; }
+  } back{G, G.MouseX, G.MouseY};
+  G.MouseX = focus.x;
+  G.MouseY = focus.y;
+  click({.kind = shell::InputEvent::Click, .at = Cx.in.now});
+  focusPress_ = focus;
 }
 
 void TMainForm::pointerMove(int x, int y) {
+  screens::HideFocus(*this);
   G.MouseX = x;
   G.MouseY = y;
   if (G.MouseX + kPointerSize > shell::kScreenWidth) G.MouseX = shell::kScreenWidth - kPointerSize;
@@ -160,11 +178,13 @@ void TMainForm::drawFrame() {
   // The keys held as a screen opens were meant for the one before: they do not type here.
   if (G.GameScreen != framedScreen_) persist::HoldBackHeldKeys(G.Keys, Cx.in.keys);
   framedScreen_ = G.GameScreen;
+  screens::HoldBackPressingEnter(*this);
   if (!screens::Asking(*this)) {
     question_.Forget();
     const screens::ScreenRow* row = screens::FindScreen(G.GameScreen);
     if (!row || !row->paintsWholeFrame) Cx.ClearFrame();
     if (row) row->frame(*this);
+    screens::DrawFocus(*this);
     if (!screens::Asking(*this)) return;
     // The question shows over the frame that asked it, drawn.
     shell::Deliver(Cx);

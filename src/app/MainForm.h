@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 #include "app/QuestionBox.h"
 #include "screens/Form.h"
@@ -25,8 +26,9 @@ class TMainForm : public screens::Form {
 
   // One event of the step in progress, acted on at once; the screen moves to the one it named.
   // A key: Escape, on any screen, fades to black and the window closes; on the keys screen, any
-  // other key (by its place on the keyboard) goes to the action that waits for one. A click runs
-  // the menu buttons where the screen's row says they answer, the screen's way back on Back,
+  // other key (by its place on the keyboard) goes to the action that waits for one; else, on a
+  // screen with buttons, the arrows move the focus and Enter presses it (screens/Focus). A click
+  // runs the menu buttons where the screen's row says they answer, the screen's way back on Back,
   // then the screen's own click, each on the screen the one before it left. While a reset asks
   // its question, a click or key can only answer it.
   void Take(const shell::InputEvent& event);
@@ -76,6 +78,8 @@ class TMainForm : public screens::Form {
   uint8_t screen() const { return Cx.ScreenAfterStep(G.GameScreen); }
 
   bool closed_ = false;
+  // The press of the focused button by the event being taken, if it made one.
+  std::optional<screens::FocusKeyResult> focusPress_;
   uint8_t framedScreen_ = UINT8_MAX;  // the screen of the last frame run
   QuestionBox question_;
 };

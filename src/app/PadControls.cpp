@@ -25,6 +25,8 @@ const PadAction& actionIn(const PadBinding& binding, PadContext context) {
       return binding.playJoystick;
     case PadContext::Question:
       return binding.question;
+    case PadContext::MenuFocus:
+      return binding.menuFocus;
     case PadContext::Typing:
       return binding.typing;
     case PadContext::LetterGrid:
@@ -51,18 +53,18 @@ uint16_t joyAxis(const PadReading& pad, PadAxis axis, PadButton low, PadButton h
   return static_cast<uint16_t>(pad.Axis(axis) + 32768);
 }
 
-// The grid key (a virtual key) the left stick leans to past kStickPushDeflection, on its
-// longer axis; 0 for none.
-int stickGridKey(const PadReading& pad) {
+// The arrow (a virtual key) the left stick leans to past kStickArrowDeflection, on its longer
+// axis; 0 for none.
+int stickArrow(const PadReading& pad) {
   const int x = pad.Axis(PadAxis::LeftX), y = pad.Axis(PadAxis::LeftY);
-  const int past = static_cast<int>(kStickPushDeflection * kFullDeflection);
+  const int past = static_cast<int>(kStickArrowDeflection * kFullDeflection);
   if (std::abs(x) >= std::abs(y)) {
-    if (x > past) return vk::GridRight;
-    if (x < -past) return vk::GridLeft;
+    if (x > past) return vk::Right;
+    if (x < -past) return vk::Left;
     return 0;
   }
-  if (y > past) return vk::GridDown;
-  if (y < -past) return vk::GridUp;
+  if (y > past) return vk::Down;
+  if (y < -past) return vk::Up;
   return 0;
 }
 
@@ -106,7 +108,9 @@ bool PadControls::KeyDown(int virtualKey) {
     // A button whose release went unseen (a box took it) is not held any more.
     if (heldAs_[button] == virtualKey && pad.held[button]) return true;
   }
-  if (typing() && virtualKey == stickKey_ && stickGridKey(pad) == virtualKey) return true;
+  if (stickArrow_ != 0 && virtualKey == stickKey(stickArrow_) && stickArrow(pad) == stickArrow_) {
+    return true;
+  }
   return context_ == PadContext::PlayKeyboard && arrowHeld(virtualKey, pad);
 }
 
@@ -140,7 +144,7 @@ platform::JoyReading PadControls::ReadJoystick() {
 }
 
 bool PadControls::PollEvent(platform::Event& event) {
-  if (stickPush(event)) return true;
+  if (stickPress(event)) return true;
   while (device_.PollEvent(event)) {
     if (translate(event)) return true;
   }
@@ -151,12 +155,31 @@ bool PadControls::WaitEvent(platform::Event& event) {
   return device_.WaitEvent(event) && translate(event);
 }
 
-bool PadControls::stickPush(platform::Event& event) {
+int PadControls::stickKey(int arrow) const {
+  if (inMenus()) return arrow;
+  if (!typing()) return 0;
+  switch (arrow) {
+    case vk::Left:
+      return vk::GridLeft;
+    case vk::Right:
+      return vk::GridRight;
+    case vk::Up:
+      return vk::GridUp;
+    case vk::Down:
+      return vk::GridDown;
+    default:
+      return 0;
+  }
+}
+
+bool PadControls::stickPress(platform::Event& event) {
   const PadReading pad = device_.ReadPad();
-  const int key = pad.connected ? stickGridKey(pad) : 0;
-  // Elsewhere the side is kept all the same: a stick leant as such a screen opens presses
-  // nothing until it is leant again.
-  if (key == std::exchange(stickKey_, key) || key == 0 || !typing()) return false;
+  const int arrow = pad.connected ? stickArrow(pad) : 0;
+  // Elsewhere the side is kept all the same: a stick leant as play ends presses nothing until
+  // it is leant again.
+  if (arrow == std::exchange(stickArrow_, arrow)) return false;
+  const int key = stickKey(arrow);
+  if (key == 0) return false;
   ++presses_[static_cast<size_t>(key)];
   padPressedLast_ = true;
   event = platform::Event{platform::Event::KeyPress, key};
@@ -214,7 +237,7 @@ PadControls::Shift PadControls::PointerShift() {
   if (!pad.connected) return {};
   double vx = PointerSpeed(pad.Axis(PadAxis::RightX));
   double vy = PointerSpeed(pad.Axis(PadAxis::RightY));
-  if (context_ == PadContext::Menus || context_ == PadContext::Question) {
+  if (context_ == PadContext::Question) {
     vx = faster(faster(vx, PointerSpeed(pad.Axis(PadAxis::LeftX))),
                 dpadSpeed(pad, PadButton::DpLeft, PadButton::DpRight));
     vy = faster(faster(vy, PointerSpeed(pad.Axis(PadAxis::LeftY))),

@@ -104,4 +104,20 @@ void BestScoresClick(Form& f) {
                            {ShownFileText(rows[r].BestName), std::to_string(rows[r].BestScore)})};
 }
 
+std::vector<FocusTarget> BestScoresFocus(Form& f) {
+  // The rows whose run can be watched, from the best down, then the menu buttons and the reset.
+  constexpr const char* kRowNames[] = {"run0", "run1", "run2", "run3", "run4",
+                                       "run5", "run6", "run7", "run8", "run9"};
+  std::vector<FocusTarget> targets;
+  const auto& rows = f.G.Scores.BestScores;
+  for (size_t r = 0; r < rows.size() && r < std::size(kRowNames); ++r) {
+    if (KeptRun(f, rows[r]).empty()) continue;
+    const int top = RowTop(static_cast<int>(r)) - 2;
+    targets.push_back(AtCentre(kRowNames[r], {kRowLeft, kRowRight - 1, top, top + kRowHeight - 1}));
+  }
+  for (const FocusTarget& target : MenuButtonTargets(f)) targets.push_back(target);
+  targets.push_back(AtCentre("reset", kBestScoresResetZone));
+  return targets;
+}
+
 }  // namespace tw::screens

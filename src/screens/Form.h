@@ -9,6 +9,7 @@
 #include <string>
 
 #include "game/GameState.h"
+#include "screens/Focus.h"
 #include "screens/Notice.h"
 #include "screens/Question.h"
 #include "shell/Context.h"
@@ -42,6 +43,7 @@ struct Form {
     std::string path, about;
   };
   std::optional<RunToWatch> WatchAsked;
+  MenuFocus Focus;
 };
 
 }  // namespace tw::screens

@@ -190,6 +190,17 @@ void HelpPageClick(Form& f) {
   if (kNextZone.Holds(g.MouseX, g.MouseY)) ++g.HelpPage;
 }
 
+std::vector<FocusTarget> HelpFocus(Form& f) {
+  std::vector<FocusTarget> targets;
+  // Only the page buttons drawn: "next" first, then reading order.
+  if (f.G.HelpPage <= kLastTextPage) {
+    targets.push_back(AtCentre("nextPage", kNextZone));
+    if (f.G.HelpPage > 0) targets.push_back(AtCentre("previousPage", kPreviousZone));
+  }
+  for (const FocusTarget& target : MenuButtonTargets(f)) targets.push_back(target);
+  return targets;
+}
+
 void CreditsFrame(Form& f) {
   DrawHelpBackdrop(f);
   auto canvas = f.Cx.TextCanvas();

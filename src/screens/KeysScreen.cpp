@@ -82,14 +82,28 @@ void KeysClick(Form& f) {
   }
 }
 
+std::vector<FocusTarget> KeysFocus(Form& f) {
+  constexpr const char* kNames[] = {"moveUp", "moveDown", "moveLeft", "moveRight", "fire",
+                                    "bomb",   "pause",    "save",     "abandon"};
+  static_assert(std::size(kNames) == shell::kActions);
+  std::vector<FocusTarget> targets;
+  for (int row = 0; row < shell::kActions; ++row) {
+    targets.push_back(AtCentre(kNames[row], RowZone(row)));
+  }
+  targets.push_back(AtCentre("defaults", kDefaultsZone));
+  for (const FocusTarget& target : MenuButtonTargets(f)) targets.push_back(target);
+  return targets;
+}
+
 void KeysBack(Form& f) {
   f.Cx.GoTo(game::gsOptions);
 }
 
-void KeysScreenKey(Form& f, int place) {
-  if (f.G.GameScreen != game::gsKeys || !f.AwaitedAction || !shell::Bindable(place)) return;
+bool KeysScreenKey(Form& f, int place) {
+  if (f.G.GameScreen != game::gsKeys || !f.AwaitedAction || !shell::Bindable(place)) return false;
   shell::Bind(f.Cx.bindings, *f.AwaitedAction, place);
   f.AwaitedAction.reset();
+  return true;
 }
 
 }  // namespace tw::screens

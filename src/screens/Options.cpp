@@ -120,6 +120,20 @@ void OptionsFrame(Form& f) {
   DrawTextButton(f, kKeysZone, _("Touches…"));
 }
 
+std::vector<FocusTarget> OptionsFocus(Form& f) {
+  // The volumes, column after column, then the control device and the keys: every zone drawn.
+  std::vector<FocusTarget> targets;
+  constexpr const char* kNames[] = {"keyboard",   "pad",    "effects0", "effects85", "effects170",
+                                    "effects255", "music0", "music85",  "music170",  "music255"};
+  for (size_t i = 2; i < std::size(kNames); ++i)
+    targets.push_back(AtCentre(kNames[i], kZones[i].zone));
+  targets.push_back(AtCentre(kNames[0], kZones[0].zone));
+  targets.push_back(AtCentre(kNames[1], kZones[1].zone));
+  targets.push_back(AtCentre("keys", kKeysZone));
+  for (const FocusTarget& target : MenuButtonTargets(f)) targets.push_back(target);
+  return targets;
+}
+
 void OptionsClick(Form& f) {
   for (const OptionZone& zone : kZones) {
     if (zone.zone.Holds(f.G.MouseX, f.G.MouseY)) Apply(f, zone);

@@ -9,6 +9,7 @@
 #include <cstdint>
 
 #include "game/GameState.h"
+#include "screens/Focus.h"
 
 namespace tw::screens {
 
@@ -43,6 +44,15 @@ void KeysFrame(Form& f);
 void KeysClick(Form& f);
 // Back to the options.
 void KeysBack(Form& f);
+// The buttons the focus goes through on each screen (screens/Focus).
+std::vector<FocusTarget> MainMenuFocus(Form& f);
+std::vector<FocusTarget> MenuScreenFocus(Form& f);
+std::vector<FocusTarget> HelpFocus(Form& f);
+std::vector<FocusTarget> BestScoresFocus(Form& f);
+std::vector<FocusTarget> OptionsFocus(Form& f);
+std::vector<FocusTarget> ShopFocus(Form& f);
+std::vector<FocusTarget> SlotsFocus(Form& f);
+std::vector<FocusTarget> KeysFocus(Form& f);
 // Back from a menu screen to the main menu (defined with the main menu).
 void BackToMainMenu(Form& f);
 
@@ -63,6 +73,8 @@ struct ScreenRow {
   // What the Back button does there; none on a screen without it.
   void (*back)(Form&) = nullptr;
   MenuButtons menuButtons = MenuButtons::None;
+  // The buttons the arrows go through; none on a screen without buttons.
+  std::vector<FocusTarget> (*focus)(Form&) = nullptr;
   // The frame sets every pixel itself, so the back buffer is not cleared before it.
   bool paintsWholeFrame = false;
 };
@@ -73,7 +85,8 @@ inline constexpr std::array<ScreenRow, game::kScreenCount> kScreenTable{{
      .frame = MainMenuFrame,
      .click = MainMenuClick,
      .back = MainMenuBack,
-     .menuButtons = MenuButtons::All},
+     .menuButtons = MenuButtons::All,
+     .focus = MainMenuFocus},
     {.id = game::gsPlay,
      .name = "gsPlay",
      .frame = PlayScreenFrame,
@@ -85,38 +98,48 @@ inline constexpr std::array<ScreenRow, game::kScreenCount> kScreenTable{{
      .name = "gsCredits",
      .frame = CreditsFrame,
      .back = BackToMainMenu,
-     .menuButtons = MenuButtons::All},
+     .menuButtons = MenuButtons::All,
+     .focus = MenuScreenFocus},
     {.id = game::gsHelp,
      .name = "gsHelp",
      .frame = HelpFrame,
      .click = HelpPageClick,
      .back = BackToMainMenu,
-     .menuButtons = MenuButtons::All},
+     .menuButtons = MenuButtons::All,
+     .focus = HelpFocus},
     {.id = game::gsBestScores,
      .name = "gsBestScores",
      .frame = BestScoresFrame,
      .click = BestScoresClick,
      .back = BackToMainMenu,
-     .menuButtons = MenuButtons::All},
+     .menuButtons = MenuButtons::All,
+     .focus = BestScoresFocus},
     {.id = game::gsOptions,
      .name = "gsOptions",
      .frame = OptionsFrame,
      .click = OptionsClick,
      .back = BackToMainMenu,
-     .menuButtons = MenuButtons::All},
-    {.id = game::gsShop, .name = "gsShop", .frame = ShopFrame, .click = ShopClick},
+     .menuButtons = MenuButtons::All,
+     .focus = OptionsFocus},
+    {.id = game::gsShop,
+     .name = "gsShop",
+     .frame = ShopFrame,
+     .click = ShopClick,
+     .focus = ShopFocus},
     {.id = game::gsSlots,
      .name = "gsSlots",
      .frame = SlotsFrame,
      .click = SlotsClick,
      .back = SlotsBack,
-     .menuButtons = MenuButtons::AllButPlay},
+     .menuButtons = MenuButtons::AllButPlay,
+     .focus = SlotsFocus},
     {.id = game::gsKeys,
      .name = "gsKeys",
      .frame = KeysFrame,
      .click = KeysClick,
      .back = KeysBack,
-     .menuButtons = MenuButtons::All},
+     .menuButtons = MenuButtons::All,
+     .focus = KeysFocus},
 }};
 
 constexpr bool RowsInEnumOrder() {

@@ -14,8 +14,9 @@ void DrawMenuHighlights(Form& f, bool oneLower = false);
 // The backdrop of the menu screens: the menu picture, then the highlights.
 void DrawMenuBackdrop(Form& f, bool oneLower = false);
 
-// A key pressed on the keys screen: it is bound to the action that awaits one.
-void KeysScreenKey(Form& f, int place);
+// A key pressed on the keys screen: it is bound to the action that awaits one. False when it
+// binds nothing (no action waits, or the key cannot be bound).
+bool KeysScreenKey(Form& f, int place);
 
 // The game-over screen asks for the player's name: the score enters the best scores.
 bool GameOverTakesName(const Form& f);

@@ -231,6 +231,30 @@ void ShopFrame(Form& f) {
   ServeCodeEntry(f);
 }
 
+std::vector<FocusTarget> ShopFocus(Form& f) {
+  constexpr const char* kNames[] = {"fireDown",   "fireDouble", "fireTriple", "fireQuad", "health",
+                                    "air",        "fuel",       "missiles",   "life",     "airRaid",
+                                    "invincible", "special",    "superFast",  "laser"};
+  static_assert(std::size(kNames) == std::size(kPurchases));
+  std::vector<FocusTarget> targets;
+  auto canvas = f.Cx.TextCanvas();
+  SetLabelFont(canvas, color::Lime);
+  // The articles column after column, each ringed with its label and pressed on its box.
+  for (size_t i = 0; i < std::size(kPurchases); ++i) {
+    const Purchase& p = kPurchases[i];
+    targets.push_back({kNames[i], RowOf(canvas, p), (p.click.xMin + p.click.xMax) / 2,
+                       (p.click.yMin + p.click.yMax) / 2});
+  }
+  if (f.G.Score > kModelsFromScore) {
+    constexpr const char* kModelNames[] = {"model0", "model1", "model2"};
+    for (int model = 0; model < 3; ++model) {
+      targets.push_back(AtCentre(kModelNames[model], kModels[model]));
+    }
+  }
+  targets.push_back(AtCentre("exit", kExit));
+  return targets;
+}
+
 void ShopClick(Form& f) {
   auto& g = f.G;
   const int x = g.MouseX, y = g.MouseY;

@@ -308,6 +308,19 @@ void SlotsClick(Form& f) {
   StartSelectedSlot(f);
 }
 
+std::vector<FocusTarget> SlotsFocus(Form& f) {
+  // The row chosen first: Up and Down choose it and Enter starts or saves it, as without the
+  // focus. Then the reset and the menu buttons.
+  int chosen = f.G.SlotIndex;
+  WrapSlotIndex(chosen);
+  const shell::Zone& row = kRowZones[chosen];
+  std::vector<FocusTarget> targets{
+      {"row", row, (row.xMin + row.xMax) / 2, (row.yMin + row.yMax) / 2, true},
+      AtCentre("reset", kSlotsResetZone)};
+  for (const FocusTarget& target : MenuButtonTargets(f)) targets.push_back(target);
+  return targets;
+}
+
 void SlotsBack(Form& f) {
   f.Cx.GoTo(f.G.GameInProgress ? game::gsPlay : game::gsMainMenu);
 }
