@@ -33,7 +33,10 @@
     megabytes: ['Mo', 'MB'],
   };
   const say = (key) => words[key][english ? 1 : 0];
-  window.tidewolfPage = { english, fit: () => fit() };
+  // For the page's other scripts: the language, the fitting, whether the game has the player
+  // (runs.js asks before it stops a game), and the game shown before its first frame.
+  window.tidewolfPage = { english, fit: () => fit(), playing: () => state === 'playing',
+    reveal: () => reveal() };
   document.documentElement.lang = english ? 'en' : 'fr';
   for (const element of document.querySelectorAll('[data-fr]')) {
     element.textContent = english ? element.dataset.en : element.dataset.fr;
@@ -147,6 +150,9 @@
   function firstFrame() {
     windowMade = true;
     fit();
+    reveal();
+  }
+  function reveal() {
     if (state !== 'loading') return;
     if (gestureMade) {
       state = 'playing';
@@ -178,6 +184,7 @@
       gestureMade = true;
       message.textContent = say('coming');
       resumeAudio();
+      if (Module.onFirstGesture) Module.onFirstGesture();
       return;
     }
     if (state !== 'veil') return;

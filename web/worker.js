@@ -6,8 +6,8 @@
 'use strict';
 importScripts('tidewolf-files.js');
 
-const pageFiles = ['tidewolf.html', 'page.js', 'touch.js', 'tidewolf-files.js', 'tidewolf.js',
-  'tidewolf.webmanifest', 'icons/tidewolf-64.png', 'icons/tidewolf-128.png',
+const pageFiles = ['tidewolf.html', 'page.js', 'touch.js', 'runs.js', 'tidewolf-files.js',
+  'tidewolf.js', 'tidewolf.webmanifest', 'icons/tidewolf-64.png', 'icons/tidewolf-128.png',
   'icons/tidewolf-256.png', 'icons/tidewolf.svg'];
 const hashedFiles = Object.entries(tidewolfFiles).map(([name, hash]) => `${name}?v=${hash}`);
 // A new build's files go in a store of their own; the older stores go once it is in place.

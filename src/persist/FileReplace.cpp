@@ -109,6 +109,11 @@ EInOutError LockedByAnotherCopy(const std::string& target) {
   throw error;
 }
 
+// The answers of link() on a file system that has no links.
+bool WithoutLinks(int error) {
+  return error == EMLINK || error == EPERM || error == ENOTSUP || error == ENOSYS;
+}
+
 }  // namespace
 
 std::string WriteTarget(const std::string& path) {
@@ -179,8 +184,19 @@ bool CreateFileOnce(const std::string& path, std::string_view bytes) {
   // A link to the whole twin takes the name only while it is free, atomically.
   const bool closed = ::close(fd) == 0;
   const int error = errno;
-  const bool linked = closed && ::link(twin.c_str(), path.c_str()) == 0;
-  const int linkError = errno;
+  bool linked = closed && ::link(twin.c_str(), path.c_str()) == 0;
+  int linkError = errno;
+  // A file system without links (the web page's, FAT) takes the twin's name by a rename while
+  // the name is free: the caller holds the folder's lock, so no copy of ours takes it meanwhile.
+  if (closed && !linked && WithoutLinks(linkError)) {
+    struct stat seen {};
+    if (::lstat(path.c_str(), &seen) == 0) {
+      linkError = EEXIST;
+    } else {
+      linked = ::rename(twin.c_str(), path.c_str()) == 0;
+      linkError = errno;
+    }
+  }
   ::unlink(twin.c_str());
   if (!closed) throw FileError(error, path);
   if (!linked && linkError == EEXIST) return false;

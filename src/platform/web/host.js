@@ -49,6 +49,7 @@
       host.syncing = false;
       if (error) notKept(error);
       else host.synced += 1;
+      if (!error && Module.onSynced) Module.onSynced();
       if (host.syncAgain) {
         host.syncAgain = false;
         host.sync();
@@ -271,6 +272,12 @@
 
   // The page is the window: always windowed at start (full screen needs the player's gesture).
   Module.arguments = ['--window'].concat(languageArguments());
+  // A run the player opened in the page (web/runs.js) plays in the game's viewer, from a folder
+  // of the page's memory, never among the player's own runs. The game waits for the player's
+  // gesture, so that the run is heard from its start.
+  const opened = Module.openedRun;
+  const openedPath = opened && '/tmp/opened-runs/' + opened.name;
+  if (opened) Module.arguments.push('--replay', openedPath);
   Module.preRun = Module.preRun || [];
   Module.preRun.push(function () {
     // When the page's files were all there (the data fetched, the wasm compiled), for the
@@ -286,6 +293,12 @@
     if (host.kept) FS.mount(IDBFS, {}, home);
     else notKept();
     guardFileSystem();
+    if (opened) {
+      FS.mkdirTree('/tmp/opened-runs');
+      FS.writeFile(openedPath, opened.bytes);
+      addRunDependency('tidewolf-watcher');
+      opened.watched.then(() => removeRunDependency('tidewolf-watcher'));
+    }
     addRunDependency('tidewolf-files');
     pull(() => {
       folderWasRead();
