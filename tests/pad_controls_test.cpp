@@ -64,6 +64,8 @@ constexpr auto kMenus = PadContext::Menus;
 constexpr auto kFocus = PadContext::MenuFocus;
 constexpr auto kKeys = PadContext::PlayKeyboard;
 constexpr auto kJoy = PadContext::PlayJoystick;
+constexpr auto kTyping = PadContext::Typing;
+constexpr auto kGrid = PadContext::LetterGrid;
 // The default keys of fire, bomb, pause and save, by their places.
 constexpr int kW = vk::Place(platform::place::Letter('W'));
 constexpr int kX = vk::Place(platform::place::Letter('X'));
@@ -94,7 +96,21 @@ INSTANTIATE_TEST_SUITE_P(
                     ButtonCase{kJoy, PadButton::East, std::nullopt, 0},
                     ButtonCase{kJoy, PadButton::RightShoulder, Event::Click, 0},
                     ButtonCase{kJoy, PadButton::Start, Event::KeyPress, kP},
-                    ButtonCase{kJoy, PadButton::Back, Event::KeyPress, kF3}));
+                    ButtonCase{kJoy, PadButton::Back, Event::KeyPress, kF3},
+                    // A screen that takes text: south clicks until its grid shows, then picks.
+                    ButtonCase{kTyping, PadButton::South, Event::Click, 0},
+                    ButtonCase{kTyping, PadButton::East, Event::KeyPress, vk::Back},
+                    ButtonCase{kTyping, PadButton::Start, Event::KeyPress, vk::Return},
+                    ButtonCase{kTyping, PadButton::RightShoulder, Event::Click, 0},
+                    ButtonCase{kTyping, PadButton::Back, std::nullopt, 0},
+                    ButtonCase{kTyping, PadButton::DpLeft, Event::KeyPress, vk::GridLeft},
+                    ButtonCase{kTyping, PadButton::DpRight, Event::KeyPress, vk::GridRight},
+                    ButtonCase{kTyping, PadButton::DpUp, Event::KeyPress, vk::GridUp},
+                    ButtonCase{kTyping, PadButton::DpDown, Event::KeyPress, vk::GridDown},
+                    ButtonCase{kGrid, PadButton::South, Event::KeyPress, vk::GridPick},
+                    ButtonCase{kGrid, PadButton::East, Event::KeyPress, vk::Back},
+                    ButtonCase{kGrid, PadButton::Start, Event::KeyPress, vk::Return},
+                    ButtonCase{kGrid, PadButton::DpDown, Event::KeyPress, vk::GridDown}));
 
 TEST(PadControls, AButtonStaysTheKeyItWentDownAsUntilReleased) {
   Pad p;
@@ -189,7 +205,7 @@ TEST(PadControls, ThePointerFollowsTheRightStickEverywhereAndTheLeftOnlyInTheQue
   Pad p;
   p.device.TiltPad(PadAxis::LeftX, 32767);
   p.device.PressPad(PadButton::DpDown, true);
-  for (PadContext context : {kMenus, PadContext::MenuFocus, kKeys, kJoy}) {
+  for (PadContext context : {kMenus, kFocus, kKeys, kJoy, kTyping, kGrid}) {
     p.pad.Follow(context);
     const auto shift = p.pad.PointerShift();
     EXPECT_EQ(shift.dx, 0) << static_cast<int>(context);
@@ -201,6 +217,64 @@ TEST(PadControls, ThePointerFollowsTheRightStickEverywhereAndTheLeftOnlyInTheQue
   p.pad.Follow(kKeys);
   p.device.TiltPad(PadAxis::RightY, -32768);
   EXPECT_EQ(p.pad.PointerShift().dy, -10);
+}
+
+// On a screen that takes text, each lean of the left stick to a side, past half its travel on
+// its longer axis, is one press of that side's grid key, held while it leans.
+TEST(PadControls, TheLeftStickLeantIsOnePressOfAGridKey) {
+  struct Case {
+    int16_t x, y;
+    int key;  // 0: none
+  };
+  const Case kCases[] = {
+      {32767, 0, vk::GridRight},
+      {-32768, 0, vk::GridLeft},
+      {0, -32768, vk::GridUp},
+      {0, 32767, vk::GridDown},
+      {16000, 0, 0},
+      {20000, -10000, vk::GridRight},
+      {10000, 20000, vk::GridDown},
+      {20000, 20000, vk::GridRight},
+  };
+  for (const Case& c : kCases) {
+    Pad p;
+    p.pad.Follow(kTyping);
+    p.device.TiltPad(PadAxis::LeftX, c.x);
+    p.device.TiltPad(PadAxis::LeftY, c.y);
+    Event event{};
+    const bool pressed = p.pad.PollEvent(event);
+    EXPECT_EQ(pressed, c.key != 0) << c.x << ", " << c.y;
+    for (int key : vk::kGridKeys) {
+      EXPECT_EQ(p.pad.KeyDown(key), key == c.key) << c.x << ", " << c.y << ": key " << key;
+    }
+    if (!pressed) continue;
+    EXPECT_EQ(event.kind, Event::KeyPress);
+    EXPECT_EQ(event.key, c.key);
+    EXPECT_EQ(p.pad.KeyPresses(c.key), 1u);
+    EXPECT_FALSE(p.pad.PollEvent(event)) << "still leant: no second press";
+    p.device.TiltPad(PadAxis::LeftX, 0);
+    p.device.TiltPad(PadAxis::LeftY, 0);
+    EXPECT_FALSE(p.pad.PollEvent(event));
+    EXPECT_FALSE(p.pad.KeyDown(c.key));
+  }
+}
+
+TEST(PadControls, AStickLeantElsewherePressesNoGridKeyUntilLeantAgain) {
+  Pad p;
+  p.pad.Follow(kKeys);
+  p.device.TiltPad(PadAxis::LeftX, 32767);
+  Event event{};
+  EXPECT_FALSE(p.pad.PollEvent(event));
+  p.pad.Follow(kTyping);  // the game ended while the stick steered the submarine
+  EXPECT_FALSE(p.pad.PollEvent(event));
+  EXPECT_EQ(p.pad.KeyPresses(vk::GridRight), 0u);
+  p.device.TiltPad(PadAxis::LeftX, 0);
+  EXPECT_FALSE(p.pad.PollEvent(event));
+  p.device.TiltPad(PadAxis::LeftX, 32767);
+  ASSERT_TRUE(p.pad.PollEvent(event));
+  EXPECT_EQ(event.key, vk::GridRight);
+  p.pad.Follow(kMenus);
+  EXPECT_FALSE(p.pad.KeyDown(vk::GridRight)) << "the menus have no grid";
 }
 
 // In the menus the left stick is the arrows, one press each time it leans to a side: held

@@ -8,6 +8,7 @@
 
 #include "platform/text/Translate.h"
 #include "screens/Focus.h"
+#include "screens/LetterGridEntry.h"
 #include "screens/Question.h"
 #include "shell/Display.h"
 
@@ -227,6 +228,9 @@ void AppShell::passPadPresses() {
 app::PadContext AppShell::PadContextNow() const {
   const auto& g = form_->G;
   if (screens::Asking(*form_)) return app::PadContext::Question;
+  if (screens::TakesText(*form_)) {
+    return screens::LetterGridShown(*form_) ? app::PadContext::LetterGrid : app::PadContext::Typing;
+  }
   if (g.GameScreen != game::gsPlay) {
     return screens::FocusShown(*form_) ? app::PadContext::MenuFocus : app::PadContext::Menus;
   }

@@ -198,6 +198,8 @@ void TMainForm::RunStep(const std::function<void()>& step) {
 }
 
 void TMainForm::moveOn() {
+  // Every screen opens with its letter grid hidden, before any event of the new screen.
+  if (screen() != G.GameScreen) Grid = {};
   G.GameScreen = screen();
   Cx.out.nextScreen.reset();
 }

@@ -27,6 +27,10 @@ const PadAction& actionIn(const PadBinding& binding, PadContext context) {
       return binding.question;
     case PadContext::MenuFocus:
       return binding.menuFocus;
+    case PadContext::Typing:
+      return binding.typing;
+    case PadContext::LetterGrid:
+      return binding.letterGrid;
     case PadContext::Menus:
       break;
   }
@@ -104,7 +108,9 @@ bool PadControls::KeyDown(int virtualKey) {
     // A button whose release went unseen (a box took it) is not held any more.
     if (heldAs_[button] == virtualKey && pad.held[button]) return true;
   }
-  if (inMenus() && virtualKey == stickArrow_ && stickArrow(pad) == virtualKey) return true;
+  if (stickArrow_ != 0 && virtualKey == stickKey(stickArrow_) && stickArrow(pad) == stickArrow_) {
+    return true;
+  }
   return context_ == PadContext::PlayKeyboard && arrowHeld(virtualKey, pad);
 }
 
@@ -149,15 +155,34 @@ bool PadControls::WaitEvent(platform::Event& event) {
   return device_.WaitEvent(event) && translate(event);
 }
 
+int PadControls::stickKey(int arrow) const {
+  if (inMenus()) return arrow;
+  if (!typing()) return 0;
+  switch (arrow) {
+    case vk::Left:
+      return vk::GridLeft;
+    case vk::Right:
+      return vk::GridRight;
+    case vk::Up:
+      return vk::GridUp;
+    case vk::Down:
+      return vk::GridDown;
+    default:
+      return 0;
+  }
+}
+
 bool PadControls::stickPress(platform::Event& event) {
   const PadReading pad = device_.ReadPad();
   const int arrow = pad.connected ? stickArrow(pad) : 0;
-  // Outside the menus the side is kept all the same: a stick leant as play ends presses
-  // nothing until it is leant again.
-  if (arrow == std::exchange(stickArrow_, arrow) || arrow == 0 || !inMenus()) return false;
-  ++presses_[static_cast<size_t>(arrow)];
+  // Elsewhere the side is kept all the same: a stick leant as play ends presses nothing until
+  // it is leant again.
+  if (arrow == std::exchange(stickArrow_, arrow)) return false;
+  const int key = stickKey(arrow);
+  if (key == 0) return false;
+  ++presses_[static_cast<size_t>(key)];
   padPressedLast_ = true;
-  event = platform::Event{platform::Event::KeyPress, arrow};
+  event = platform::Event{platform::Event::KeyPress, key};
   return true;
 }
 

@@ -18,9 +18,19 @@ namespace tw::app {
 
 // What the pad drives at the moment: the menus (the right stick's pointer and clicks, the
 // d-pad's and left stick's arrows that show and move the focus), the menus while the focus
-// shows (south presses it), play with the control device the options screen chose, or the
-// question of a reset (south yes, east no).
-enum class PadContext { Menus, MenuFocus, PlayKeyboard, PlayJoystick, Question };
+// shows (south presses it), play with the control device the options screen chose, the
+// question of a reset (south yes, east no), or a screen that takes text (Typing), where the
+// d-pad and the left stick press the letter grid's keys instead of the arrows and east is
+// Backspace; once the grid shows (LetterGrid), south is the grid's pick key.
+enum class PadContext {
+  Menus,
+  MenuFocus,
+  PlayKeyboard,
+  PlayJoystick,
+  Question,
+  Typing,
+  LetterGrid
+};
 
 struct PadAction {
   enum Kind { None, Key, Play, Click } kind = None;
@@ -30,7 +40,7 @@ struct PadAction {
 
 struct PadBinding {
   platform::PadButton button;
-  PadAction menus, playKeyboard, playJoystick, question, menuFocus;
+  PadAction menus, playKeyboard, playJoystick, question, menuFocus, typing, letterGrid;
 };
 
 // Buttons not listed do nothing; in play with "Manette" south and east are the joystick's
@@ -42,14 +52,20 @@ inline constexpr PadBinding kPadBindings[] = {
      {PadAction::Play, 0, shell::Action::Fire},
      {},
      {PadAction::Key, platform::vk::Return},
-     {PadAction::Key, platform::vk::Return}},
+     {PadAction::Key, platform::vk::Return},
+     {PadAction::Click},
+     {PadAction::Key, platform::vk::GridPick}},
     {platform::PadButton::East,
      {},
      {PadAction::Play, 0, shell::Action::Bomb},
      {},
      {PadAction::Key, platform::vk::Escape},
-     {}},
+     {},
+     {PadAction::Key, platform::vk::Back},
+     {PadAction::Key, platform::vk::Back}},
     {platform::PadButton::RightShoulder,
+     {PadAction::Click},
+     {PadAction::Click},
      {PadAction::Click},
      {PadAction::Click},
      {PadAction::Click},
@@ -60,11 +76,15 @@ inline constexpr PadBinding kPadBindings[] = {
      {PadAction::Play, 0, shell::Action::Pause},
      {PadAction::Play, 0, shell::Action::Pause},
      {PadAction::Key, platform::vk::Return},
+     {PadAction::Key, platform::vk::Return},
+     {PadAction::Key, platform::vk::Return},
      {PadAction::Key, platform::vk::Return}},
     {platform::PadButton::Back,
      {},
      {PadAction::Play, 0, shell::Action::Save},
      {PadAction::Play, 0, shell::Action::Save},
+     {},
+     {},
      {},
      {}},
     {platform::PadButton::DpUp,
@@ -72,29 +92,38 @@ inline constexpr PadBinding kPadBindings[] = {
      {},
      {},
      {},
-     {PadAction::Key, platform::vk::Up}},
+     {PadAction::Key, platform::vk::Up},
+     {PadAction::Key, platform::vk::GridUp},
+     {PadAction::Key, platform::vk::GridUp}},
     {platform::PadButton::DpDown,
      {PadAction::Key, platform::vk::Down},
      {},
      {},
      {},
-     {PadAction::Key, platform::vk::Down}},
+     {PadAction::Key, platform::vk::Down},
+     {PadAction::Key, platform::vk::GridDown},
+     {PadAction::Key, platform::vk::GridDown}},
     {platform::PadButton::DpLeft,
      {PadAction::Key, platform::vk::Left},
      {},
      {},
      {},
-     {PadAction::Key, platform::vk::Left}},
+     {PadAction::Key, platform::vk::Left},
+     {PadAction::Key, platform::vk::GridLeft},
+     {PadAction::Key, platform::vk::GridLeft}},
     {platform::PadButton::DpRight,
      {PadAction::Key, platform::vk::Right},
      {},
      {},
      {},
-     {PadAction::Key, platform::vk::Right}},
+     {PadAction::Key, platform::vk::Right},
+     {PadAction::Key, platform::vk::GridRight},
+     {PadAction::Key, platform::vk::GridRight}},
 };
 
-// How far the left stick leans, on its longer axis, before it is an arrow in the menus: half
-// way, so that a stick at rest or brushed in passing moves no focus.
+// How far the left stick leans, on its longer axis, before it is an arrow in the menus (or a
+// grid key where text is typed): half way, so that a stick at rest or brushed in passing moves
+// no focus and picks no cell.
 constexpr double kStickArrowDeflection = 0.5;
 
 // The pointer's speed for one stick axis, in pixels a frame: nothing inside the dead zone,
@@ -142,10 +171,17 @@ class PadControls final : public platform::Input {
   // A pad button's event as the game's event; false when it means nothing here.
   bool translate(platform::Event& event);
   bool arrowHeld(int virtualKey, const platform::PadReading& pad);
-  // In the menus, the left stick leant to a new side is one press of that side's arrow.
+  // In the menus, the left stick leant to a new side is one press of that side's arrow; where
+  // text is typed, of that side's grid key.
   bool stickPress(platform::Event& event);
+  // The key the stick leaning to `arrow` presses now: the arrow itself in the menus, its grid
+  // key where text is typed, none elsewhere.
+  int stickKey(int arrow) const;
   bool inMenus() const {
     return context_ == PadContext::Menus || context_ == PadContext::MenuFocus;
+  }
+  bool typing() const {
+    return context_ == PadContext::Typing || context_ == PadContext::LetterGrid;
   }
   shell::Bindings bindingsNow();
 

@@ -9,7 +9,6 @@ namespace tw::persist {
 
 namespace {
 
-constexpr uint32_t kKeyPause = 100;
 constexpr size_t kNameLimit = 16;
 
 // Removes the last character, keeping UTF-8 sequences whole.
@@ -41,24 +40,30 @@ int KeyOf(char typed) {
   if (typed >= '0' && typed <= '9') return vk::Numpad0 + (typed - '0');
   return vk::Space;
 }
-constexpr char kTypedOrder[] = "abcdefghijklmnopqrstuvwxyz0123456789 ";
 
 }  // namespace
 
+bool KeyYields(TypedTexts& texts, const platform::KeyReadings& keys, int virtualKey, uint32_t now) {
+  const platform::KeyReading& reading = keys[static_cast<size_t>(virtualKey)];
+  if (!CountsAsDown(texts, reading, now, virtualKey)) return false;
+  // A repeat keeps the time of its press's first yield, so it goes on once per pause.
+  const uint32_t press = reading.presses;
+  const auto [last, first] = texts.yields.try_emplace(virtualKey, KeyYield{press, now});
+  if (!first && last->second.press != press) last->second = {press, now};
+  return true;
+}
+
+void EraseLastTyped(TypedTexts& texts) {
+  RemoveLast(texts.CodeEntryActive ? texts.ShopCodeText : texts.PlayerName);
+}
+
 TypedCharacter ReadTypedKey(TypedTexts& texts, const platform::KeyReadings& keys, uint32_t now) {
   namespace vk = platform::vk;
-  for (const char typed : std::string_view(kTypedOrder)) {
-    const int key = KeyOf(typed);
-    const platform::KeyReading& reading = keys[static_cast<size_t>(key)];
-    if (!CountsAsDown(texts, reading, now, key)) continue;
-    // A repeat keeps the time of its press's first yield, so it goes on once per pause.
-    const uint32_t press = reading.presses;
-    const auto [last, first] = texts.yields.try_emplace(key, KeyYield{press, now});
-    if (!first && last->second.press != press) last->second = {press, now};
-    return {std::string(1, typed), kKeyPause};
+  for (const char typed : kTypedCharacters) {
+    if (KeyYields(texts, keys, KeyOf(typed), now)) return {std::string(1, typed), kKeyPause};
   }
   if (keys[vk::Back].held && !HeldSinceOpen(texts, keys[vk::Back], vk::Back)) {
-    RemoveLast(texts.CodeEntryActive ? texts.ShopCodeText : texts.PlayerName);
+    EraseLastTyped(texts);
     return {"", kKeyPause};
   }
   return {};
@@ -70,8 +75,9 @@ void HoldBackHeldKeys(TypedTexts& texts, const platform::KeyReadings& keys) {
     const platform::KeyReading& reading = keys[static_cast<size_t>(key)];
     if (reading.held) texts.heldAtOpen[key] = reading.presses;
   };
-  for (const char typed : std::string_view(kTypedOrder)) holdBack(KeyOf(typed));
+  for (const char typed : kTypedCharacters) holdBack(KeyOf(typed));
   holdBack(platform::vk::Back);
+  for (const int key : platform::vk::kGridKeys) holdBack(key);
 }
 
 void CapPlayerName(TypedTexts& texts) {

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <string_view>
 
 #include "platform/Platform.h"
 
@@ -33,6 +34,12 @@ struct TypedTexts {
 // Longer than any ordinary press: a key held past it is meant to repeat. The typing caret
 // blinks at the same pace.
 inline constexpr uint32_t kRepeatDelay = 500;
+// The rest after each key that yields.
+inline constexpr uint32_t kKeyPause = 100;
+
+// Every character the keys may type, in the order the keys are tested: the letters, the
+// keypad's digits and Space.
+inline constexpr std::string_view kTypedCharacters = "abcdefghijklmnopqrstuvwxyz0123456789 ";
 
 struct TypedCharacter {
   std::string text;
@@ -45,7 +52,15 @@ struct TypedCharacter {
 // millisecond clock.
 TypedCharacter ReadTypedKey(TypedTexts& texts, const platform::KeyReadings& keys, uint32_t now);
 
-// A screen opens: every typing key held now types nothing until it is pressed again.
+// Whether `virtualKey`, as the frame read it, yields now by the rule above; a key that yields
+// is remembered, so that held on it waits before it repeats.
+bool KeyYields(TypedTexts& texts, const platform::KeyReadings& keys, int virtualKey, uint32_t now);
+
+// What Backspace does: the last character of the text it edits goes.
+void EraseLastTyped(TypedTexts& texts);
+
+// A screen opens: every typing key held now (the letter grid's included) types nothing until it
+// is pressed again.
 void HoldBackHeldKeys(TypedTexts& texts, const platform::KeyReadings& keys);
 
 // Cuts PlayerName to its first 16 characters.

@@ -76,6 +76,10 @@ constexpr int Back = 8, Return = 13, Control = 17, Escape = 27, Space = 32;
 constexpr int Left = 37, Up = 38, Right = 39, Down = 40;
 constexpr int Numpad0 = 96;  // Numpad0 .. Numpad0 + 9
 constexpr int F2 = 113, F3 = 114;
+// The keys of the letter grid that the pad types with while a screen takes text: codes that
+// Windows leaves unassigned, so no keyboard sends them; the pad's controls press them.
+constexpr int GridLeft = 0x88, GridRight = 0x89, GridUp = 0x8A, GridDown = 0x8B, GridPick = 0x8C;
+constexpr std::array<int, 5> kGridKeys = {GridLeft, GridRight, GridUp, GridDown, GridPick};
 constexpr int Letter(char upper) {
   return upper;
 }  // 'A'..'Z' = 65..90

@@ -13,6 +13,7 @@
 #include "screens/Notice.h"
 #include "screens/Question.h"
 #include "shell/Context.h"
+#include "shell/LetterGrid.h"
 
 namespace tw::screens {
 
@@ -30,6 +31,9 @@ struct Form {
   std::optional<shell::Action> AwaitedAction;
   // Why the player's last request was refused, for a second.
   Notice Told;
+  // The letter grid of a screen that takes text. Hidden again as each screen opens
+  // (app/MainForm), so no run needs it kept: a run starts on no screen that takes text.
+  shell::LetterGrid Grid;
   // The file name of the run of the game just over, in replays/ (the recorder sets it once the
   // run is written): its score's row names it. Empty when the game was not recorded.
   std::string FinishedRun;

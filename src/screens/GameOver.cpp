@@ -5,6 +5,7 @@
 #include "persist/Read_key.h"
 #include "platform/text/Translate.h"
 #include "screens/Form.h"
+#include "screens/LetterGridEntry.h"
 #include "screens/ScreenTable.h"
 #include "screens/Screens.h"
 #include "shell/SheetMap.h"
@@ -35,9 +36,12 @@ constexpr Picture kPictures[] = {
 
 constexpr int kNameRight = 240;  // the prompt ends here and the name starts here
 
-// A score equal to the tenth best enters the table too.
-bool Qualifies(const Form& f) {
-  return f.G.Score >= f.G.Scores.BestScores.back().BestScore;
+// The move is asked first, so it holds when the file cannot be written: the error box shows
+// it, the table keeps the row, and a held Enter does not record the same score again.
+void RecordName(Form& f) {
+  f.Cx.GoTo(game::gsBestScores);
+  f.G.Scores.InsertBestScore(f.G.Score, f.G.Keys.PlayerName, std::to_string(f.G.Level),
+                             f.FinishedRun);
 }
 
 void DrawResult(Form& f, shell::TextPen& canvas) {
@@ -58,41 +62,52 @@ void DrawResult(Form& f, shell::TextPen& canvas) {
 }
 
 void ServeNameEntry(Form& f, shell::TextPen& canvas) {
-  auto& g = f.G;
   canvas.SetFont("Times", 20, FontStyle::Bold, color::White);
   const char* prompt = _("Ton nom   :   ");
   canvas.TextOut(kNameRight - canvas.TextWidth(prompt), 480, prompt);
   f.G.Keys.PlayerName += f.Cx.ReadTypedKey(f.G.Keys);
+  const GridAnswer grid = TypeWithLetterGrid(f);
   persist::CapPlayerName(f.G.Keys);
   canvas.TextOut(kNameRight, 480, f.G.Keys.PlayerName);
   if (shell::CaretShown(f.Cx.in.now)) {
     shell::DrawCaret(canvas, kNameRight, canvas.TextWidth(f.G.Keys.PlayerName), 480);
   }
-  if (f.Cx.in.KeyHeld(platform::vk::Return)) {
-    // The move is asked first, so it holds when the file cannot be written: the error box
-    // shows it, the table keeps the row, and a held Enter does not record the same score again.
-    f.Cx.GoTo(game::gsBestScores);
-    f.G.Scores.InsertBestScore(g.Score, f.G.Keys.PlayerName, std::to_string(g.Level),
-                               f.FinishedRun);
-  }
+  if (f.Cx.in.KeyHeld(platform::vk::Return) || grid == GridAnswer::Confirm) RecordName(f);
 }
 
 }  // namespace
+
+// A score equal to the tenth best enters the table too.
+bool GameOverTakesName(const Form& f) {
+  return f.G.Score >= f.G.Scores.BestScores.back().BestScore;
+}
 
 void GameOverFrame(Form& f) {
   // The game has ended, lost or won, as the main menu ends it: nothing can resume it, save it
   // or record its score a second time.
   f.G.GameInProgress = false;
   for (const Picture& p : kPictures) f.Cx.BlitKey(p.source, p.x, p.y);
-  const bool qualifies = Qualifies(f);
+  const bool qualifies = GameOverTakesName(f);
   auto canvas = f.Cx.TextCanvas();
   DrawResult(f, canvas);
   if (qualifies) ServeNameEntry(f, canvas);
+  // The grid's own line takes the place of the keyboard's.
+  if (LetterGridShown(f)) {
+    DrawLetterGrid(f, kGameOverGrid);
+    return;
+  }
   canvas.SetFont("Times", 15, FontStyle::Bold, color::White);
   shell::TextCentred(canvas, 400, 580,
                      qualifies ? _("Rentre ton nom et appuie sur entrée")
                                : _("Appuie sur F2 pour revenir au depart"));
   if (!qualifies && f.Cx.in.KeyHeld(platform::vk::F2)) f.Cx.GoTo(game::gsMainMenu);
+}
+
+void GameOverClick(Form& f) {
+  if (!GameOverTakesName(f)) return;
+  const GridAnswer grid = LetterGridClick(f, kGameOverGrid, kGameOverNameLine);
+  persist::CapPlayerName(f.G.Keys);
+  if (grid == GridAnswer::Confirm) RecordName(f);
 }
 
 }  // namespace tw::screens

@@ -24,6 +24,7 @@ void PlayScreenFrame(Form& f);
 void WeaponsPanelClick(Form& f);
 void BriefingFrame(Form& f);
 void GameOverFrame(Form& f);
+void GameOverClick(Form& f);
 void CreditsFrame(Form& f);
 void HelpFrame(Form& f);
 void HelpPageClick(Form& f);
@@ -92,7 +93,7 @@ inline constexpr std::array<ScreenRow, game::kScreenCount> kScreenTable{{
      .click = WeaponsPanelClick,
      .paintsWholeFrame = true},
     {.id = game::gsBriefing, .name = "gsBriefing", .frame = BriefingFrame},
-    {.id = game::gsGameOver, .name = "gsGameOver", .frame = GameOverFrame},
+    {.id = game::gsGameOver, .name = "gsGameOver", .frame = GameOverFrame, .click = GameOverClick},
     {.id = game::gsCredits,
      .name = "gsCredits",
      .frame = CreditsFrame,

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the screens share beyond their rows of the screen table (screens/ScreenTable.h): the
-// menu screens' backdrop, and the key the keys screen binds.
+// menu screens' backdrop, the key the keys screen binds, and whether the game-over screen asks
+// for a name.
 
 namespace tw::screens {
 
@@ -16,5 +17,8 @@ void DrawMenuBackdrop(Form& f, bool oneLower = false);
 // A key pressed on the keys screen: it is bound to the action that awaits one. False when it
 // binds nothing (no action waits, or the key cannot be bound).
 bool KeysScreenKey(Form& f, int place);
+
+// The game-over screen asks for the player's name: the score enters the best scores.
+bool GameOverTakesName(const Form& f);
 
 }  // namespace tw::screens

@@ -12,6 +12,7 @@
 #include "platform/text/Translate.h"
 #include "screens/FileTexts.h"
 #include "screens/Form.h"
+#include "screens/LetterGridEntry.h"
 #include "screens/MenuButtons.h"
 #include "screens/Question.h"
 #include "screens/ScreenTable.h"
@@ -247,10 +248,13 @@ void SlotsFrame(Form& f) {
   f.Cx.BlitKey(sheet::kResetButton, kResetButtonX, 15);
   DrawMenuHighlights(f);
   DrawLivesIcons(f);
+  GridAnswer grid = GridAnswer::None;
   if (g.GameInProgress) {
     f.G.Keys.PlayerName += f.Cx.ReadTypedKey(f.G.Keys);
+    grid = TypeWithLetterGrid(f);
   }
   DrawTexts(f);
+  DrawLetterGrid(f, kSlotsGrid);
   // The tables of a file that could not be read are not the file: no key acts on them, so
   // nothing is written from them and no game starts from them.
   if (f.G.Slots.ReadFailed) {
@@ -258,7 +262,7 @@ void SlotsFrame(Form& f) {
     return;
   }
   // An Enter that answered a question is not taken for a start or a save too.
-  if (KeyDownSinceQuestion(f, platform::vk::Return)) {
+  if (KeyDownSinceQuestion(f, platform::vk::Return) || grid == GridAnswer::Confirm) {
     if (g.GameInProgress) {
       faults.AttemptWrite([&] { f.G.Slots.SaveSlot(g.SlotIndex, RunningGame(f)); });
     } else {
@@ -271,6 +275,15 @@ void SlotsFrame(Form& f) {
 
 void SlotsClick(Form& f) {
   auto& g = f.G;
+  if (g.GameInProgress) {
+    const GridAnswer grid = LetterGridClick(f, kSlotsGrid, kSlotsTitleColumn);
+    // The grid's OK saves as Enter does, from the tables as they hold the file.
+    if (grid == GridAnswer::Confirm && !f.G.Slots.ReadFailed) {
+      WrapSlotIndex(g.SlotIndex);
+      f.G.Slots.SaveSlot(g.SlotIndex, RunningGame(f));
+    }
+    if (grid != GridAnswer::None) return;
+  }
   // While the file cannot be read, its tables are not the file: nothing is written from them,
   // nothing is asked, and no row is chosen (as for the keys).
   if (f.G.Slots.ReadFailed) return;

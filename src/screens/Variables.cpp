@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "screens/Fields.h"
+#include "screens/LetterGridEntry.h"
 #include "screens/Notice.h"
 #include "screens/Question.h"
 #include "screens/ScreenTable.h"
@@ -100,6 +101,7 @@ std::vector<std::string> DumpVariables(Form& f) {
   if (const std::string_view told = ToldNotice(f); !told.empty()) {
     lines.push_back("Notice=" + std::string(told));
   }
+  if (LetterGridShown(f)) lines.push_back("LetterGrid=" + PickedCellName(f));
   return lines;
 }
 

@@ -56,8 +56,8 @@ struct Commands {
   // The millisecond clock as it wraps; the waits a frame makes move it on (Context::Wait).
   uint32_t now = 0;
   std::array<ActionState, kActions> actions{};
-  // Only the keys of Controller::kMenuKeys, the letters and the keypad's digits are read; their
-  // presses only while the key is held.
+  // Only the keys of Controller::kMenuKeys, the letters, the keypad's digits and the letter
+  // grid's keys are read; their presses only while the key is held.
   platform::KeyReadings keys{};
   platform::JoyReading joystick{};
   // The last key or button pressed was the pad's: the hints name its buttons.

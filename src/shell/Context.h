@@ -98,6 +98,10 @@ struct Context {
   void OutlineRect(const platform::Rect& r, platform::Rgb colour) {
     out.picture.Outline(r, platform::NearestColor(dd.SavedPalette, colour));
   }
+  // `r` filled on the back buffer, in the palette's nearest colour.
+  void FillRect(const platform::Rect& r, platform::Rgb colour) {
+    out.picture.Fill(r, platform::NearestColor(dd.SavedPalette, colour));
+  }
   // A pen for one block of text of the step's picture.
   TextPen TextCanvas() { return TextPen(out.picture, dd.SavedPalette, fonts); }
 };

@@ -22,6 +22,7 @@ Commands Controller::Read(platform::Input& input, uint32_t now, const Bindings& 
   for (const int key : kMenuKeys) read(key);
   for (char letter = 'A'; letter <= 'Z'; ++letter) read(vk::Letter(letter));
   for (int digit = 0; digit < 10; ++digit) read(vk::Numpad0 + digit);
+  for (const int key : vk::kGridKeys) read(key);
   c.joystick = input.ReadJoystick();
   const platform::PadReading pad = input.ReadPad();
   c.padInUse = pad.inUse;

@@ -17,7 +17,8 @@ namespace tw::shell {
 class Controller {
  public:
   // The keys screens read by their virtual-key code: Enter, Ctrl, the arrows on the slots
-  // screen, F2, and the typed texts' letters, keypad digits, Space and Backspace.
+  // screen, F2, and the typed texts' Space and Backspace. Read reads these, the letters, the
+  // keypad's digits and the letter grid's keys (vk::kGridKeys).
   static constexpr std::array<int, 7> kMenuKeys = {
       platform::vk::Return, platform::vk::Control, platform::vk::Up,   platform::vk::Down,
       platform::vk::F2,     platform::vk::Back,    platform::vk::Space};

@@ -28,6 +28,8 @@ void Render(const DisplayList& list, DisplayObjects& dd, platform::Fonts& fonts)
       platform::FillSurface(back, c, {r.left, r.bottom - 1, r.right, r.bottom});
       platform::FillSurface(back, c, {r.left, r.top, r.left + 1, r.bottom});
       platform::FillSurface(back, c, {r.right - 1, r.top, r.right, r.bottom});
+    } else if (const auto* fill = std::get_if<FillItem>(&item)) {
+      platform::FillSurface(back, fill->color, fill->rect);
     } else {
       platform::FillSurface(back, 0);
     }

@@ -36,6 +36,12 @@ struct OutlineItem {
   uint8_t color;
 };
 
+// `rect` filled with one colour.
+struct FillItem {
+  platform::Rect rect;
+  uint8_t color;
+};
+
 // A text with its top-left corner at (x, y); its characters are kept by the list.
 struct TextItem {
   platform::Ink ink;
@@ -43,7 +49,7 @@ struct TextItem {
   uint32_t start, size;
 };
 
-using DrawItem = std::variant<ClearItem, BlitItem, OutlineItem, TextItem>;
+using DrawItem = std::variant<ClearItem, BlitItem, OutlineItem, FillItem, TextItem>;
 
 class DisplayList {
  public:
@@ -53,6 +59,9 @@ class DisplayList {
   }
   void Outline(const platform::Rect& rect, uint8_t color) {
     items_.emplace_back(OutlineItem{rect, color});
+  }
+  void Fill(const platform::Rect& rect, uint8_t color) {
+    items_.emplace_back(FillItem{rect, color});
   }
   void Text(platform::Ink ink, int x, int y, std::string_view text);
 

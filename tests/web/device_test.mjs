@@ -3,7 +3,8 @@
 // Escape, full screen's own Escape and a stopped program; the picture on phones and large
 // screens, and the touch controls; the loading on a slow link, and the files served compressed
 // and kept by their contents; saves where storage is refused, missing or failing; a pad's
-// first press, and a hidden tab; the game's frames on the display's; the manifest, and a second visit with the network gone.
+// first press, and a hidden tab; the game's frames on the display's; the manifest, and a second visit with the network gone;
+// the letter grid typing a title by touch.
 //   node device_test.mjs PAGE_FOLDER SCREENSHOT_FOLDER
 import { mkdirSync } from 'node:fs';
 import { join, resolve } from 'node:path';
@@ -342,6 +343,20 @@ try {
   check('a phone player saves the game under a typed title', /tel\r?\n/i.test(phoneSave || ''),
     JSON.stringify((phoneSave || '').split(/\r?\n/).filter((line) => /tel/i.test(line))));
   check('the touch controls stay while the device\'s keyboard types', (await layout(phone)).touch);
+  // The letter grid by touch: a tap on a title calls it up, a tap on a letter types it, and a
+  // tap on its OK saves (the grid's cells, 30 x 23 from 205, 505: x on the second row, OK last).
+  await tapGame(phone, 190, 150);
+  await waitFrames(phone, 5);
+  await tapGame(phone, 205 + 10 * 30 + 15, 505 + 23 + 11);
+  await waitFrames(phone, 5);
+  await canvasShot(phone, 'phone-letter-grid');
+  await tapGame(phone, 205 + 12 * 30 + 15, 505 + 2 * 23 + 11);
+  await waitFrames(phone, 10);
+  await synced(phone);
+  const gridSave = await savedFile(phone, 'Partie.txt');
+  check('a tap on the letter grid types its letter, and a tap on its OK saves',
+    /telx\r?\n/i.test(gridSave || ''),
+    JSON.stringify((gridSave || '').split(/\r?\n/).filter((line) => /tel/i.test(line))));
   await press(phone, 'ArrowUp');
   check('a key of a real keyboard hides the touch controls', !(await layout(phone)).touch);
   await phone.close();
