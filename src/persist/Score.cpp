@@ -2,11 +2,13 @@
 #include "persist/Score.h"
 
 #include <exception>
+#include <filesystem>
 #include <optional>
 #include <vector>
 
 #include "persist/FileReplace.h"
 #include "persist/TextFile.h"
+#include "platform/files/Utf8Path.h"
 
 namespace tw::persist {
 
@@ -80,6 +82,13 @@ std::string RunPath(const std::string& scoresPath, const BestScoreRow& row) {
     if (!plain) return "";
   }
   return RunsFolderBeside(scoresPath) + name;
+}
+
+std::string KeptRunPath(const std::string& scoresPath, const BestScoreRow& row) {
+  const std::string path = RunPath(scoresPath, row);
+  std::error_code error;
+  return !path.empty() && std::filesystem::is_regular_file(platform::PathOf(path), error) ? path
+                                                                                          : "";
 }
 
 void Score::InsertBestScore(int points, const std::string& name, const std::string& levelText,

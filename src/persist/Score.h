@@ -25,6 +25,8 @@ std::string RunsFolderBeside(const std::string& scoresPath);
 // digits, '-', '_' and '.', not starting with '.'); empty otherwise, so that a file changed by
 // hand cannot send the viewer out of the folder.
 std::string RunPath(const std::string& scoresPath, const BestScoreRow& row);
+// The same, only while that file is still in the folder.
+std::string KeptRunPath(const std::string& scoresPath, const BestScoreRow& row);
 
 class Score {
  public:

@@ -45,10 +45,11 @@ class SpeedScreen final : public platform::Screen {
   // The last frame again, with the caption as it is now (paused, say).
   void ShowAgain() {
     if (shown_.pixels.empty()) return;
-    platform::Surface withCaption = shown_;
+    // Into the same picture each time: a fresh one a frame costs the system's pages anew.
+    withCaption_ = shown_;
     caption.speed = speed;
-    DrawViewerCaption(withCaption, colors_, fonts_, caption);
-    screen_.Present(withCaption, colors_);
+    DrawViewerCaption(withCaption_, colors_, fonts_, caption);
+    screen_.Present(withCaption_, colors_);
   }
   void Repaint(const platform::PaletteEntries& colors) override { screen_.Repaint(colors); }
   void SetPointer(platform::Pointer pointer) override { screen_.SetPointer(pointer); }
@@ -64,6 +65,7 @@ class SpeedScreen final : public platform::Screen {
   platform::Screen& screen_;
   platform::Fonts& fonts_;
   platform::Surface shown_;
+  platform::Surface withCaption_;
   platform::PaletteEntries colors_{};
   int skipped_ = 0;
 };

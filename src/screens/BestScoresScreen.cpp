@@ -3,8 +3,6 @@
 // inserted lime, a mark before each row whose game's run is kept (a click on the row watches
 // it), and the reset button (which asks first).
 
-#include <filesystem>
-
 #include "persist/Score.h"
 #include "persist/TextFile.h"
 #include "screens/FileTexts.h"
@@ -37,11 +35,8 @@ int RowTop(int r) {
   return kRowsTop + kRowHeight * r;
 }
 
-// The row's run, when it names one that is still in the folder.
 std::string KeptRun(const Form& f, const persist::BestScoreRow& row) {
-  const std::string path = persist::RunPath(f.G.Scores.Path(), row);
-  std::error_code error;
-  return !path.empty() && std::filesystem::is_regular_file(path, error) ? path : "";
+  return persist::KeptRunPath(f.G.Scores.Path(), row);
 }
 
 void DrawRow(shell::TextPen& canvas, const persist::BestScoreRow& row, int r,
