@@ -125,12 +125,7 @@ rm "$work/game/data/MeilleurScore.txt"
 mkdir "$work/game/data/MeilleurScore.txt"
 "$work/game/tidewolf-virtual-pad-game" --window < /dev/null > "$work/game.log" 2>&1 &
 game_pid=$!
-window=$(timeout 15 xdotool search --sync --onlyvisible --name '^Tidewolf$' | head -n 1) ||
-  fail "start-up: the box did not come in the game's window"
-xdotool windowactivate --sync "$window" 2>/dev/null || true
-X=$(xwininfo -id "$window" | sed -n 's/.*Absolute upper-left X: *//p')
-Y=$(xwininfo -id "$window" | sed -n 's/.*Absolute upper-left Y: *//p')
-geometry="800x600+$X+$Y"
+game_window "start-up: the box did not come in the game's window"
 box_shown startup_box || fail "start-up: no box in the window"
 grep -q "Accès au fichier refusé" "$work/game.log" || fail "start-up: the box's text is not on stderr"
 echo "start-up: the box shows in the game's window"

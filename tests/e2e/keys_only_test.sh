@@ -16,12 +16,7 @@ shot() { grab "$work/$1.png"; }
 
 "$work/game/tidewolf" --window --lang fr > "$work/game.log" 2>&1 &
 game_pid=$!
-window=$(timeout 15 xdotool search --sync --onlyvisible --name '^Tidewolf$' | head -n 1) ||
-  fail "no window"
-xdotool windowactivate --sync "$window" 2>/dev/null || true
-X=$(xwininfo -id "$window" | sed -n 's/.*Absolute upper-left X: *//p')
-Y=$(xwininfo -id "$window" | sed -n 's/.*Absolute upper-left Y: *//p')
-geometry="800x600+$X+$Y"
+game_window "no window"
 wait_for "the main menu after the fade in" picture_still
 shot keys-only-menu
 

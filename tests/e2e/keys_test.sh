@@ -25,12 +25,7 @@ click_at() {
 start() {  # LANG
   "$work/game/tidewolf" --window --lang "$1" > "$work/game.log" 2>&1 &
   game_pid=$!
-  window=$(timeout 15 xdotool search --sync --onlyvisible --name '^Tidewolf$' | head -n 1) ||
-    fail "no window"
-  xdotool windowactivate --sync "$window" 2>/dev/null || true
-  X=$(xwininfo -id "$window" | sed -n 's/.*Absolute upper-left X: *//p')
-  Y=$(xwininfo -id "$window" | sed -n 's/.*Absolute upper-left Y: *//p')
-  geometry="800x600+$X+$Y"
+  game_window "no window"
   wait_for "the main menu after the fade in" picture_still
 }
 quit() {

@@ -64,6 +64,17 @@ wait_for() {  # WHAT COMMAND...
 
 game_ended() { ! kill -0 "$game_pid" 2>/dev/null; }
 
+# The game's window once it shows, given the focus; sets `window`, the place of its inside on
+# the screen (X, Y: without the frame a window manager draws) and `geometry`, which grab takes.
+game_window() {  # WHAT_TO_SAY_IF_NONE
+  window=$(timeout 15 xdotool search --sync --onlyvisible --name '^Tidewolf$' | head -n 1) ||
+    fail "$1"
+  xdotool windowactivate --sync "$window" 2>/dev/null || true
+  X=$(xwininfo -id "$window" | sed -n 's/.*Absolute upper-left X: *//p')
+  Y=$(xwininfo -id "$window" | sed -n 's/.*Absolute upper-left Y: *//p')
+  geometry="800x600+$X+$Y"
+}
+
 # The game's picture in FILE: the area $geometry of the screen when a test sets it (under a
 # window manager, without its frame), else the game's window.
 grab() {

@@ -10,17 +10,11 @@ import { mkdirSync } from 'node:fs';
 import { join, resolve } from 'node:path';
 import { openPageHost } from './page_host.mjs';
 import { clickCanvas, differing, fakeGamepad, frames, pageOpener, pixels, press, savedFile,
-  sleep, submarineRow, synced, waitFrames } from './page_tools.mjs';
+  sleep, submarineRow, synced, waitFrames, testChecks } from './page_tools.mjs';
 
 const [pageFolder, shotFolder] = process.argv.slice(2).map((p) => resolve(p));
 mkdirSync(shotFolder, { recursive: true });
-let passed = 0;
-let failed = 0;
-function check(name, ok, detail = '') {
-  if (ok) passed += 1;
-  else failed += 1;
-  console.log(`${ok ? 'PASS' : 'FAIL'} ${name}${detail ? ': ' + detail : ''}`);
-}
+const { check, noProblems, end } = testChecks();
 
 const host = await openPageHost(pageFolder, {
   browserArgs: ['--disable-quic', '--autoplay-policy=document-user-activation-required'],
@@ -405,14 +399,10 @@ try {
   check('after one visit the page loads and plays with the network gone', offline === '', offline);
   await apart.close();
 
-  for (const [, list] of problems) {
-    for (const problem of list) console.log('  ' + problem);
-  }
-  check('no page or console error', [...problems.values()].every((list) => list.length === 0));
+  noProblems(problems);
 } catch (error) {
   check('the test ran to its end', false, error.stack);
 } finally {
   await host.close();
 }
-console.log(`${passed} passed, ${failed} failed`);
-process.exit(failed === 0 ? 0 : 1);
+end();

@@ -14,17 +14,11 @@ import { join, relative, resolve } from 'node:path';
 import { openPageHost } from './page_host.mjs';
 import { clickCanvas, differing, drawsWithWebGL, frames, pageOpener, pixels, press, savedFile,
   simulatorPicture, sleep, submarineRow, synced, waitFrames, fakeGamepad,
-  withoutWebGL } from './page_tools.mjs';
+  withoutWebGL, testChecks } from './page_tools.mjs';
 
 const [pageFolder, menuPng, englishMenuPng, shotFolder] = process.argv.slice(2).map((p) => resolve(p));
 mkdirSync(shotFolder, { recursive: true });
-let passed = 0;
-let failed = 0;
-function check(name, ok, detail = '') {
-  if (ok) passed += 1;
-  else failed += 1;
-  console.log(`${ok ? 'PASS' : 'FAIL'} ${name}${detail ? ': ' + detail : ''}`);
-}
+const { check, noProblems, end } = testChecks();
 
 // The page and the simulator's pictures, served on this machine only.
 // The simulator's pictures lie inside the page's folder, served with it.
@@ -501,14 +495,10 @@ try {
   rmSync(downloads, { recursive: true, force: true });
   rmSync(samples, { recursive: true, force: true });
 
-  for (const [, list] of problems) {
-    for (const problem of list) console.log('  ' + problem);
-  }
-  check('no page or console error', [...problems.values()].every((list) => list.length === 0));
+  noProblems(problems);
 } catch (error) {
   check('the test ran to its end', false, error.stack);
 } finally {
   await host.close();
 }
-console.log(`${passed} passed, ${failed} failed`);
-process.exit(failed === 0 ? 0 : 1);
+end();

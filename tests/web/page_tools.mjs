@@ -4,6 +4,29 @@
 import { writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 
+// A browser test's checks: each says PASS or FAIL as it comes; `noProblems` checks that no
+// page said anything wrong (printing what they said); `end` prints the count and exits with it.
+export function testChecks() {
+  let passed = 0;
+  let failed = 0;
+  const check = (name, ok, detail = '') => {
+    if (ok) passed += 1;
+    else failed += 1;
+    console.log(`${ok ? 'PASS' : 'FAIL'} ${name}${detail ? ': ' + detail : ''}`);
+  };
+  const noProblems = (problems) => {
+    for (const [, list] of problems) {
+      for (const problem of list) console.log('  ' + problem);
+    }
+    check('no page or console error', [...problems.values()].every((list) => list.length === 0));
+  };
+  const end = () => {
+    console.log(`${passed} passed, ${failed} failed`);
+    process.exit(failed === 0 ? 0 : 1);
+  };
+  return { check, noProblems, end };
+}
+
 // Opens pages of the served game in the host's browser, keeping everything each page says
 // wrong (`problems`, by page) and writing the canvas's pictures into `shotFolder`.
 export function pageOpener({ browser, origin }, shotFolder) {

@@ -12,17 +12,11 @@ import { tmpdir } from 'node:os';
 import { join, resolve } from 'node:path';
 import { openPageHost } from './page_host.mjs';
 import { clickCanvas, differing, pageOpener, pixels, press, sleep, synced,
-  waitFrames } from './page_tools.mjs';
+  waitFrames, testChecks } from './page_tools.mjs';
 
 const [pageFolder, simulator, runsFolder, shotFolder] = process.argv.slice(2).map((p) => resolve(p));
 mkdirSync(shotFolder, { recursive: true });
-let passed = 0;
-let failed = 0;
-function check(name, ok, detail = '') {
-  if (ok) passed += 1;
-  else failed += 1;
-  console.log(`${ok ? 'PASS' : 'FAIL'} ${name}${detail ? ': ' + detail : ''}`);
-}
+const { check, noProblems, end } = testChecks();
 
 const host = await openPageHost(pageFolder, {
   browserArgs: ['--autoplay-policy=document-user-activation-required'],
@@ -230,15 +224,11 @@ try {
   check('the desktop\'s simulator verifies the page\'s run', verified.status === 0,
     `${verified.status} ${verified.stdout}${verified.stderr}`.trim());
 
-  for (const [, list] of problems) {
-    for (const problem of list) console.log('  ' + problem);
-  }
-  check('no page or console error', [...problems.values()].every((list) => list.length === 0));
+  noProblems(problems);
 } catch (error) {
   check('the test ran to its end', false, error.stack);
 } finally {
   await host.close();
   rmSync(scratch, { recursive: true, force: true });
 }
-console.log(`${passed} passed, ${failed} failed`);
-process.exit(failed === 0 ? 0 : 1);
+end();

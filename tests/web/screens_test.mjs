@@ -8,18 +8,12 @@ import { mkdirSync } from 'node:fs';
 import { relative, resolve } from 'node:path';
 import { openPageHost } from './page_host.mjs';
 import { clickCanvas, differing, drawsWithWebGL, pageOpener, pixels, simulatorPicture, waitFrames,
-  withoutWebGL } from './page_tools.mjs';
+  withoutWebGL, testChecks } from './page_tools.mjs';
 
 const [pageFolder, frenchShots, englishShots, shotFolder] = process.argv.slice(2)
   .map((p) => resolve(p));
 mkdirSync(shotFolder, { recursive: true });
-let passed = 0;
-let failed = 0;
-function check(name, ok, detail = '') {
-  if (ok) passed += 1;
-  else failed += 1;
-  console.log(`${ok ? 'PASS' : 'FAIL'} ${name}${detail ? ': ' + detail : ''}`);
-}
+const { check, noProblems, end } = testChecks();
 
 // screens.sim's steps: a click at a point of the picture, then the picture named, if any.
 const steps = [[745, 325, 'help-1'], [730, 280, 'help-2'], [730, 280, 'help-3'], [684, 400],
@@ -52,14 +46,10 @@ try {
     }
     await page.close();
   }
-  for (const [, list] of problems) {
-    for (const problem of list) console.log('  ' + problem);
-  }
-  check('no page or console error', [...problems.values()].every((list) => list.length === 0));
+  noProblems(problems);
 } catch (error) {
   check('the test ran to its end', false, error.stack);
 } finally {
   await host.close();
 }
-console.log(`${passed} passed, ${failed} failed`);
-process.exit(failed === 0 ? 0 : 1);
+end();
