@@ -37,8 +37,8 @@ TW_AVX512 inline __m512i lookUp(__m512i indices, __mmask64 high, const uint8_t* 
 }
 
 // Where each of 64 pixels is read from so that the unpacking below, which works within each
-// 16-byte quarter of the register, puts the pixels out in order: the fourth k of quarter q
-// unpacks to pixels 16 k + 4 q .. + 3.
+// 16-byte quarter of the register, puts the pixels out in order: bytes 4 k to 4 k + 3 of
+// quarter q come out as pixels 16 k + 4 q to 16 k + 4 q + 3.
 constexpr std::array<uint8_t, kStep> kReadOrder = [] {
   std::array<uint8_t, kStep> order{};
   for (int quarter = 0; quarter < 4; ++quarter) {
