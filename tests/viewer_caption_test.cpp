@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
 #include <map>
 
 #include "platform/headless/Headless.h"
@@ -20,6 +21,79 @@ TEST(ViewerCaption, RunClockIsMinutesAndSeconds) {
   const std::pair<uint32_t, const char*> cases[] = {
       {0, "0:00"}, {59, "0:00"}, {60, "0:01"}, {61 * 60, "1:01"}, {600 * 60 + 59, "10:00"}};
   for (const auto& [frames, text] : cases) EXPECT_EQ(RunClock(frames), text) << frames;
+}
+
+// A frame whose every pixel differs from the next frame's, the rows under the band among them.
+platform::Surface Noise(uint32_t seed) {
+  platform::Surface frame(platform::kScreenWidth, platform::kScreenHeight);
+  for (uint8_t& pixel : frame.pixels) {
+    seed = seed * 1664525u + 1013904223u;
+    pixel = static_cast<uint8_t>(seed >> 24);
+  }
+  return frame;
+}
+
+// Greys, darkest first, or lightest first: the band's black and white are other indices.
+platform::PaletteEntries Greys(bool lightestFirst) {
+  platform::PaletteEntries palette{};
+  for (int i = 0; i < 256; ++i) {
+    const auto level = static_cast<uint8_t>(lightestFirst ? 255 - i : i);
+    palette[i] = {level, level, level, 0};
+  }
+  return palette;
+}
+
+TEST(ViewerCaption, AFrameShownWithItsBandIsTheFrameWithTheCaptionDrawnOverIt) {
+  // Each step shows a new frame (or the last one again) under a caption changed or not.
+  struct Step {
+    const char* what;
+    bool again;
+    uint32_t frame;
+    int speed;
+    bool paused, showKeys, lightestFirst;
+  };
+  const Step steps[] = {
+      {"the first frame", false, 0, 1, false, true, false},
+      {"the same second", false, 30, 1, false, true, false},
+      {"the next second", false, 60, 1, false, true, false},
+      {"paused", true, 60, 1, true, true, false},
+      {"on again", false, 61, 1, false, true, false},
+      {"faster", false, 62, 2, false, true, false},
+      {"other colours", false, 63, 2, false, true, true},
+      {"the keys gone", false, 64, 2, false, false, true},
+      {"past the end", false, 2000, 2, false, false, true},
+  };
+  for (const char* about : {"", "Partie de Zoé : 1200 points"}) {
+    platform::Fonts fonts;
+    CaptionedFrame captioned;
+    ViewerCaption caption{.frames = 1078, .title = "Démonstration", .about = about};
+    platform::Surface last;
+    platform::PaletteEntries palette{};
+    for (size_t k = 0; k < std::size(steps); ++k) {
+      const Step& step = steps[k];
+      caption.frame = step.frame;
+      caption.speed = step.speed;
+      caption.paused = step.paused;
+      caption.showKeys = step.showKeys;
+      if (step.again) {
+        ASSERT_TRUE(captioned.ShowAgain(fonts, caption));
+      } else {
+        last = Noise(static_cast<uint32_t>(k));
+        palette = Greys(step.lightestFirst);
+        captioned.Show(last, palette, fonts, caption);
+      }
+      platform::Surface expected = last;
+      DrawViewerCaption(expected, palette, fonts, caption);
+      EXPECT_TRUE(captioned.Picture().pixels == expected.pixels) << step.what << ", " << about;
+      EXPECT_EQ(captioned.Palette(), palette) << step.what;
+    }
+  }
+}
+
+TEST(ViewerCaption, NothingIsShownAgainBeforeAFrame) {
+  platform::Fonts fonts;
+  CaptionedFrame captioned;
+  EXPECT_FALSE(captioned.ShowAgain(fonts, ViewerCaption{}));
 }
 
 TEST(ViewerCaption, TheViewerTellsTimeSpeedPauseAndItsKeys) {

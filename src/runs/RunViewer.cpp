@@ -38,18 +38,15 @@ class SpeedScreen final : public platform::Screen {
   void Present(const platform::Surface& frame, const platform::PaletteEntries& colors) override {
     if (++skipped_ < speed) return;
     skipped_ = 0;
-    shown_ = frame;
-    colors_ = colors;
-    ShowAgain();
+    caption.speed = speed;
+    screen_.Present(captioned_.Show(frame, colors, fonts_, caption), colors);
   }
   // The last frame again, with the caption as it is now (paused, say).
   void ShowAgain() {
-    if (shown_.pixels.empty()) return;
-    // Into the same picture each time: a fresh one a frame costs the system's pages anew.
-    withCaption_ = shown_;
     caption.speed = speed;
-    DrawViewerCaption(withCaption_, colors_, fonts_, caption);
-    screen_.Present(withCaption_, colors_);
+    if (captioned_.ShowAgain(fonts_, caption)) {
+      screen_.Present(captioned_.Picture(), captioned_.Palette());
+    }
   }
   void Repaint(const platform::PaletteEntries& colors) override { screen_.Repaint(colors); }
   void SetPointer(platform::Pointer pointer) override { screen_.SetPointer(pointer); }
@@ -64,9 +61,7 @@ class SpeedScreen final : public platform::Screen {
  private:
   platform::Screen& screen_;
   platform::Fonts& fonts_;
-  platform::Surface shown_;
-  platform::Surface withCaption_;
-  platform::PaletteEntries colors_{};
+  CaptionedFrame captioned_;
   int skipped_ = 0;
 };
 

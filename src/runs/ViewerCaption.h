@@ -4,6 +4,7 @@
 // how long it is, the speed, a pause mark, and for its first seconds the keys that steer it.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "platform/text/Text.h"
@@ -30,5 +31,34 @@ std::string RunClock(uint32_t frames);
 // `palette`.
 void DrawViewerCaption(platform::Surface& frame, const platform::PaletteEntries& palette,
                        platform::Fonts& fonts, const ViewerCaption& caption);
+
+// The frames a run shows, each with the caption over it, in one picture kept for them: the
+// rows above the band are the one copy a frame costs, and the band is drawn again only when
+// what it shows changes (its clock changes once a second), so that a frame costs no text.
+class CaptionedFrame {
+ public:
+  // `frame` with `caption` over it, in `palette`.
+  const platform::Surface& Show(const platform::Surface& frame,
+                                const platform::PaletteEntries& palette, platform::Fonts& fonts,
+                                const ViewerCaption& caption);
+  // The last frame shown with `caption` as it is now (paused, say); false before any frame.
+  bool ShowAgain(platform::Fonts& fonts, const ViewerCaption& caption);
+  const platform::Surface& Picture() const { return picture_; }
+  const platform::PaletteEntries& Palette() const { return palette_; }
+
+ private:
+  // Whatever the band's pixels depend on.
+  struct Look {
+    std::string state, title, about;
+    bool paused = false, showKeys = false;
+    platform::PaletteEntries palette{};
+    bool operator==(const Look&) const = default;
+  };
+  void drawBand(platform::Fonts& fonts, const ViewerCaption& caption);
+
+  platform::Surface picture_;
+  platform::PaletteEntries palette_{};
+  std::optional<Look> drawn_;  // none: the band must be drawn
+};
 
 }  // namespace tw::runs

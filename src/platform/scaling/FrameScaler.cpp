@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/scaling/FrameScaler.h"
-#include "platform/video/Colouring.h"
 
 #include <algorithm>
 
@@ -23,8 +22,7 @@ FrameScaler::FrameScaler(Scaling scaling, int frameWidth, int frameHeight, int b
   for (auto& row : kept_) row.assign(blocks * wide::kBlock, 0);
 }
 
-const uint32_t* FrameScaler::widened(const Surface& frame, const std::array<uint32_t, 256>& lookup,
-                                     int y, uint8_t* target, int pitch) {
+const uint32_t* FrameScaler::widened(const Surface& frame, int y, uint8_t* target, int pitch) {
   const int slot = y & 1;
   uint32_t* out = kept_[slot].data();
   if (keptRow_[slot] == y) return out;
@@ -34,7 +32,7 @@ const uint32_t* FrameScaler::widened(const Surface& frame, const std::array<uint
       shownAs < 0 ? nullptr
                   : reinterpret_cast<uint32_t*>(target + static_cast<ptrdiff_t>(shownAs) * pitch);
   const int width = frame.width;
-  ColourRow(frame.Row(y), lookup, width, coloured_.data());
+  kernels_->colourRow(frame.Row(y), colours_, width, coloured_.data());
   // The last pixel's right neighbour is never mixed in (its weight is 0) but is read.
   std::fill(coloured_.begin() + width, coloured_.end(), coloured_[width - 1]);
   if (copies_.from == out) copyNow();
@@ -61,6 +59,7 @@ void FrameScaler::Scale(const Surface& frame, const std::array<uint32_t, 256>& l
   // Rows widened for another frame are stale.
   keptRow_ = {-1, -1};
   copies_.count = 0;
+  colours_.Set(lookup);
   const int boxWidth = BoxWidth();
   auto* target = static_cast<uint8_t*>(pixels);
   for (int y = 0; y < BoxHeight(); ++y) {
@@ -68,12 +67,12 @@ void FrameScaler::Scale(const Surface& frame, const std::array<uint32_t, 256>& l
     const Tap tap = rows_[y];
     // Each frame row is widened once, straight into the first box row that copies it, which
     // may come after the mix that needed it first.
-    const uint32_t* upper = widened(frame, lookup, tap.first, target, pitch);
+    const uint32_t* upper = widened(frame, tap.first, target, pitch);
     if (!tap.weight) {
       if (shownAs_[tap.first] != y) copyLater(row, upper);
     } else {
-      kernels_->mixRows(row, upper, widened(frame, lookup, tap.first + 1, target, pitch),
-                        tap.weight, boxWidth);
+      kernels_->mixRows(row, upper, widened(frame, tap.first + 1, target, pitch), tap.weight,
+                        boxWidth);
     }
   }
   copyNow();

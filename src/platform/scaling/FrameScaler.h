@@ -34,8 +34,7 @@ class FrameScaler {
   // The widened row of frame row `y`: one of the last two widened, or widened now, when the
   // first box row that shows it as it is (in `target`, rows `pitch` bytes apart) takes its
   // pixels in the same pass.
-  const uint32_t* widened(const Surface& frame, const std::array<uint32_t, 256>& lookup, int y,
-                          uint8_t* target, int pitch);
+  const uint32_t* widened(const Surface& frame, int y, uint8_t* target, int pitch);
   // Box row `row` shows the widened row `from` as it is: copied during the next widening, or
   // sooner when `from` is about to be widened over or the copies are many.
   void copyLater(uint32_t* row, const uint32_t* from);
@@ -46,6 +45,7 @@ class FrameScaler {
   std::vector<Tap> rows_;
   std::vector<int> shownAs_;                   // each frame row's first box row that copies it,
                                                // or -1
+  ColourTable colours_;                        // the frame's, as Scale was given them
   std::vector<uint32_t> coloured_;             // one frame row's pixels, and a few more
   std::array<std::vector<uint32_t>, 2> kept_;  // widened rows, by the frame row's parity
   std::array<int, 2> keptRow_{-1, -1};         // the frame rows last widened, by parity

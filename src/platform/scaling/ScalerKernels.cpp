@@ -3,9 +3,15 @@
 
 #include <cstring>
 
+#include "platform/video/Colouring.h"
+
 namespace tw::platform {
 
 namespace {
+
+void colourRow(const uint8_t* indices, const ColourTable& colours, int count, uint32_t* out) {
+  ColourRow(indices, colours.lookup, count, out);
+}
 
 // Mixes are made a byte (one colour of one pixel) at a time in 16 bits, which the compiler
 // turns into vector code: 255 * 256 fits, so nothing overflows.
@@ -55,7 +61,8 @@ bool always() {
 
 void nothingToFinish() {}
 
-constexpr ScalerKernels kPortable{"portable", always, widen, mixRows, copyRow, nothingToFinish};
+constexpr ScalerKernels kPortable{"portable", always,  colourRow,      widen,
+                                  mixRows,    copyRow, nothingToFinish};
 
 // A block reads the eight frame pixels from its first one on; false when one of its columns
 // lies past them.
@@ -83,6 +90,15 @@ bool planBlocks(const std::vector<Tap>& columns, std::vector<wide::ColumnBlock>&
 
 }  // namespace
 
+void ColourTable::Set(const std::array<uint32_t, 256>& colours) {
+  lookup = colours;
+  for (size_t i = 0; i < colours.size(); ++i) {
+    for (size_t byte = 0; byte < planes.size(); ++byte) {
+      planes[byte][i] = static_cast<uint8_t>(colours[i] >> (8 * byte));
+    }
+  }
+}
+
 ColumnPlan PlanColumns(const std::vector<Tap>& columns) {
   ColumnPlan plan;
   for (const Tap& tap : columns) {
@@ -100,7 +116,8 @@ const ScalerKernels& PortableKernels() {
 }
 
 std::span<const ScalerKernels* const> EveryKernelSet() {
-  static const std::array<const ScalerKernels*, 2> sets{&Avx2Kernels(), &PortableKernels()};
+  static const std::array<const ScalerKernels*, 3> sets{&Avx512Kernels(), &Avx2Kernels(),
+                                                        &PortableKernels()};
   return sets;
 }
 

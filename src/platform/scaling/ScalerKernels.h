@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The scaler's inner loops, one set for each kind of processor: widening a coloured frame row to
-// the box's width, mixing two widened rows and copying one. A full-screen frame is about one and
-// a half million pixels, sixty times a second, so these loops are most of the game's work in
+// The scaler's inner loops, one set for each kind of processor: colouring a frame row, widening
+// it to the box's width, mixing two widened rows and copying one. A full-screen frame is about one
+// and a half million pixels, sixty times a second, so these loops are most of the game's work in
 // full screen. Every set gives exactly the same pixels: each mix is
 //   (a * (256 - w) + b * w) >> 8  for each byte of a pixel.
 
@@ -38,10 +38,20 @@ struct RowCopies {
   int count = 0;
 };
 
+// A frame's 256 colours as they are looked up, 0x00RRGGBB, and as four planes of their bytes
+// (blue, green, red, the fourth), for the sets that look up a byte at a time.
+struct ColourTable {
+  std::array<uint32_t, 256> lookup{};
+  alignas(64) std::array<std::array<uint8_t, 256>, 4> planes{};
+  void Set(const std::array<uint32_t, 256>& colours);
+};
+
 struct ScalerKernels {
   const char* name;
   // Whether this processor has the instructions the set uses.
   bool (*runsHere)();
+  // out[i] = colours.lookup[indices[i]] for `count` pixels.
+  void (*colourRow)(const uint8_t* indices, const ColourTable& colours, int count, uint32_t* out);
   // Writes the box's row for the coloured frame row `colours`, which holds eight colours past
   // its last pixel (copies of it); `out` has room for whole blocks of eight. Where the screen
   // shows that row as it is, `screen` (else null) takes its pixels too, in the same pass; so do
@@ -62,6 +72,11 @@ const ScalerKernels& PortableKernels();
 // Eight pixels at a time with AVX2 (nearly every x86 processor of the last ten years); on other
 // processors it never runs here.
 const ScalerKernels& Avx2Kernels();
+
+// AVX2's set, with the colouring done 64 pixels at a time by AVX-512's byte lookups in two
+// registers (VBMI: the processors of the last few years); on other processors it never runs
+// here.
+const ScalerKernels& Avx512Kernels();
 
 // Every set built into the game, whether this processor runs it or not.
 std::span<const ScalerKernels* const> EveryKernelSet();

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "platform/video/Colouring.h"
+
 #if defined(__x86_64__) || defined(__i386__)
 #include <immintrin.h>
 #define TW_WIDE_MIX 1
@@ -155,7 +157,12 @@ void finish() {
   _mm_sfence();
 }
 
-constexpr ScalerKernels kAvx2{"AVX2", hasAvx2, widen, mixRows, copyRow, finish};
+// AVX2's gathers are slower here than one lookup at a time.
+void colourRow(const uint8_t* indices, const ColourTable& colours, int count, uint32_t* out) {
+  ColourRow(indices, colours.lookup, count, out);
+}
+
+constexpr ScalerKernels kAvx2{"AVX2", hasAvx2, colourRow, widen, mixRows, copyRow, finish};
 
 }  // namespace
 
@@ -182,6 +189,7 @@ bool never() {
 // Never chosen: the portable loops stand in for it.
 const ScalerKernels kAvx2{"AVX2",
                           never,
+                          PortableKernels().colourRow,
                           PortableKernels().widen,
                           PortableKernels().mixRows,
                           PortableKernels().copyRow,
