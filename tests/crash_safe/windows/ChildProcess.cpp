@@ -58,6 +58,8 @@ ChildProcess::ChildProcess(const std::string& program, const std::vector<std::st
   start.cb = sizeof start;
   start.dwFlags = STARTF_USESTDHANDLES;
   start.hStdOutput = write;
+  // What the child says wrong reaches the test's own output.
+  start.hStdError = ::GetStdHandle(STD_ERROR_HANDLE);
   PROCESS_INFORMATION info{};
   if (::CreateProcessW(platform::windows::Widen(program).c_str(), line.data(), nullptr, nullptr,
                        TRUE, 0, nullptr, nullptr, &start, &info)) {
