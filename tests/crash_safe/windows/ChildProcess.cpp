@@ -3,6 +3,8 @@
 // anonymous pipe only the child inherits.
 #include <windows.h>
 
+#include <cstdio>
+
 #include "ChildProcess.h"
 #include "platform/files/ProgramFolder.h"
 #include "platform/windows/Wide.h"
@@ -13,6 +15,7 @@ namespace {
 
 // The exit code a kill gives: no program of ours ends with it.
 constexpr UINT kKilled = 0xDEAD;
+constexpr int kStartAttempts = 5;
 
 // One argument as CommandLineToArgvW reads it back: quoted, its quotes and the backslashes
 // before them doubled.
@@ -52,7 +55,10 @@ ChildProcess::ChildProcess(const std::string& program, const std::vector<std::st
   }
   SECURITY_ATTRIBUTES inherited{sizeof inherited, nullptr, TRUE};
   HANDLE write = nullptr;
-  if (!::CreatePipe(&system_->output, &write, &inherited, 0)) return;
+  if (!::CreatePipe(&system_->output, &write, &inherited, 0)) {
+    std::fprintf(stderr, "no pipe for %s: error %lu\n", program.c_str(), ::GetLastError());
+    return;
+  }
   ::SetHandleInformation(system_->output, HANDLE_FLAG_INHERIT, 0);
   STARTUPINFOW start{};
   start.cb = sizeof start;
@@ -60,11 +66,18 @@ ChildProcess::ChildProcess(const std::string& program, const std::vector<std::st
   start.hStdOutput = write;
   // What the child says wrong reaches the test's own output.
   start.hStdError = ::GetStdHandle(STD_ERROR_HANDLE);
-  PROCESS_INFORMATION info{};
-  if (::CreateProcessW(platform::windows::Widen(program).c_str(), line.data(), nullptr, nullptr,
-                       TRUE, 0, nullptr, nullptr, &start, &info)) {
-    ::CloseHandle(info.hThread);
-    system_->process = info.hProcess;
+  // Under a heavy load Wine now and then fails to start a process (once in some thousands of
+  // starts): a start is tried again before the caller is told that it failed.
+  for (int attempt = 1; attempt <= kStartAttempts && !system_->process; ++attempt) {
+    PROCESS_INFORMATION info{};
+    if (::CreateProcessW(platform::windows::Widen(program).c_str(), line.data(), nullptr, nullptr,
+                         TRUE, 0, nullptr, nullptr, &start, &info)) {
+      ::CloseHandle(info.hThread);
+      system_->process = info.hProcess;
+    } else {
+      std::fprintf(stderr, "%s did not start (attempt %d): error %lu\n", program.c_str(), attempt,
+                   ::GetLastError());
+    }
   }
   ::CloseHandle(write);
 }
